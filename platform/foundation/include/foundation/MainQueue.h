@@ -1,0 +1,79 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <queue>
+#include <thread>
+#include <vector>
+
+#include "foundation/Clock.h"
+#include "reactive/Scheduler.h"
+
+namespace foundation {
+
+class ManualClock;
+
+// The main thread's run queue. Blocks run in (deadline, sequence) order, so blocks scheduled with
+// equal delays run in the order they were scheduled. Any thread may schedule; blocks run on the
+// thread that drives the queue (the host's run loop, or a test). A zero delay still runs later.
+class MainQueue final : public reactive::Scheduler, public std::enable_shared_from_this<MainQueue> {
+public:
+    explicit MainQueue(std::shared_ptr<Clock> clock);
+
+    // The process's main queue. Hosts and tests may install their own before anything schedules.
+    static std::shared_ptr<MainQueue> main();
+    static void setMain(std::shared_ptr<MainQueue> queue);
+
+    void async(std::function<void()> block);
+    void after(double seconds, std::function<void()> block);
+
+    void schedule(std::function<void()> block) override { async(std::move(block)); }
+    void scheduleAfter(double seconds, std::function<void()> block) override { after(seconds, std::move(block)); }
+    double now() const override { return clock_->now(); }
+
+    const std::shared_ptr<Clock>& clock() const { return clock_; }
+
+    // Runs every block that is due now, including those that due blocks schedule for now. Returns
+    // how many ran.
+    std::size_t runDue();
+    std::optional<double> nextDeadline() const;
+    bool empty() const;
+    // Blocks the calling thread until a block is due, one is added, or `maxSeconds` pass.
+    void waitForWork(double maxSeconds);
+
+    // For a queue on a manual clock: moves the clock forward to `seconds` from now, stopping at each
+    // deadline on the way so every block runs at its own time.
+    void advance(ManualClock& clock, double seconds);
+    // Runs everything due now on a manual clock (advance by zero).
+    void flush(ManualClock& clock) { advance(clock, 0); }
+
+    // The thread that runs the queue; the first thread to run it claims it.
+    bool isCurrentThread() const;
+
+private:
+    struct Item {
+        double deadline;
+        std::uint64_t sequence;
+        std::function<void()> block;
+    };
+    struct Later {
+        bool operator()(const Item& a, const Item& b) const {
+            return a.deadline != b.deadline ? a.deadline > b.deadline : a.sequence > b.sequence;
+        }
+    };
+
+    std::optional<Item> popDue(double now);
+
+    std::shared_ptr<Clock> clock_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::priority_queue<Item, std::vector<Item>, Later> items_;
+    std::uint64_t nextSequence_ = 0;
+    mutable std::optional<std::thread::id> owner_;
+};
+
+}  // namespace foundation
