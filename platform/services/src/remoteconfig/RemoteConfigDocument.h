@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "services/remoteconfig/RemoteConfigError.h"
+
+namespace services {
+
+// The document a source serves: one JSON object whose values are all texts, in UTF-8.
+class RemoteConfigDocument {
+public:
+    using Values = std::map<std::string, std::string>;
+
+    static std::variant<Values, RemoteConfigError> parse(std::string_view text);
+};
+
+}  // namespace services

@@ -1,0 +1,50 @@
+#include "services/remoteconfig/RemoteConfigState.h"
+
+#include <gtest/gtest.h>
+
+#include "TemporaryFolder.h"
+
+namespace services {
+namespace {
+
+TEST(RemoteConfigState, RoundTripsThroughItsFile) {
+    TemporaryFolder folder;
+    RemoteConfigState state;
+    state.fetched = {{"source", "remote"}, {"user_cohort", "b"}};
+    state.active = {{"source", "local"}};
+    state.lastFetchStatus = RemoteConfigFetchStatus::success;
+    state.lastFetchTime = 1'800'000'123.25;
+
+    auto file = folder / "nested" / "state.json";
+    ASSERT_TRUE(state.save(file));
+    EXPECT_EQ(RemoteConfigState::load(file), state);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+TEST(RemoteConfigState, UnreadableFilesStartFromTheEmptyState) {
+    TemporaryFolder folder;
+    const std::string contents[] = {
+        "",
+        "{ not json",
+        "[1, 2]",
+        R"({"active": {"a": 1}})",
+        R"({"active": "text"})",
+        "{\"active\": {\"a\": \"\xff\"}}",
+    };
+    for (const auto& text : contents) {
+        EXPECT_EQ(RemoteConfigState::load(folder.write("state.json", text)), RemoteConfigState{})
+            << testing::PrintToString(text);
+    }
+    EXPECT_EQ(RemoteConfigState::load(folder / "missing.json"), RemoteConfigState{});
+}
+
+TEST(RemoteConfigState, AnUnknownFetchStatusReadsAsNoFetchYet) {
+    TemporaryFolder folder;
+    auto state = RemoteConfigState::load(
+        folder.write("state.json", R"({"active": {"a": "b"}, "lastFetchStatus": 9})"));
+    EXPECT_EQ(state.lastFetchStatus, RemoteConfigFetchStatus::noFetchYet);
+    EXPECT_EQ(state.active.at("a"), "b");
+}
+
+}  // namespace
+}  // namespace services
