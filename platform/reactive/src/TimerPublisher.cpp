@@ -1,10 +1,13 @@
 #include "reactive/TimerPublisher.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
 namespace reactive {
 namespace {
+
+constexpr double kMinimumInterval = 0.0001;
 
 struct TimerState : std::enable_shared_from_this<TimerState> {
     double interval;
@@ -15,7 +18,12 @@ struct TimerState : std::enable_shared_from_this<TimerState> {
     long long fired = 0;
 
     void scheduleNext() {
-        double deadline = start + interval * static_cast<double>(fired + 1);
+        // Like a run-loop timer, a tick that comes late fires once for all the grid points it missed.
+        double now = scheduler->now();
+        long long next =
+            std::max(fired + 1, static_cast<long long>(std::floor((now - start) / interval)) + 1);
+        fired = next - 1;
+        double deadline = start + interval * static_cast<double>(next);
         std::weak_ptr<TimerState> weak = shared_from_this();
         scheduler->scheduleAfter(std::max(0.0, deadline - scheduler->now()), [weak] {
             auto self = weak.lock();
@@ -32,7 +40,8 @@ struct TimerState : std::enable_shared_from_this<TimerState> {
 AnyPublisher<double> timerPublisher(double interval, std::shared_ptr<Scheduler> scheduler) {
     return AnyPublisher<double>([interval, scheduler](Subscriber<double> subscriber) {
         auto state = std::make_shared<TimerState>();
-        state->interval = interval > 0 ? interval : 0.0;
+        // A run-loop timer never repeats faster than this; a zero interval would starve the queue.
+        state->interval = interval > kMinimumInterval ? interval : kMinimumInterval;
         state->scheduler = scheduler;
         state->start = scheduler->now();
         state->subscriber = std::move(subscriber);

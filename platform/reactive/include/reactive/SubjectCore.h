@@ -18,7 +18,7 @@ template <class T>
 class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
 public:
     AnyCancellable add(Subscriber<T> subscriber) {
-        auto entry = std::make_shared<Entry>(Entry{std::move(subscriber), {true}});
+        auto entry = std::make_shared<Entry>(std::move(subscriber));
         {
             std::lock_guard lock(mutex_);
             if (completed_) {
@@ -64,8 +64,9 @@ public:
 
 private:
     struct Entry {
+        explicit Entry(Subscriber<T> s) : subscriber(std::move(s)) {}
         Subscriber<T> subscriber;
-        std::atomic<bool> active;
+        std::atomic<bool> active{true};
     };
 
     std::vector<std::shared_ptr<Entry>> snapshot() const {
