@@ -34,7 +34,9 @@ void MainQueue::setMain(std::shared_ptr<MainQueue> queue) {
     mainSlot() = std::move(queue);
 }
 
-void MainQueue::async(std::function<void()> block) { after(0, std::move(block)); }
+void MainQueue::async(std::function<void()> block) {
+    after(0, std::move(block));
+}
 
 void MainQueue::after(double seconds, std::function<void()> block) {
     double deadline = clock_->now() + (seconds > 0 ? seconds : 0);

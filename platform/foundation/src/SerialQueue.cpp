@@ -21,7 +21,9 @@ SerialQueue::~SerialQueue() {
     worker_.join();
 }
 
-void SerialQueue::async(std::function<void()> block) { scheduleAfter(0, std::move(block)); }
+void SerialQueue::async(std::function<void()> block) {
+    scheduleAfter(0, std::move(block));
+}
 
 void SerialQueue::scheduleAfter(double seconds, std::function<void()> block) {
     double deadline = clock_->now() + (seconds > 0 ? seconds : 0);

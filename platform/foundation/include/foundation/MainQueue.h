@@ -32,7 +32,9 @@ public:
     void after(double seconds, std::function<void()> block);
 
     void schedule(std::function<void()> block) override { async(std::move(block)); }
-    void scheduleAfter(double seconds, std::function<void()> block) override { after(seconds, std::move(block)); }
+    void scheduleAfter(double seconds, std::function<void()> block) override {
+        after(seconds, std::move(block));
+    }
     double now() const override { return clock_->now(); }
 
     const std::shared_ptr<Clock>& clock() const { return clock_; }

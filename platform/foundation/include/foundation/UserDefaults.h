@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/Data.h"
+
+namespace foundation {
+
+// A persistent store of small typed values under text keys (any text: spaces and "/" included),
+// kept as one JSON object in a file. Every change rewrites the file atomically (temporary file,
+// fsync, rename), so a crash leaves either the old or the new contents. Safe to use from any thread.
+//
+// The file is outside input: a missing, empty, truncated or malformed file loads every member it
+// can read and nothing else, and a value of another kind than the one asked for reads as absent.
+// Members of kinds this store does not write (lists, objects, null) are kept as they are.
+class UserDefaults {
+public:
+    explicit UserDefaults(std::filesystem::path file);
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
+
+    // The application's store: "user-defaults.json" in the user's data folder ($XDG_DATA_HOME/vistrel,
+    // else ~/.local/share/vistrel). Created on first use; tests install their own with setStandard().
+    static std::shared_ptr<UserDefaults> standard();
+    static void setStandard(std::shared_ptr<UserDefaults> defaults);
+    static std::filesystem::path standardLocation();
+
+    const std::filesystem::path& path() const;
+
+    std::optional<bool> getBool(std::string_view key) const;
+    // Whole numbers only; a number with a fraction, or one beyond 64 bits, reads as absent.
+    std::optional<std::int64_t> getInteger(std::string_view key) const;
+    // Any number, whole numbers included.
+    std::optional<double> getDouble(std::string_view key) const;
+    std::optional<std::string> getString(std::string_view key) const;
+    // Bytes are kept as base64 text; text that is not valid base64 reads as absent.
+    std::optional<Data> getData(std::string_view key) const;
+
+    void setBool(std::string_view key, bool value);
+    void setInteger(std::string_view key, std::int64_t value);
+    // JSON has no infinities or NaN: such a value is kept as null and reads as absent.
+    void setDouble(std::string_view key, double value);
+    void setString(std::string_view key, std::string_view value);
+    void setData(std::string_view key, const Data& value);
+
+    void remove(std::string_view key);
+    // Whether any value, of any kind, is kept under the key.
+    bool contains(std::string_view key) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace foundation
