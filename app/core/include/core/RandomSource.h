@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace vistrel {
+
+// The random source of every draw of the eye tests: the system's random device, never seeded.
+// Tests replace it with a scripted generator to steer the draws.
+class RandomSource {
+public:
+    using Generator = std::function<std::uint64_t()>;
+
+    // Installs `generator` and returns the one it replaces; an empty generator restores the
+    // system source. Replace it before drawing, from one thread.
+    static Generator replace(Generator generator);
+
+    static std::uint64_t next();
+
+    // A position in 0..<count, every position equally likely (Lemire's multiply-and-reject).
+    // `count` must be positive.
+    static std::size_t uniformIndex(std::size_t count);
+
+    // Fisher-Yates: every order equally likely.
+    template <class T>
+    static void shuffle(std::vector<T>& values) {
+        for (std::size_t i = values.size(); i > 1; --i) {
+            auto j = uniformIndex(i);
+            if (j != i - 1) std::swap(values[i - 1], values[j]);
+        }
+    }
+};
+
+}  // namespace vistrel

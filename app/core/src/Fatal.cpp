@@ -1,0 +1,13 @@
+#include "Fatal.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vistrel {
+
+void fatalError(std::string_view message) {
+    std::fprintf(stderr, "Fatal error: %.*s\n", static_cast<int>(message.size()), message.data());
+    std::abort();
+}
+
+}  // namespace vistrel

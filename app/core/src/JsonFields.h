@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace vistrel::jsonfields {
+
+// Keyed-record decoding: throw DecodingError for text that is not a JSON object, a missing key,
+// or a value of the wrong kind.
+nlohmann::json parseObject(std::string_view text);
+const nlohmann::json& field(const nlohmann::json& object, const char* key);
+int intField(const nlohmann::json& object, const char* key);
+int intValue(const nlohmann::json& value, const char* context);
+
+}  // namespace vistrel::jsonfields
