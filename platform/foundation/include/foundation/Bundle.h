@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace foundation {
+
+// The folder of the application's resources (fonts, sounds, colours, pictures, string tables).
+class Bundle {
+public:
+    explicit Bundle(std::filesystem::path resourcePath) : resourcePath_(std::move(resourcePath)) {}
+
+    // The application's bundle, resolved once: $VISTREL_RESOURCES when set; else the "resources"
+    // folder beside the executable (the build tree); else ../share/vistrel from the executable's
+    // folder (an installed copy).
+    static Bundle main();
+    // Replaces the main bundle's folder (tests); no value resolves it again.
+    static void setMainResourcePath(std::optional<std::filesystem::path> path);
+    static std::filesystem::path locateResources(const std::filesystem::path& executableFolder,
+                                                 std::optional<std::filesystem::path> override);
+
+    const std::filesystem::path& resourcePath() const { return resourcePath_; }
+
+    // The file `name`.`extension` (just `name` without an extension) in `subdirectory` of the
+    // bundle, if it exists. Names that would reach outside the bundle (absolute, or with "..")
+    // find nothing.
+    std::optional<std::filesystem::path> url(std::string_view forResource,
+                                             std::optional<std::string_view> withExtension = std::nullopt,
+                                             std::string_view subdirectory = {}) const;
+
+private:
+    std::filesystem::path resourcePath_;
+};
+
+}  // namespace foundation

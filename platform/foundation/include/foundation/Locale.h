@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace foundation {
+
+// A locale named by its identifier ("en-US"), and the user's preferred interface languages.
+class Locale {
+public:
+    using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
+
+    explicit Locale(std::string identifier) : identifier_(std::move(identifier)) {}
+    const std::string& identifier() const { return identifier_; }
+    friend bool operator==(const Locale&, const Locale&) = default;
+
+    // Language tags, most preferred first: the entries of LANGUAGE, then the message locale
+    // (LC_ALL, else LC_MESSAGES, else LANG). Duplicates, "C" and "POSIX" are left out. Empty when
+    // nothing is set. Tests replace the answer with setPreferredLanguages().
+    static std::vector<std::string> preferredLanguages();
+    // Replaces what preferredLanguages() answers; no value goes back to the environment.
+    static void setPreferredLanguages(std::optional<std::vector<std::string>> languages);
+
+    static std::vector<std::string> preferredLanguages(const EnvironmentLookup& lookup);
+    // "en_US.UTF-8" -> "en-US", "sr_RS@latin" -> "sr-RS"; nothing for "C", "POSIX" and names that
+    // are not made of letters, digits and separators.
+    static std::optional<std::string> languageTag(std::string_view posixLocale);
+
+private:
+    std::string identifier_;
+};
+
+}  // namespace foundation

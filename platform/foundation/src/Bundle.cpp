@@ -1,0 +1,87 @@
+#include "foundation/Bundle.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+namespace foundation {
+namespace {
+
+std::mutex& mainMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<std::filesystem::path>& mainSlot() {
+    static std::optional<std::filesystem::path> path;
+    return path;
+}
+
+std::filesystem::path executableFolder() {
+    std::error_code error;
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::filesystem::current_path(error);
+    return executable.parent_path();
+}
+
+bool isDirectory(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+// A relative path that stays inside the folder it is joined to.
+bool staysInside(const std::filesystem::path& relative) {
+    if (relative.has_root_path()) return false;
+    for (const auto& part : relative) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Bundle Bundle::main() {
+    std::lock_guard lock(mainMutex());
+    auto& slot = mainSlot();
+    if (!slot) {
+        const char* override = std::getenv("VISTREL_RESOURCES");
+        slot = locateResources(executableFolder(), override && *override
+                                                       ? std::optional<std::filesystem::path>(override)
+                                                       : std::nullopt);
+    }
+    return Bundle(*slot);
+}
+
+void Bundle::setMainResourcePath(std::optional<std::filesystem::path> path) {
+    std::lock_guard lock(mainMutex());
+    mainSlot() = std::move(path);
+}
+
+std::filesystem::path Bundle::locateResources(const std::filesystem::path& executableFolder,
+                                              std::optional<std::filesystem::path> override) {
+    if (override) return *override;
+    auto beside = executableFolder / "resources";
+    if (isDirectory(beside)) return beside;
+    auto installed = (executableFolder / ".." / "share" / "vistrel").lexically_normal();
+    if (isDirectory(installed)) return installed;
+    return beside;
+}
+
+std::optional<std::filesystem::path> Bundle::url(std::string_view forResource,
+                                                 std::optional<std::string_view> withExtension,
+                                                 std::string_view subdirectory) const {
+    std::string fileName(forResource);
+    if (withExtension && !withExtension->empty()) {
+        fileName += '.';
+        fileName += *withExtension;
+    }
+    std::filesystem::path relative = std::filesystem::path(subdirectory) / fileName;
+    if (fileName.empty() || !staysInside(subdirectory) || !staysInside(fileName)) return std::nullopt;
+    auto path = resourcePath_ / relative;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return std::nullopt;
+    return path;
+}
+
+}  // namespace foundation
