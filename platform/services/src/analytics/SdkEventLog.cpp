@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 
 #include "foundation/SystemClock.h"
+#include "foundation/UserDefaults.h"
 
 namespace services {
 namespace {
@@ -83,15 +83,8 @@ SdkEventLog::~SdkEventLog() {
 }
 
 std::filesystem::path SdkEventLog::standardLocation() {
-    std::filesystem::path base;
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome && std::filesystem::path(dataHome).is_absolute()) {
-        base = dataHome;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
-    }
-    return base / "vistrel" / "sdk-events.jsonl";
+    // Beside the user defaults, in the one data folder of the app.
+    return foundation::UserDefaults::standardLocation().parent_path() / "sdk-events.jsonl";
 }
 
 std::shared_ptr<SdkEventLog> SdkEventLog::standard() {
