@@ -1,0 +1,14 @@
+#pragma once
+
+namespace media {
+
+class AudioPlayer;
+
+// Told when a player reaches the end of its sound (and of its loops). Not called for stop().
+class AudioPlayerDelegate {
+public:
+    virtual ~AudioPlayerDelegate() = default;
+    virtual void audioPlayerDidFinishPlaying(AudioPlayer& player, bool successfully) = 0;
+};
+
+}  // namespace media

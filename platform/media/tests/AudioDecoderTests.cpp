@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "TempFolder.h"
+#include "ToneFile.h"
+#include "media/AudioDecoder.h"
+#include "media/AudioError.h"
+#include "media/DecodedAudioCache.h"
+
+namespace media {
+namespace {
+
+int peak(const DecodedAudio& audio, std::size_t fromFrame, std::size_t toFrame) {
+    int peak = 0;
+    for (std::size_t i = fromFrame * DecodedAudio::kChannels; i < toFrame * DecodedAudio::kChannels; ++i) {
+        peak = std::max(peak, std::abs(static_cast<int>(audio.samples[i])));
+    }
+    return peak;
+}
+
+// Counts upward zero crossings of the left channel: a tone of f Hz gives about f per second.
+int upwardCrossings(const DecodedAudio& audio, std::size_t fromFrame, std::size_t toFrame) {
+    int crossings = 0;
+    for (std::size_t f = fromFrame + 1; f < toFrame; ++f) {
+        if (audio.samples[(f - 1) * 2] < 0 && audio.samples[f * 2] >= 0) ++crossings;
+    }
+    return crossings;
+}
+
+TEST(AudioDecoder, DecodesAacInMp4ToStereoPcmOfTheRightLengthAndPitch) {
+    testing::TempFolder folder;
+    auto path = folder.path() / "tone.m4a";
+    testing::writeToneM4a(path, 441, 0.5, 0.5);
+
+    DecodedAudio audio = AudioDecoder::decodeFile(path);
+
+    EXPECT_NEAR(audio.duration(), 0.5, 0.03);
+    std::size_t middle = audio.frames() / 2;
+    std::size_t window = DecodedAudio::kSampleRate / 10;  // 0.1 s around the middle
+    EXPECT_NEAR(peak(audio, middle - window / 2, middle + window / 2), 0.5 * 32767, 0.08 * 32767);
+    EXPECT_NEAR(upwardCrossings(audio, middle - window / 2, middle + window / 2), 44, 2);
+    // Mono comes out on both channels.
+    EXPECT_EQ(audio.samples[middle * 2], audio.samples[middle * 2 + 1]);
+}
+
+TEST(AudioDecoder, UnreadableFilesAreErrors) {
+    testing::TempFolder folder;
+    auto text = folder.path() / "notes.m4a";
+    std::ofstream(text) << "this is not a sound";
+    auto empty = folder.path() / "empty.m4a";
+    std::ofstream{empty};
+
+    for (const auto& path : {folder.path() / "missing.m4a", text, empty, folder.path()}) {
+        EXPECT_THROW(AudioDecoder::decodeFile(path), AudioError) << path;
+    }
+}
+
+TEST(AudioDecoder, ATruncatedFileIsAnErrorOrGivesItsReadableStart) {
+    testing::TempFolder folder;
+    auto path = folder.path() / "tone.m4a";
+    testing::writeToneM4a(path, 441, 0.5, 0.5);
+    auto cut = folder.path() / "cut.m4a";
+    std::filesystem::copy_file(path, cut);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(path) / 2);
+
+    try {
+        DecodedAudio audio = AudioDecoder::decodeFile(cut);
+        EXPECT_LE(audio.duration(), 0.55);
+    } catch (const AudioError&) {
+        SUCCEED();
+    }
+}
+
+TEST(DecodedAudioCache, DecodesEachFileOnce) {
+    testing::TempFolder folder;
+    auto path = folder.path() / "tone.m4a";
+    testing::writeToneM4a(path, 441, 0.1, 0.5);
+    DecodedAudioCache cache;
+
+    auto first = cache.load(path);
+    auto second = cache.load(folder.path() / "." / "tone.m4a");
+
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(cache.decodedCount(), 1u);
+}
+
+TEST(DecodedAudioCache, AFailedDecodeIsNotRemembered) {
+    testing::TempFolder folder;
+    auto path = folder.path() / "later.m4a";
+    DecodedAudioCache cache;
+
+    EXPECT_THROW(cache.load(path), AudioError);
+    testing::writeToneM4a(path, 441, 0.1, 0.5);
+    EXPECT_GT(cache.load(path)->frames(), 0u);
+}
+
+}  // namespace
+}  // namespace media

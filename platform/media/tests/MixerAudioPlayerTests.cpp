@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TempFolder.h"
+#include "ToneFile.h"
+#include "foundation/MainQueue.h"
+#include "foundation/ManualClock.h"
+#include "foundation/SystemClock.h"
+#include "media/AudioError.h"
+#include "media/AudioOutput.h"
+#include "media/DecodedAudioCache.h"
+#include "media/MixerAudioPlayer.h"
+
+namespace media {
+namespace {
+
+class FinishRecorder final : public AudioPlayerDelegate {
+public:
+    void audioPlayerDidFinishPlaying(AudioPlayer& player, bool successfully) override {
+        finished.push_back(&player);
+        allSuccessful = allSuccessful && successfully;
+    }
+    std::vector<AudioPlayer*> finished;
+    bool allSuccessful = true;
+};
+
+// Sets an environment variable for the scope of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (previous_) {
+            setenv(name_, previous_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+// No sound device: an SDL driver that does not exist makes opening fail, as on a CI machine.
+class DevicelessPlayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::writeToneM4a(tone_, 441, 0.5, 0.5);
+        ScopedEnv driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
+        output_ = AudioOutput::open(queue_);
+        player_ = MixerAudioPlayer::make(tone_, output_);
+        player_->setDelegate(delegate_);
+    }
+    void advance(double seconds) { queue_->advance(*clock_, seconds); }
+
+    testing::TempFolder folder_;
+    std::filesystem::path tone_ = folder_.path() / "tone.m4a";
+    std::shared_ptr<foundation::ManualClock> clock_ = std::make_shared<foundation::ManualClock>();
+    std::shared_ptr<foundation::MainQueue> queue_ = std::make_shared<foundation::MainQueue>(clock_);
+    std::shared_ptr<AudioOutput> output_;
+    std::shared_ptr<MixerAudioPlayer> player_;
+    std::shared_ptr<FinishRecorder> delegate_ = std::make_shared<FinishRecorder>();
+};
+
+TEST_F(DevicelessPlayer, OpeningFailsCleanlyAndThePlayerStillWorks) {
+    EXPECT_FALSE(output_->hasDevice());
+    EXPECT_FALSE(output_->deviceError().empty());
+    EXPECT_NEAR(player_->duration(), 0.5, 0.03);
+    EXPECT_TRUE(player_->play());
+    EXPECT_TRUE(player_->isPlaying());
+}
+
+TEST_F(DevicelessPlayer, FinishesAfterTheSoundsDurationOnTheClock) {
+    player_->play();
+    advance(player_->duration() - 0.01);
+    EXPECT_TRUE(player_->isPlaying());
+    EXPECT_TRUE(delegate_->finished.empty());
+
+    advance(0.01);
+    EXPECT_FALSE(player_->isPlaying());
+    ASSERT_EQ(delegate_->finished.size(), 1u);
+    EXPECT_EQ(delegate_->finished[0], player_.get());
+    EXPECT_TRUE(delegate_->allSuccessful);
+}
+
+TEST_F(DevicelessPlayer, APauseHoldsTheRemainingTime) {
+    double duration = player_->duration();
+    player_->play();
+    advance(0.2);
+    player_->pause();
+    EXPECT_FALSE(player_->isPlaying());
+    advance(10);
+    EXPECT_TRUE(delegate_->finished.empty());
+
+    player_->play();
+    advance(duration - 0.2 - 0.01);
+    EXPECT_TRUE(delegate_->finished.empty());
+    advance(0.01);
+    EXPECT_EQ(delegate_->finished.size(), 1u);
+}
+
+TEST_F(DevicelessPlayer, LoopsLengthenThePlayAndEndlessLoopsNeverFinish) {
+    double duration = player_->duration();
+    player_->setNumberOfLoops(2);
+    player_->play();
+    advance(3 * duration - 0.01);
+    EXPECT_TRUE(player_->isPlaying());
+    advance(0.01);
+    EXPECT_EQ(delegate_->finished.size(), 1u);
+
+    player_->setNumberOfLoops(-1);
+    player_->play();
+    advance(1000);
+    EXPECT_TRUE(player_->isPlaying());
+    EXPECT_EQ(delegate_->finished.size(), 1u);
+}
+
+TEST_F(DevicelessPlayer, StopIsSilentAndTheNextPlayStartsOver) {
+    double duration = player_->duration();
+    player_->play();
+    advance(0.3);
+    player_->stop();
+    EXPECT_FALSE(player_->isPlaying());
+    advance(10);
+    EXPECT_TRUE(delegate_->finished.empty());
+
+    player_->play();
+    advance(duration - 0.01);
+    EXPECT_TRUE(delegate_->finished.empty());
+    advance(0.01);
+    EXPECT_EQ(delegate_->finished.size(), 1u);
+}
+
+TEST_F(DevicelessPlayer, VolumeFadesFollowPlayback) {
+    player_->setNumberOfLoops(-1);
+    player_->setVolume(0.8f);
+    EXPECT_FLOAT_EQ(player_->volume(), 0.8f);
+    player_->play();
+    player_->setVolume(0.4f, 0.5);
+    advance(0.25);
+    EXPECT_NEAR(player_->volume(), 0.6f, 1e-5);
+    advance(0.25);
+    EXPECT_FLOAT_EQ(player_->volume(), 0.4f);
+    advance(1);
+    EXPECT_FLOAT_EQ(player_->volume(), 0.4f);
+}
+
+TEST_F(DevicelessPlayer, AReleasedPlayerNeverReports) {
+    player_->play();
+    player_.reset();
+    advance(10);
+    EXPECT_TRUE(delegate_->finished.empty());
+}
+
+TEST(MixerAudioPlayer, AFileThatCannotBeDecodedIsAnError) {
+    testing::TempFolder folder;
+    std::ofstream(folder.path() / "bad.m4a") << "not audio";
+    auto queue = std::make_shared<foundation::MainQueue>(std::make_shared<foundation::ManualClock>());
+    ScopedEnv driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
+    auto output = AudioOutput::open(queue);
+    EXPECT_THROW(MixerAudioPlayer::make(folder.path() / "bad.m4a", output), AudioError);
+    EXPECT_THROW(MixerAudioPlayer::make(folder.path() / "missing.m4a", output), AudioError);
+}
+
+// A real device: SDL's disk driver writes the mixed output to a file, at the pace of a sound card.
+class DiskDevicePlayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::writeToneM4a(tone_, 441, 0.2, 0.5);
+        ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        ScopedEnv file("SDL_DISKAUDIOFILE", output_file_.string());
+        output_ = AudioOutput::open(queue_);
+        ASSERT_TRUE(output_->hasDevice()) << output_->deviceError();
+    }
+    void TearDown() override { output_.reset(); }
+
+    // Runs the callback queue until `done` holds; the device works in real time, so this waits.
+    template <class Done>
+    bool runUntil(Done done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            queue_->runDue();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    int decodedPeak() {
+        int peak = 0;
+        for (std::int16_t sample : DecodedAudioCache::shared().load(tone_)->samples) {
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        }
+        return peak;
+    }
+
+    int peakWritten() {
+        std::ifstream in(output_file_, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int peak = 0;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            std::int16_t sample;
+            std::memcpy(&sample, bytes.data() + i, 2);
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        }
+        return peak;
+    }
+
+    testing::TempFolder folder_;
+    std::filesystem::path tone_ = folder_.path() / "tone.m4a";
+    std::filesystem::path output_file_ = folder_.path() / "device.raw";
+    std::shared_ptr<foundation::MainQueue> queue_ =
+        std::make_shared<foundation::MainQueue>(std::make_shared<foundation::SystemClock>());
+    std::shared_ptr<AudioOutput> output_;
+};
+
+TEST_F(DiskDevicePlayer, PlaysTheDecodedSamplesAndFinishes) {
+    auto player = MixerAudioPlayer::make(tone_, output_);
+    auto delegate = std::make_shared<FinishRecorder>();
+    player->setDelegate(delegate);
+
+    ASSERT_TRUE(player->play());
+    EXPECT_TRUE(player->isPlaying());
+    ASSERT_TRUE(runUntil([&] { return !delegate->finished.empty(); }));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(delegate->finished.size(), 1u);
+
+    EXPECT_NEAR(peakWritten(), decodedPeak(), 2);
+}
+
+TEST_F(DiskDevicePlayer, TheVolumeScalesWhatIsHeard) {
+    auto player = MixerAudioPlayer::make(tone_, output_);
+    auto delegate = std::make_shared<FinishRecorder>();
+    player->setDelegate(delegate);
+    player->setVolume(0.25f);
+
+    ASSERT_TRUE(player->play());
+    ASSERT_TRUE(runUntil([&] { return !delegate->finished.empty(); }));
+
+    EXPECT_NEAR(peakWritten(), 0.25 * decodedPeak(), 2);
+}
+
+TEST_F(DiskDevicePlayer, ManyPlayersOverlapAndStopWithoutDeadlock) {
+    auto delegate = std::make_shared<FinishRecorder>();
+    std::vector<std::shared_ptr<MixerAudioPlayer>> players;
+    for (int i = 0; i < 40; ++i) {
+        auto player = MixerAudioPlayer::make(tone_, output_);
+        player->setDelegate(delegate);
+        player->setNumberOfLoops(i % 2 == 0 ? -1 : 0);
+        players.push_back(player);
+    }
+    // Transport from another thread while the audio thread mixes, as the sounds queue does.
+    std::thread transport([&] {
+        for (auto& player : players) player->play();
+        for (auto& player : players) player->pause();
+        for (auto& player : players) player->play();
+        for (std::size_t i = 0; i < players.size(); i += 2) players[i]->stop();
+    });
+    transport.join();
+
+    ASSERT_TRUE(runUntil([&] { return delegate->finished.size() == players.size() / 2; }));
+    for (std::size_t i = 0; i < players.size(); ++i) EXPECT_FALSE(players[i]->isPlaying()) << i;
+}
+
+TEST(AudioOutput, OnlyOneOutputHoldsTheDevice) {
+    testing::TempFolder folder;
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", (folder.path() / "device.raw").string());
+    auto queue = std::make_shared<foundation::MainQueue>(std::make_shared<foundation::ManualClock>());
+
+    auto first = AudioOutput::open(queue);
+    auto second = AudioOutput::open(queue);
+    ASSERT_TRUE(first->hasDevice()) << first->deviceError();
+    EXPECT_FALSE(second->hasDevice());
+
+    first.reset();
+    second.reset();
+    EXPECT_TRUE(AudioOutput::open(queue)->hasDevice());
+}
+
+}  // namespace
+}  // namespace media
