@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "assetgen/ImageSpec.h"
+
+namespace assetgen {
+
+// Draws one picture of the list at a pixel scale and writes it as a PNG. Throws
+// std::runtime_error when no painter knows the name or the file cannot be written.
+class Renderer {
+public:
+    Renderer(std::filesystem::path fontDirectory, double scale)
+        : fontDirectory_(std::move(fontDirectory)), scale_(scale) {}
+
+    // The file name of a picture at this scale: "close-icon@3x.png".
+    std::string fileName(const ImageSpec& spec) const;
+    void render(const ImageSpec& spec, const std::filesystem::path& outputDirectory) const;
+
+private:
+    std::filesystem::path fontDirectory_;
+    double scale_;
+};
+
+}  // namespace assetgen
