@@ -10,7 +10,8 @@ namespace {
 void defaultHandler(const AssertionFailure& failure) {
 #ifndef NDEBUG
     std::fprintf(stderr, "assertion failure: %s%s%s (%s:%d)\n", failure.message.c_str(),
-                 failure.detail.empty() ? "" : ": ", failure.detail.c_str(), failure.file.c_str(), failure.line);
+                 failure.detail.empty() ? "" : ": ", failure.detail.c_str(), failure.file.c_str(),
+                 failure.line);
 #else
     (void)failure;
 #endif
@@ -35,7 +36,8 @@ AssertionHandler setAssertionHandler(AssertionHandler handler) {
     return previous;
 }
 
-void assertionWrapperFailure(std::string_view message, std::string_view detail, std::string_view file, int line) {
+void assertionWrapperFailure(std::string_view message, std::string_view detail, std::string_view file,
+                             int line) {
     AssertionHandler handler;
     {
         std::lock_guard lock(handlerMutex());

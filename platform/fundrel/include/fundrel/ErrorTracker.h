@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "fundrel/Error.h"
+
+namespace fundrel {
+
+// Receives the errors that the application reports (the analytics pipeline, once started).
+class ErrorTracker {
+public:
+    virtual ~ErrorTracker() = default;
+    virtual void track(const Error& error) = 0;
+};
+
+// The process's error tracker; none until start-up installs one (and none under unit tests).
+std::shared_ptr<ErrorTracker> errorTracker();
+void setErrorTracker(std::shared_ptr<ErrorTracker> tracker);
+
+}  // namespace fundrel

@@ -1,0 +1,58 @@
+#include "fundrel/Assertions.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace fundrel {
+namespace {
+
+class AssertionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ =
+            setAssertionHandler([this](const AssertionFailure& failure) { failures.push_back(failure); });
+    }
+    void TearDown() override { setAssertionHandler(previous_); }
+
+    std::vector<AssertionFailure> failures;
+
+private:
+    AssertionHandler previous_;
+};
+
+TEST_F(AssertionsTest, FailureReachesTheInstalledHandlerWithWhereItHappened) {
+    int line = __LINE__ + 1;
+    assertionWrapperFailure("columns must be > 0", "0");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].message, "columns must be > 0");
+    EXPECT_EQ(failures[0].detail, "0");
+    EXPECT_THAT(failures[0].file, ::testing::EndsWith("AssertionsTest.cpp"));
+    EXPECT_EQ(failures[0].line, line);
+}
+
+TEST_F(AssertionsTest, AssertErrorReportsAThrownErrorAndGoesOn) {
+    assertError([] {});
+    EXPECT_TRUE(failures.empty());
+    assertError([] { throw std::runtime_error("disk full"); });
+    assertError([] { throw 42; });
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].detail, "disk full");
+    EXPECT_EQ(failures[1].detail, "unknown");
+}
+
+TEST_F(AssertionsTest, InstallingReturnsThePreviousHandler) {
+    int counted = 0;
+    auto mine = setAssertionHandler([&](const AssertionFailure&) { ++counted; });
+    assertionWrapperFailure("one");
+    auto back = setAssertionHandler(mine);
+    back(AssertionFailure{"direct", "", "", 0});
+    assertionWrapperFailure("two");
+    EXPECT_EQ(counted, 2);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+}  // namespace
+}  // namespace fundrel
