@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class Axis { horizontal, vertical };
+
+}  // namespace ui
