@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "reactive/Published.h"
+#include "reactive/Scheduler.h"
+#include "support/HasCancellables.h"
+
+namespace vistrel {
+
+// Publishes the scheduler's time once a second, starting with the time of its creation.
+class ClockService final : public HasCancellables, public std::enable_shared_from_this<ClockService> {
+public:
+    static std::shared_ptr<ClockService> make(std::shared_ptr<reactive::Scheduler> scheduler);
+    // Over the main queue, created on first use.
+    static std::shared_ptr<ClockService> shared();
+
+    reactive::Published<double> tick;
+
+private:
+    explicit ClockService(double now) : tick(now) {}
+};
+
+}  // namespace vistrel
