@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vistrel {
+
+enum class ReachabilityStatus { reachable, unreachable };
+
+}  // namespace vistrel
