@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "ui/Image.h"
+
+namespace vistrel {
+
+// A named picture of the bundle: listed in images.list and drawn into images/ at build time.
+struct ImageAsset {
+    std::string name;
+
+    // Looked up on every read. Template pictures come back as templates (tinted where shown).
+    // Stops the program when the bundle has no such picture.
+    ui::Image image() const;
+
+    friend bool operator==(const ImageAsset&, const ImageAsset&) = default;
+};
+
+}  // namespace vistrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vistrel {
+
+// A table of localized texts. File format, UTF-8, one entry a line:
+//     key = text
+// The key is trimmed; the text starts after the first "=" and one space and runs to the end of
+// the line, with "\n" for a line break and "\\" for a backslash. Blank lines and lines starting
+// with "#" are ignored, as are lines without "=". A later entry of the same key wins.
+class StringTable {
+public:
+    static StringTable parse(std::istream& in);
+    // A missing or unreadable file is an empty table.
+    static StringTable load(const std::filesystem::path& file);
+
+    std::optional<std::string> text(std::string_view key) const;
+    std::size_t size() const { return texts_.size(); }
+
+private:
+    std::map<std::string, std::string, std::less<>> texts_;
+};
+
+}  // namespace vistrel

@@ -1,0 +1,84 @@
+#include "resources/FontStyle.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "FatalError.h"
+#include "resources/BundleToken.h"
+
+namespace vistrel {
+
+namespace {
+
+std::mutex& systemMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<FontStyle::FontSystem>& systemSlot() {
+    static std::optional<FontStyle::FontSystem> slot;
+    return slot;
+}
+
+FontStyle::FontSystem currentSystem() {
+    const std::lock_guard lock(systemMutex());
+    return systemSlot() ? *systemSlot() : FontStyle::FontSystem::live();
+}
+
+FontStyle interFace(const char* weight) {
+    const std::string name = std::string("Inter-") + weight;
+    return {name, "Inter", name + ".otf"};
+}
+
+}  // namespace
+
+const FontStyle& FontStyle::thin() {
+    static const FontStyle style = interFace("Thin");
+    return style;
+}
+const FontStyle& FontStyle::light() {
+    static const FontStyle style = interFace("Light");
+    return style;
+}
+const FontStyle& FontStyle::regular() {
+    static const FontStyle style = interFace("Regular");
+    return style;
+}
+const FontStyle& FontStyle::medium() {
+    static const FontStyle style = interFace("Medium");
+    return style;
+}
+const FontStyle& FontStyle::bold() {
+    static const FontStyle style = interFace("Bold");
+    return style;
+}
+const FontStyle& FontStyle::black() {
+    static const FontStyle style = interFace("Black");
+    return style;
+}
+
+FontStyle::FontSystem FontStyle::FontSystem::live() {
+    return {[](std::string_view family) { return ui::Font::fontNames(family); },
+            [](std::string_view name, double size) { return ui::Font::named(name, size); },
+            [](const std::filesystem::path& file) { return ui::Font::registerFile(file); }};
+}
+
+void FontStyle::setFontSystem(std::optional<FontSystem> system) {
+    const std::lock_guard lock(systemMutex());
+    systemSlot() = std::move(system);
+}
+
+ui::Font FontStyle::font(double size) const {
+    const FontSystem system = currentSystem();
+    const auto names = system.fontNames(family);
+    if (std::find(names.begin(), names.end(), name) == names.end()) registerFont();
+    if (auto made = system.named(name, size)) return *made;
+    fatalError("Unable to initialize font '" + name + "' (" + family + ")");
+}
+
+void FontStyle::registerFont() const {
+    // The file name already carries its extension.
+    if (const auto file = BundleToken::bundle().url(path)) currentSystem().registerFile(*file);
+}
+
+}  // namespace vistrel

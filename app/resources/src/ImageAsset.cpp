@@ -1,0 +1,18 @@
+#include "resources/ImageAsset.h"
+
+#include "FatalError.h"
+#include "ImageCatalog.h"
+#include "resources/BundleToken.h"
+
+namespace vistrel {
+
+ui::Image ImageAsset::image() const {
+    const auto folder = BundleToken::bundle().resourcePath();
+    const auto entry = ImageCatalog::of(folder).entry(name);
+    // Only listed names are looked up: a name is never turned into a path on its own.
+    ui::Image image = entry ? ui::Image::named(name, folder / "images") : ui::Image{};
+    if (!image) fatalError("Unable to load image asset named " + name + ".");
+    return entry->isTemplate ? image.withRenderingMode(ui::ImageRenderingMode::alwaysTemplate) : image;
+}
+
+}  // namespace vistrel
