@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Fatal.h"
 #include "core/ContrastVisionTestResult.h"
 #include "core/Letters.h"
 #include "core/RandomSource.h"
 #include "core/Tweaks.h"
+#include "fundrel/OptionalTypeError.h"
 
 namespace vistrel {
 
@@ -22,8 +22,7 @@ void ContrastVisionTestViewModel::makeQuestions() {
     std::vector<ContrastVisionTestQuestion> run;
     for (double opacity : ContrastVisionTestResult::opacityLevels(levelCount_)) {
         auto options = randomDistinctCharacters(lettersWithoutIO(), 4);
-        if (options.empty()) fatalError("unexpected nil");
-        auto letter = options[RandomSource::uniformIndex(options.size())];
+        auto letter = fundrel::forceUnwrap(RandomSource::randomElement(options));
         run.push_back({std::move(letter), opacity, std::move(options)});
     }
     std::reverse(run.begin(), run.end());

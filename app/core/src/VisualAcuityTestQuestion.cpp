@@ -1,10 +1,10 @@
 #include "core/VisualAcuityTestQuestion.h"
 
-#include "Fatal.h"
 #include "core/Letters.h"
 #include "core/RandomSource.h"
 #include "core/ScreenDensity.h"
 #include "fundrel/Assertions.h"
+#include "fundrel/OptionalTypeError.h"
 
 namespace vistrel {
 
@@ -14,19 +14,18 @@ const std::array<double, 11>& VisualAcuityTestQuestion::acuityLevels() {
 }
 
 const Length& VisualAcuityTestQuestion::standardDistance() {
-    static constexpr Length distance{20, LengthUnit::feet};
+    static constexpr Length distance{20, foundation::UnitLength::feet()};
     return distance;
 }
 
 const Length& VisualAcuityTestQuestion::standardLetterSize() {
-    static constexpr Length size{8.73, LengthUnit::millimeters};
+    static constexpr Length size{8.73, foundation::UnitLength::millimeters()};
     return size;
 }
 
 VisualAcuityTestQuestion VisualAcuityTestQuestion::random(int wrongOptions, double acuity) {
     auto options = randomDistinctCharacters(optotypeLetters(), wrongOptions + 1);
-    if (options.empty()) fatalError("unexpected nil");
-    auto letter = options[RandomSource::uniformIndex(options.size())];
+    auto letter = fundrel::forceUnwrap(RandomSource::randomElement(options));
     return {std::move(letter), acuity, std::move(options)};
 }
 
@@ -41,7 +40,7 @@ Length VisualAcuityTestQuestion::opticalSize(double acuity, Length distance) {
 }
 
 double VisualAcuityTestQuestion::pointSize(double acuity, Length distance) {
-    double inches = opticalSize(acuity, distance).converted(LengthUnit::inches).value;
+    double inches = opticalSize(acuity, distance).converted(foundation::UnitLength::inches()).value;
     auto screen = ScreenDensity::current();
     return inches * screen.pixelsPerInch / screen.scale;
 }

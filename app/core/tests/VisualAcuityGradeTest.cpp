@@ -57,7 +57,7 @@ protected:
         ScreenDensity::setLookup(nullptr);
     }
     std::vector<std::string> failures;
-    const Length thirtyCentimetres{30, LengthUnit::centimeters};
+    const Length thirtyCentimetres{30, foundation::UnitLength::centimeters()};
 
 private:
     fundrel::AssertionHandler previousAssertions_;
@@ -70,7 +70,7 @@ TEST_F(LetterSizeTest, OpticalSizeAtThirtyCentimetres) {
     };
     for (auto [acuity, millimetres] : {Row{1.0, 0.42963}, Row{0.1, 4.29626}, Row{1.5, 0.28642}}) {
         auto size = VisualAcuityTestQuestion::opticalSize(acuity, thirtyCentimetres);
-        EXPECT_EQ(size.unit, LengthUnit::millimeters);
+        EXPECT_EQ(size.unit, foundation::UnitLength::millimeters());
         EXPECT_NEAR(size.value, millimetres, 0.000005) << acuity;
     }
     EXPECT_TRUE(failures.empty());
@@ -79,16 +79,17 @@ TEST_F(LetterSizeTest, OpticalSizeAtThirtyCentimetres) {
 TEST_F(LetterSizeTest, TheStandardChartDistanceGivesTheStandardLetter) {
     auto size = VisualAcuityTestQuestion::opticalSize(1.0, VisualAcuityTestQuestion::standardDistance());
     EXPECT_DOUBLE_EQ(size.value, 8.73);
-    auto metres = VisualAcuityTestQuestion::opticalSize(0.5, Length{6.096, LengthUnit::meters});  // 20 ft
-    EXPECT_NEAR(metres.value, 17.46, 1e-9);
+    auto twentyFeet =
+        VisualAcuityTestQuestion::opticalSize(0.5, Length{609.6, foundation::UnitLength::centimeters()});
+    EXPECT_NEAR(twentyFeet.value, 17.46, 1e-9);
 }
 
 TEST_F(LetterSizeTest, ANonPositiveAcuityOrDistanceAssertsAndGivesTheStandardSize) {
     for (auto [acuity, distance] : {std::pair{0.0, thirtyCentimetres}, std::pair{-1.0, thirtyCentimetres},
-                                    std::pair{1.0, Length{0, LengthUnit::centimeters}},
-                                    std::pair{1.0, Length{-30, LengthUnit::centimeters}}}) {
+                                    std::pair{1.0, Length{0, foundation::UnitLength::centimeters()}},
+                                    std::pair{1.0, Length{-30, foundation::UnitLength::centimeters()}}}) {
         auto size = VisualAcuityTestQuestion::opticalSize(acuity, distance);
-        EXPECT_EQ(size, (Length{8.73, LengthUnit::millimeters}));
+        EXPECT_EQ(size, (Length{8.73, foundation::UnitLength::millimeters()}));
     }
     EXPECT_EQ(failures, std::vector<std::string>(4, "optical size should vary from 0.1 to 1.0"));
 }

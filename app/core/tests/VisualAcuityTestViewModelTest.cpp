@@ -218,3 +218,7 @@ TEST(VisualAcuityTestQuestionTest, OffersFourDifferentOptotypeLettersWithTheLett
     }
     EXPECT_GT(optionSets.size(), 50u);  // 11880 ordered sets: repeats are rare
 }
+
+TEST(VisualAcuityTestQuestionDeathTest, AQuestionWithoutOptionsStopsTheProgram) {
+    EXPECT_DEATH(VisualAcuityTestQuestion::random(-1, 0.1), "unexpected nil");
+}

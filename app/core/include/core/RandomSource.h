@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,13 @@ public:
     // A position in 0..<count, every position equally likely (Lemire's multiply-and-reject).
     // `count` must be positive.
     static std::size_t uniformIndex(std::size_t count);
+
+    // An element at a uniformly random position; none for an empty list.
+    template <class T>
+    static std::optional<T> randomElement(const std::vector<T>& values) {
+        if (values.empty()) return std::nullopt;
+        return values[uniformIndex(values.size())];
+    }
 
     // Fisher-Yates: every order equally likely.
     template <class T>

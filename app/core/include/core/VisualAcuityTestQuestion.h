@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Length.h"
+#include "foundation/Measurement.h"
+#include "foundation/UnitLength.h"
 
 namespace vistrel {
+
+using Length = foundation::Measurement<foundation::UnitLength>;
 
 // One letter of the acuity test, drawn for one acuity level.
 struct VisualAcuityTestQuestion {
