@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "services/analytics/SdkEventLog.h"
+#include "services/startup/FacebookCore.h"
+
+namespace services {
+
+// The desktop Facebook core: records each call in the SDK event log. No URL is the SDK's on a
+// desktop, so it takes none. A URL may carry tokens: only its scheme and length are recorded.
+class LoggingFacebookCore final : public FacebookCore {
+public:
+    explicit LoggingFacebookCore(std::shared_ptr<SdkEventLog> log) : log_(std::move(log)) {}
+
+    void setAdvertiserTrackingEnabled(bool enabled) override;
+    bool openUrl(const std::string& url, const std::optional<std::string>& sourceApplication,
+                 const std::optional<std::string>& annotation) override;
+
+private:
+    std::shared_ptr<SdkEventLog> log_;
+};
+
+}  // namespace services

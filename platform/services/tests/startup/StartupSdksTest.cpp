@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "services/metrica/LoggingYandexMetrica.h"
+#include "services/metrica/YandexMetricaConfiguration.h"
+#include "services/startup/LoggingFacebookCore.h"
+#include "services/startup/StartupSdks.h"
+#include "services/tracking/StoredTrackingAuthorization.h"
+
+namespace services {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class StartupSdksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() / ("vistrel-startup-sdks-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::shared_ptr<SdkEventLog> log() {
+        if (!log_) log_ = std::make_shared<SdkEventLog>(folder_ / "sdk-events.jsonl");
+        return log_;
+    }
+    std::shared_ptr<foundation::UserDefaults> store() {
+        return std::make_shared<foundation::UserDefaults>(folder_ / "user-defaults.json");
+    }
+    std::string contents() const {
+        std::ifstream in(folder_ / "sdk-events.jsonl", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<json> lines() const {
+        std::vector<json> parsed;
+        std::istringstream in(contents());
+        for (std::string line; std::getline(in, line);) parsed.push_back(json::parse(line));
+        return parsed;
+    }
+
+    fs::path folder_;
+    std::shared_ptr<SdkEventLog> log_;
+};
+
+TEST(YandexMetricaConfiguration, IsBuiltOnlyFromAUuidKey) {
+    const std::vector<std::pair<std::string, bool>> keys{
+        {"0f1e2d3c-4b5a-6978-8a9b-acbdcedf0123", true},
+        {"0F1E2D3C-4B5A-6978-8A9B-ACBDCEDF0123", true},
+        {"", false},
+        {"0f1e2d3c4b5a69788a9bacbdcedf0123", false},
+        {"0f1e2d3c-4b5a-6978-8a9b-acbdcedf012", false},
+        {"0f1e2d3c-4b5a-6978-8a9b-acbdcedf01234", false},
+        {"0f1e2d3c-4b5a-6978-8a9b_acbdcedf0123", false},
+        {"0f1e2d3c-4b5a-6978-8a9b-acbdcedf012g", false},
+        {" 0f1e2d3c-4b5a-6978-8a9b-acbdcedf012", false},
+    };
+    for (const auto& [key, valid] : keys) {
+        EXPECT_EQ(YandexMetricaConfiguration::make(key).has_value(), valid) << key;
+    }
+}
+
+TEST_F(StartupSdksTest, MetricaRecordsEventsAndTheKeyByLengthOnly) {
+    const std::string key = "0f1e2d3c-4b5a-6978-8a9b-acbdcedf0123";
+    LoggingYandexMetrica metrica(log());
+    metrica.activate(*YandexMetricaConfiguration::make(key));
+    bool failed = false;
+    metrica.reportEvent("Test Finished", {{"Test", "visual-acuity"}},
+                        [&](const std::string&) { failed = true; });
+
+    auto recorded = lines();
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0]["service"], "YandexMetrica");
+    EXPECT_EQ(recorded[0]["operation"], "activate");
+    EXPECT_EQ(recorded[1]["operation"], "reportEvent");
+    EXPECT_EQ(recorded[1]["arguments"]["name"], "Test Finished");
+    EXPECT_EQ(recorded[1]["arguments"]["parameters"]["Test"], "visual-acuity");
+    EXPECT_EQ(contents().find(key), std::string::npos);
+    EXPECT_NE(contents().find("36"), std::string::npos);
+    EXPECT_FALSE(failed);
+}
+
+TEST_F(StartupSdksTest, FacebookTakesNoUrlAndRecordsNoneOfItsText) {
+    LoggingFacebookCore facebook(log());
+    const std::string url = "fb123://authorize?access_token=SECRET";
+    EXPECT_FALSE(facebook.openUrl(url, std::string("com.example.source"), std::nullopt));
+    facebook.setAdvertiserTrackingEnabled(false);
+
+    EXPECT_EQ(contents().find("SECRET"), std::string::npos);
+    auto recorded = lines();
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0]["arguments"]["scheme"], "fb123");
+    EXPECT_EQ(recorded[0]["arguments"]["sourceApplication"], "com.example.source");
+    EXPECT_EQ(recorded[0]["arguments"]["hasAnnotation"], false);
+    EXPECT_EQ(recorded[1]["arguments"]["enabled"], false);
+}
+
+TEST_F(StartupSdksTest, TrackingStaysUndeterminedWithoutAPrompt) {
+    StoredTrackingAuthorization tracking(store());
+    std::optional<TrackingAuthorizationStatus> answer;
+    tracking.requestAuthorization([&](TrackingAuthorizationStatus status) { answer = status; });
+    EXPECT_EQ(answer, TrackingAuthorizationStatus::notDetermined);
+    EXPECT_EQ(tracking.status(), TrackingAuthorizationStatus::notDetermined);
+}
+
+TEST_F(StartupSdksTest, TheUsersAnswerIsKeptAndAskedOnlyOnce) {
+    for (bool allowed : {true, false}) {
+        fs::remove(folder_ / "user-defaults.json");
+        int asked = 0;
+        auto prompt = [&](std::function<void(bool)> answer) {
+            ++asked;
+            answer(allowed);
+        };
+        auto expected =
+            allowed ? TrackingAuthorizationStatus::authorized : TrackingAuthorizationStatus::denied;
+        {
+            StoredTrackingAuthorization tracking(store(), prompt);
+            std::optional<TrackingAuthorizationStatus> answer;
+            tracking.requestAuthorization([&](TrackingAuthorizationStatus status) { answer = status; });
+            EXPECT_EQ(answer, expected);
+        }
+        StoredTrackingAuthorization restarted(store(), prompt);
+        EXPECT_EQ(restarted.status(), expected);
+        restarted.requestAuthorization(nullptr);
+        EXPECT_EQ(asked, 1);
+    }
+}
+
+TEST_F(StartupSdksTest, AStoredTextThatIsNoStatusReadsAsUndetermined) {
+    store()->setString(StoredTrackingAuthorization::statusKey, "Authorized");
+    EXPECT_EQ(StoredTrackingAuthorization(store()).status(), TrackingAuthorizationStatus::notDetermined);
+    store()->setBool(StoredTrackingAuthorization::statusKey, true);
+    EXPECT_EQ(StoredTrackingAuthorization(store()).status(), TrackingAuthorizationStatus::notDetermined);
+}
+
+TEST_F(StartupSdksTest, InstallingReplacesTheSetAndGivesBackThePreviousOne) {
+    auto recorders = StartupSdks::logging(log(), store());
+    auto previous = StartupSdks::install(recorders);
+    EXPECT_EQ(StartupSdks::current().yandexMetrica, recorders.yandexMetrica);
+    auto mine = StartupSdks::install(previous);
+    ASSERT_TRUE(mine.has_value());
+    EXPECT_EQ(mine->firebaseApp, recorders.firebaseApp);
+}
+
+}  // namespace
+}  // namespace services
