@@ -27,7 +27,7 @@ void FirebaseAnalyticsDrain::log(const AnalyticsEvent& event) {
     } else if (const auto* failure = event.asError()) {
         auto crashlytics = services::AnalyticsSdks::current().crashlytics;
         if (!crashlytics) return;
-        crashlytics->record(failure->error.domain, failure->error.code, failure->error.userInfo);
+        crashlytics->record(failure->error);
     }
 }
 

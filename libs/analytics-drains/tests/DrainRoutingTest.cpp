@@ -60,8 +60,9 @@ TEST(DrainRoutingTest, EachEventReachesItsServicesInTheirForm) {
          {"FirebaseAnalytics.logEvent(Tracking_Permision, {Action=Not_Allowed})",
           "AppEvents.logEvent(Tracking Permision, {Action=Not Allowed})"}},
         {"error only to Crashlytics",
-         AnalyticsEvent::error(Error{"io.vistrel.sounds", 7, {{"file name", "click.m4a"}}}),
-         {"Crashlytics.record(io.vistrel.sounds, 7, {file name=click.m4a})"}},
+         AnalyticsEvent::error(
+             fundrel::Error{"io.vistrel.sounds", 7, {{"file name", "click.m4a"}}, "failed"}),
+         {"Crashlytics.record(io.vistrel.sounds, 7, {file name=click.m4a}, failed)"}},
         {"purchase: not to Firebase or App Events; Tenjin without a receipt stops after the conversion value",
          usdPurchase(),
          {"Tenjin.sendEvent(Original Purchase)", "Tenjin.updatePostbackConversionValue(1)"}},
@@ -103,10 +104,10 @@ TEST(DrainRoutingTest, FacebookSendsPurchasesOnlyWhenTrackingThem) {
 
 TEST(DrainRoutingTest, FacebookIgnoresErrorsAndTenjinIgnoresPlainEventsAndErrors) {
     testing::InstalledRecorders sdks;
-    FacebookAnalyticsDrain(true).log(AnalyticsEvent::error(Error{"net", 1, {}}));
+    FacebookAnalyticsDrain(true).log(AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"}));
     TenjinAnalyticsDrain tenjin(Mode::direct, 1);
     tenjin.log(AnalyticsEvent::plain("Test Started"));
-    tenjin.log(AnalyticsEvent::error(Error{"net", 1, {}}));
+    tenjin.log(AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"}));
     EXPECT_EQ(sdks.calls(), Calls{});
 }
 
@@ -120,7 +121,7 @@ TEST(DrainRoutingTest, TheAmountIsTheDecimalPriceAsTheNearestDouble) {
 TEST(DrainRoutingTest, AMissingSdkTakesNoCallsAndStopsNothing) {
     auto previous = services::AnalyticsSdks::install(services::AnalyticsSdks{});
     EXPECT_NO_THROW(appDrains()->log(AnalyticsEvent::plain("Home Tab Selected", {{"Tab", "vision"}})));
-    EXPECT_NO_THROW(appDrains()->log(AnalyticsEvent::error(Error{"net", 1, {}})));
+    EXPECT_NO_THROW(appDrains()->log(AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"})));
     services::AnalyticsSdks::install(previous);
 }
 

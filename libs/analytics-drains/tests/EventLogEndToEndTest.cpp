@@ -67,7 +67,7 @@ TEST_F(EventLogEndToEndTest, OneJsonLinePerCallAndNoKeyOrReceipt) {
     analytics.log(AnalyticsEvent::plain("Tracking Permision", {{"Action", "Not Allowed"}}, true));
     analytics.log(AnalyticsEvent::plain("Tracking Permision", {{"Action", "Not Allowed"}}, true));
     analytics.log(AnalyticsEvent::plain("Test Finished", {{"Test", "visual-acuity"}, {"Loss", "none"}}));
-    analytics.log(Error{"io.vistrel.sounds", 7, {}});
+    analytics.log(fundrel::Error{"io.vistrel.sounds", 7, {}, "failed"});
     analytics.log(AnalyticsEvent::purchase("premium", "1000000123", {}, *Decimal::parse("4.99"),
                                            PriceLocale{"en_US", "USD"}));
 
@@ -91,7 +91,7 @@ TEST_F(EventLogEndToEndTest, OneJsonLinePerCallAndNoKeyOrReceipt) {
         R"(AppEvents.logEvent {"name":"Tracking Permision","parameters":{"Action":"Not Allowed"}})",
         R"(FirebaseAnalytics.logEvent {"name":"Test_Finished","parameters":{"Loss":"none","Test":"visual-acuity"}})",
         R"(AppEvents.logEvent {"name":"Test Finished","parameters":{"Loss":"none","Test":"visual-acuity"}})",
-        R"(Crashlytics.record {"domain":"io.vistrel.sounds","code":7,"userInfo":{}})",
+        R"(Crashlytics.record {"domain":"io.vistrel.sounds","code":7,"userInfo":{},"description":"failed"})",
         R"(Tenjin.sendEvent {"name":"Original Purchase"})",
         R"(Tenjin.updatePostbackConversionValue {"value":1})",
         R"(Tenjin.transaction {"productName":"premium","currencyCode":"USD","quantity":1,"unitPrice":"4.99",)"

@@ -58,9 +58,9 @@ private:
 class RecordingCrashlytics final : public services::Crashlytics {
 public:
     explicit RecordingCrashlytics(std::shared_ptr<CallLog> log) : log_(std::move(log)) {}
-    void record(const std::string& domain, std::int64_t code,
-                const std::map<std::string, std::string>& userInfo) override {
-        log_->add("Crashlytics.record(" + domain + ", " + std::to_string(code) + ", " + text(userInfo) + ")");
+    void record(const fundrel::Error& error) override {
+        log_->add("Crashlytics.record(" + error.domain + ", " + std::to_string(error.code) + ", " +
+                  text(error.userInfo) + ", " + error.description + ")");
     }
 
 private:

@@ -1,8 +1,7 @@
 #include "analytics/Analytics.h"
 
-#include <mutex>
-
 #include "fundrel/Assertions.h"
+#include "fundrel/Synchronized.h"
 
 namespace analytics {
 
@@ -22,16 +21,18 @@ void Analytics::log(const AnalyticsEvent& event) {
     const std::string key = *event.oneShotKey();
     // Held across the read, the write and the whole fan-out, so two threads logging the same one-shot
     // event at once send it exactly once.
-    std::scoped_lock lock(dispatcher_);
-    bool sent = false;
-    fundrel::assertError([&] { sent = dispatcher_.storage().getBool(key).value_or(false); });
-    if (sent) return;
-    // The flag goes first: should the process end while a drain works, the event still counts as sent.
-    fundrel::assertError([&] { dispatcher_.storage().setBool(key, true); });
-    drain_->log(event);
+    fundrel::synchronized(&dispatcher_, [&] {
+        bool sent = false;
+        fundrel::assertError([&] { sent = dispatcher_.storage().getBool(key).value_or(false); });
+        if (sent) return;
+        // The flag goes first: should the process end while a drain works, the event still counts as
+        // sent.
+        fundrel::assertError([&] { dispatcher_.storage().setBool(key, true); });
+        drain_->log(event);
+    });
 }
 
-void Analytics::log(const Error& error) {
+void Analytics::log(const fundrel::Error& error) {
     log(AnalyticsEvent::error(error));
 }
 

@@ -25,7 +25,7 @@ AnalyticsEvent AnalyticsEvent::purchase(std::string id, std::optional<std::strin
         Purchase{std::move(id), std::move(transactionId), std::move(params), price, std::move(locale)});
 }
 
-AnalyticsEvent AnalyticsEvent::error(Error error) {
+AnalyticsEvent AnalyticsEvent::error(fundrel::Error error) {
     return AnalyticsEvent(Failure{std::move(error)});
 }
 
@@ -55,7 +55,7 @@ std::size_t AnalyticsEvent::hash() const {
         hasher.combine(purchase->price.hash());
         hasher.combine(purchase->locale.hash());
     } else if (const Failure* failure = asError()) {
-        hasher.combine(failure->error.hash());
+        hasher.combine(std::hash<fundrel::Error>{}(failure->error));
     }
     return hasher.finalize();
 }

@@ -22,8 +22,8 @@ TEST(AnalyticsEventTest, EqualWhenTheSameCaseWithEqualFields) {
               AnalyticsEvent::plain("Test Started", {{"Test", "astigmatism"}}));
     // Prices compare as decimal values.
     EXPECT_EQ(purchase("t1", "4.99"), purchase("t1", "4.990"));
-    EXPECT_EQ(AnalyticsEvent::error(Error{"net", 3, {{"url", "x"}}}),
-              AnalyticsEvent::error(Error{"net", 3, {{"url", "x"}}}));
+    EXPECT_EQ(AnalyticsEvent::error(fundrel::Error{"net", 3, {{"url", "x"}}, "failed"}),
+              AnalyticsEvent::error(fundrel::Error{"net", 3, {{"url", "x"}}, "failed"}));
 }
 
 // Each event differs from every other in exactly one respect; none may compare equal.
@@ -47,10 +47,11 @@ std::vector<AnalyticsEvent> distinctEvents() {
         AnalyticsEvent::purchase("premium", "t1", {}, price("4.99"), PriceLocale{"en_US", "USD"}),
         AnalyticsEvent::purchase("basic", "t1", {{"Plan", "year"}}, price("4.99"),
                                  PriceLocale{"en_US", "USD"}),
-        AnalyticsEvent::error(Error{"net", 3, {}}),
-        AnalyticsEvent::error(Error{"net", 4, {}}),
-        AnalyticsEvent::error(Error{"disk", 3, {}}),
-        AnalyticsEvent::error(Error{"net", 3, {{"url", "x"}}}),
+        AnalyticsEvent::error(fundrel::Error{"net", 3, {}, "failed"}),
+        AnalyticsEvent::error(fundrel::Error{"net", 4, {}, "failed"}),
+        AnalyticsEvent::error(fundrel::Error{"disk", 3, {}, "failed"}),
+        AnalyticsEvent::error(fundrel::Error{"net", 3, {{"url", "x"}}, "failed"}),
+        AnalyticsEvent::error(fundrel::Error{"net", 3, {{"url", "x"}}, "timed out"}),
     };
 }
 
@@ -81,7 +82,7 @@ TEST(AnalyticsEventTest, OnlyUniquePlainEventsAreOneShot) {
     EXPECT_TRUE(AnalyticsEvent::plain("Tracking Permision", {}, true).isOneShot());
     EXPECT_FALSE(AnalyticsEvent::plain("Tracking Permision").isOneShot());
     EXPECT_FALSE(purchase().isOneShot());
-    EXPECT_FALSE(AnalyticsEvent::error(Error{"net", 1, {}}).isOneShot());
+    EXPECT_FALSE(AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"}).isOneShot());
 }
 
 TEST(AnalyticsEventTest, OneShotKeyIsThePrefixAndTheNameUnchanged) {
@@ -94,7 +95,7 @@ TEST(AnalyticsEventTest, OneShotKeyIsThePrefixAndTheNameUnchanged) {
 TEST(AnalyticsEventTest, CaseIndexFollowsTheCaseOrder) {
     EXPECT_EQ(AnalyticsEvent::plain("x").caseIndex(), 0u);
     EXPECT_EQ(purchase().caseIndex(), 1u);
-    EXPECT_EQ(AnalyticsEvent::error(Error{}).caseIndex(), 2u);
+    EXPECT_EQ(AnalyticsEvent::error(fundrel::Error{}).caseIndex(), 2u);
 }
 
 }  // namespace

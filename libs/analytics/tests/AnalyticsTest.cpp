@@ -46,7 +46,7 @@ TEST_F(AnalyticsTest, StartsSwitchedOffAndDropsEverythingWithoutTouchingFlags) {
     EXPECT_FALSE(analytics.isEnabled());
     analytics.log(kTracking);
     analytics.log(kTabSelected);
-    analytics.log(Error{"net", 1, {}});
+    analytics.log(fundrel::Error{"net", 1, {}, "failed"});
     EXPECT_TRUE(drain_->events().empty());
     EXPECT_FALSE(store_->contains(kTrackingKey));
 
@@ -86,7 +86,7 @@ TEST_F(AnalyticsTest, EventsThatAreNotOneShotAlwaysPass) {
     auto analytics = makeAnalytics({drain_});
     const auto purchase =
         AnalyticsEvent::purchase("premium", "t1", {}, *Decimal::parse("4.99"), PriceLocale{"en_US", "USD"});
-    const auto error = AnalyticsEvent::error(Error{"net", 1, {}});
+    const auto error = AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"});
     for (int i = 0; i < 3; ++i) {
         analytics->log(kTabSelected);
         analytics->log(purchase);
@@ -130,7 +130,7 @@ TEST_F(AnalyticsTest, DrainsRunInTheirOrderEachOncePerEvent) {
 
 TEST_F(AnalyticsTest, LogErrorSendsAnErrorEventUnderTheSwitch) {
     auto analytics = makeAnalytics({drain_}, false);
-    const Error error{"io.vistrel.sounds", 7, {{"file", "click.m4a"}}};
+    const fundrel::Error error{"io.vistrel.sounds", 7, {{"file", "click.m4a"}}, "not found"};
     analytics->log(error);
     EXPECT_TRUE(drain_->events().empty());
     analytics->setEnabled(true);

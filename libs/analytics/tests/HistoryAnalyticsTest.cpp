@@ -14,7 +14,7 @@ TEST(HistoryAnalyticsTest, RecordsEveryEventItIsGivenWhetherSwitchedOnOrNot) {
     EXPECT_FALSE(history.isEnabled());
 
     const auto unique = AnalyticsEvent::plain("Tracking Permision", {{"Action", "Allowed"}}, true);
-    const Error error{"net", 2, {}};
+    const fundrel::Error error{"net", 2, {}, "offline"};
     history.log(unique);
     history.log(unique);
     history.log(error);

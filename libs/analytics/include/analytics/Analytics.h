@@ -8,6 +8,7 @@
 #include "analytics/AnalyticsDrain.h"
 #include "analytics/CompositeAnalytics.h"
 #include "foundation/UserDefaults.h"
+#include "fundrel/Error.h"
 
 namespace analytics {
 
@@ -30,7 +31,7 @@ public:
     // Returns when every drain has returned.
     void log(const AnalyticsEvent& event) override;
     // The error as an error event, through log(event) (so the switch applies and overrides see it).
-    virtual void log(const Error& error);
+    virtual void log(const fundrel::Error& error);
 
     AnalyticsDispatcher& dispatcher() { return dispatcher_; }
     const CompositeAnalytics& drain() const { return *drain_; }

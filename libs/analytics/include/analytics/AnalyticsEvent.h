@@ -8,10 +8,10 @@
 #include <variant>
 
 #include "analytics/Decimal.h"
-#include "analytics/Error.h"
 #include "analytics/OneShotable.h"
 #include "analytics/PriceLocale.h"
 #include "analytics/PurchaseType.h"
+#include "fundrel/Error.h"
 
 namespace analytics {
 
@@ -37,7 +37,7 @@ public:
         friend bool operator==(const Purchase&, const Purchase&) = default;
     };
     struct Failure {
-        Error error;
+        fundrel::Error error;
         friend bool operator==(const Failure&, const Failure&) = default;
     };
 
@@ -46,7 +46,7 @@ public:
     static AnalyticsEvent plain(std::string name, Params params = {}, bool unique = false);
     static AnalyticsEvent purchase(std::string id, std::optional<std::string> transactionId, Params params,
                                    Decimal price, PriceLocale locale);
-    static AnalyticsEvent error(Error error);
+    static AnalyticsEvent error(fundrel::Error error);
 
     // 0 plain, 1 purchase, 2 error.
     std::size_t caseIndex() const { return value_.index(); }

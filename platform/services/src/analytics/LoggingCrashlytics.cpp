@@ -2,9 +2,12 @@
 
 namespace services {
 
-void LoggingCrashlytics::record(const std::string& domain, std::int64_t code,
-                                const std::map<std::string, std::string>& userInfo) {
-    log_->append("Crashlytics", "record", {{"domain", domain}, {"code", code}, {"userInfo", userInfo}});
+void LoggingCrashlytics::record(const fundrel::Error& error) {
+    log_->append("Crashlytics", "record",
+                 {{"domain", error.domain},
+                  {"code", error.code},
+                  {"userInfo", error.userInfo},
+                  {"description", error.description}});
 }
 
 }  // namespace services

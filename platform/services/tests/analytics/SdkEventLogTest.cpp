@@ -55,7 +55,7 @@ TEST_F(SdkEventLogTest, WritesOneJsonLinePerCallWithServiceOperationArgumentsAnd
     sdks.firebaseAnalytics->logEvent("Test_Finished", {{"Test", "visual-acuity"}, {"Loss", "none"}});
     clock_->advance(1.5);
     sdks.appEvents->logPurchase(4.99, "USD", {});
-    sdks.crashlytics->record("io.vistrel.sounds", 7, {{"file", "click.m4a"}});
+    sdks.crashlytics->record(fundrel::Error{"io.vistrel.sounds", 7, {{"file", "click.m4a"}}, "not found"});
 
     std::string text = contents();
     ASSERT_FALSE(text.empty());
@@ -73,7 +73,7 @@ TEST_F(SdkEventLogTest, WritesOneJsonLinePerCallWithServiceOperationArgumentsAnd
     EXPECT_EQ(parsed[1]["arguments"]["currency"], "USD");
     EXPECT_EQ(parsed[1]["time"], "2027-01-15T08:00:01.750Z");
     EXPECT_EQ(parsed[2]["arguments"], json::parse(R"({"domain":"io.vistrel.sounds","code":7,
-        "userInfo":{"file":"click.m4a"}})"));
+        "userInfo":{"file":"click.m4a"},"description":"not found"})"));
 }
 
 TEST_F(SdkEventLogTest, NeverWritesTheApiKeyOrTheReceipt) {

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <string>
+#include "fundrel/Error.h"
 
 namespace services {
 
-// Crashlytics error recording on its shared instance. An error is its domain, its code and its
-// descriptive entries.
+// Crashlytics error recording on its shared instance.
 class Crashlytics {
 public:
     virtual ~Crashlytics() = default;
-    virtual void record(const std::string& domain, std::int64_t code,
-                        const std::map<std::string, std::string>& userInfo) = 0;
+    virtual void record(const fundrel::Error& error) = 0;
 };
 
 }  // namespace services

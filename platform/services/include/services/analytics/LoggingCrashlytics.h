@@ -11,8 +11,7 @@ namespace services {
 class LoggingCrashlytics final : public Crashlytics {
 public:
     explicit LoggingCrashlytics(std::shared_ptr<SdkEventLog> log) : log_(std::move(log)) {}
-    void record(const std::string& domain, std::int64_t code,
-                const std::map<std::string, std::string>& userInfo) override;
+    void record(const fundrel::Error& error) override;
 
 private:
     std::shared_ptr<SdkEventLog> log_;
