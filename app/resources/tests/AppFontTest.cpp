@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Locale.h"
+#include "fundrel/Assertions.h"
+#include "resources/AppFont.h"
+
+namespace vistrel {
+namespace {
+
+class AppFontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fundrel::setAssertionHandler(
+            [this](const fundrel::AssertionFailure& f) { failures_.push_back(f.message); });
+    }
+    void TearDown() override {
+        fundrel::setAssertionHandler(previous_);
+        foundation::Locale::setPreferredLanguages(std::nullopt);
+    }
+
+    fundrel::AssertionHandler previous_;
+    std::vector<std::string> failures_;
+};
+
+struct LanguageCase {
+    std::vector<std::string> languages;
+    bool appFace;
+};
+
+class AppFontLanguageTest : public AppFontTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+// Only a first preferred language whose first "-" part is exactly "en" gets the application face.
+TEST_P(AppFontLanguageTest, FollowsTheFirstPreferredLanguage) {
+    foundation::Locale::setPreferredLanguages(GetParam().languages);
+    const ui::Font font = appFont(18, ui::FontWeight::medium);
+    if (GetParam().appFace) {
+        EXPECT_EQ(font.name(), "Inter-Medium");
+    } else {
+        EXPECT_EQ(font, ui::Font::system(18, ui::FontWeight::medium));
+    }
+    EXPECT_TRUE(failures_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AppFontLanguageTest,
+                         ::testing::Values(LanguageCase{{}, true}, LanguageCase{{"en"}, true},
+                                           LanguageCase{{"en-US"}, true}, LanguageCase{{"en-GB", "de"}, true},
+                                           LanguageCase{{"ru"}, false}, LanguageCase{{"de", "en"}, false},
+                                           LanguageCase{{"en_US"}, false}, LanguageCase{{"EN"}, false},
+                                           LanguageCase{{"-en"}, false}));
+
+TEST_F(AppFontTest, WeightWithoutAFaceIsReportedAndFallsBackToTheSystemFont) {
+    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"en"});
+    for (const ui::FontWeight weight :
+         {ui::FontWeight::semibold, ui::FontWeight::ultraLight, ui::FontWeight::heavy}) {
+        failures_.clear();
+        EXPECT_EQ(appFont(15, weight), ui::Font::system(15, weight));
+        EXPECT_EQ(failures_, std::vector<std::string>{"font weight is not provided"});
+    }
+}
+
+TEST_F(AppFontTest, OtherLanguagesGetTheSystemFontEvenForWeightsWithoutAFace) {
+    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"ja"});
+    EXPECT_EQ(appFont(15, ui::FontWeight::semibold), ui::Font::system(15, ui::FontWeight::semibold));
+    EXPECT_TRUE(failures_.empty());
+}
+
+}  // namespace
+}  // namespace vistrel

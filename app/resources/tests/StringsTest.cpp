@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TempBundle.h"
+#include "foundation/Locale.h"
+#include "resources/LocalizedStrings.h"
+#include "resources/StringTable.h"
+
+namespace vistrel {
+namespace {
+
+TEST(StringTableTest, ReadsKeysAndTextsWithEscapes) {
+    std::istringstream in(
+        "# comment\n"
+        "\n"
+        "ok = OK\n"
+        "  spaced.key   =   Leading spaces kept after the first\r\n"
+        "two.lines = First\\nSecond \\\\ end\n"
+        "equals = a = b\n"
+        "empty =\n"
+        "no equals sign here\n"
+        "ok = Later wins\n");
+    const StringTable table = StringTable::parse(in);
+    EXPECT_EQ(table.text("ok"), "Later wins");
+    EXPECT_EQ(table.text("spaced.key"), "  Leading spaces kept after the first");
+    EXPECT_EQ(table.text("two.lines"), "First\nSecond \\ end");
+    EXPECT_EQ(table.text("equals"), "a = b");
+    EXPECT_EQ(table.text("empty"), "");
+    EXPECT_FALSE(table.text("no equals sign here"));
+    EXPECT_EQ(table.size(), 5u);
+}
+
+TEST(StringTableTest, MissingFileIsAnEmptyTable) {
+    EXPECT_EQ(StringTable::load("/nonexistent/General.strings").size(), 0u);
+}
+
+TEST(PercentTest, OnlyDoublePercentSignsCollapse) {
+    EXPECT_EQ(collapsePercentSigns("100%% sure"), "100% sure");
+    EXPECT_EQ(collapsePercentSigns("%%%%"), "%%");
+    EXPECT_EQ(collapsePercentSigns("%%%"), "%%");
+    // Format directives are text like any other: a table text is never a format.
+    EXPECT_EQ(collapsePercentSigns("%d %s %@ %n"), "%d %s %@ %n");
+    EXPECT_EQ(collapsePercentSigns("%"), "%");
+}
+
+class LocalizedStringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bundle_.write("strings/en/General.strings", "are.you.sure = Are you sure?\nrate = 100%% free\n");
+        bundle_.write("strings/de/General.strings", "are.you.sure = Bist du sicher?\n");
+    }
+    void TearDown() override { foundation::Locale::setPreferredLanguages(std::nullopt); }
+
+    testing::TempBundle bundle_;
+};
+
+TEST_F(LocalizedStringTest, LooksUpTheKeyAndCollapsesPercentSigns) {
+    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"en-US"});
+    EXPECT_EQ(localizedString("are.you.sure", "General"), "Are you sure?");
+    EXPECT_EQ(localizedString("rate", "General"), "100% free");
+}
+
+TEST_F(LocalizedStringTest, MissingKeyOrTableShowsTheKey) {
+    EXPECT_EQ(localizedString("terms.of.use", "General"), "terms.of.use");
+    EXPECT_EQ(localizedString("are.you.sure", "Project"), "are.you.sure");
+    EXPECT_EQ(localizedString("50%% off", "General"), "50% off");
+}
+
+TEST_F(LocalizedStringTest, UsesTheFirstPreferredLanguageWithATableElseEnglish) {
+    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"de-AT", "en"});
+    EXPECT_EQ(localizedString("are.you.sure", "General"), "Bist du sicher?");
+    // A key the German table lacks is shown as the key, as the toolkit does.
+    EXPECT_EQ(localizedString("rate", "General"), "rate");
+    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"fr", "pt-BR"});
+    EXPECT_EQ(localizedString("are.you.sure", "General"), "Are you sure?");
+    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"../strings/de", ".."});
+    EXPECT_EQ(localizedString("are.you.sure", "General"), "Are you sure?");
+}
+
+}  // namespace
+}  // namespace vistrel
