@@ -55,7 +55,8 @@ void View::setFrame(const Rect& frame) {
     // One frame notification for the size and position change together.
     Rect before = this->frame();
     ++frameBatch_;
-    layer_->setFrame(frame);
+    Rect r = frame.standardized();
+    layer_->setFrame({r.origin, adjustedSize(r.size)});
     --frameBatch_;
     Rect after = this->frame();
     if (observers_ && after != before) Observers::notify(observers_->frame, after);

@@ -131,13 +131,21 @@ void Window::dispatch(int id, TouchPhase phase, Point location, double timestamp
         if (!hit) return;
         touch = std::make_shared<Touch>(this, location, timestamp);
         touch->setView(std::move(hit));
+        // A quick touch near the last one continues its count (double taps).
+        bool repeat = timestamp - lastTapTime_ <= 0.35 && location.distance(lastTapLocation_) <= 20;
+        touch->setTapCount(repeat ? lastTapCount_ + 1 : 1);
         touches_[id] = touch;
     } else {
         auto it = touches_.find(id);
         if (it == touches_.end()) return;
         touch = it->second;
         touch->update(phase, location, timestamp);
-        if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) touches_.erase(it);
+        if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) {
+            touches_.erase(it);
+            lastTapLocation_ = location;
+            lastTapTime_ = phase == TouchPhase::ended ? timestamp : -1e9;
+            lastTapCount_ = touch->tapCount();
+        }
     }
     TouchSet set{touch};
     Event event(timestamp, set);

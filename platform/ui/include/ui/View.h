@@ -170,6 +170,9 @@ public:
     void setNeedsDisplay();
 
 protected:
+    // The size a view of fixed size keeps whatever frame or bounds it is given.
+    virtual Size adjustedSize(Size requested) const { return requested; }
+
     // The view becomes a controller's root view (or stops being one).
     friend class ViewController;
     void setViewController(ViewController* controller) { viewController_ = controller; }

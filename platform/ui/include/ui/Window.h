@@ -79,6 +79,10 @@ private:
     std::map<int, std::shared_ptr<Touch>> touches_;
     std::vector<std::shared_ptr<TransitionContext>> transitions_;
     int transitionDepth_ = 0;
+    // For tap counts: where and when the last touch ended.
+    Point lastTapLocation_;
+    double lastTapTime_ = -1e9;
+    int lastTapCount_ = 0;
 };
 
 }  // namespace ui
