@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analytics/Analytics.h"
+#include "analytics/TraceAnalytics.h"
+
+namespace analytics {
+namespace {
+
+// A store in a fresh temporary folder, removed when the benchmark ends.
+class TemporaryStore {
+public:
+    TemporaryStore() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vistrel-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) folder_ = pattern;
+        store = std::make_shared<foundation::UserDefaults>(folder_ / "user-defaults.json");
+    }
+    ~TemporaryStore() {
+        store.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::shared_ptr<foundation::UserDefaults> store;
+
+private:
+    std::filesystem::path folder_;
+};
+
+std::unique_ptr<Analytics> fiveTraceDrains(std::shared_ptr<foundation::UserDefaults> store) {
+    std::vector<std::shared_ptr<AnalyticsDrain>> drains;
+    for (int i = 0; i < 5; ++i) drains.push_back(std::make_shared<TraceAnalytics>());
+    auto analytics = std::make_unique<Analytics>(std::move(store), std::move(drains));
+    analytics->setEnabled(true);
+    return analytics;
+}
+
+// An everyday event: no lock, straight through the fan-out.
+void BM_LogPlainEvent(benchmark::State& state) {
+    TemporaryStore temporary;
+    auto analytics = fiveTraceDrains(temporary.store);
+    const auto event = AnalyticsEvent::plain("Home Tab Selected", {{"Tab", "vision"}});
+    for (auto _ : state) analytics->log(event);
+}
+BENCHMARK(BM_LogPlainEvent);
+
+// A one-shot event that was already sent: the lock and one flag read, nothing else.
+void BM_LogHeldBackOneShotEvent(benchmark::State& state) {
+    TemporaryStore temporary;
+    auto analytics = fiveTraceDrains(temporary.store);
+    const auto event = AnalyticsEvent::plain("Tracking Permision", {{"Action", "Allowed"}}, true);
+    analytics->log(event);
+    for (auto _ : state) analytics->log(event);
+}
+BENCHMARK(BM_LogHeldBackOneShotEvent);
+
+void BM_HashPlainEvent(benchmark::State& state) {
+    const auto event = AnalyticsEvent::plain("Test Finished", {{"Test", "visual-acuity"}, {"Loss", "none"}});
+    for (auto _ : state) benchmark::DoNotOptimize(std::hash<AnalyticsEvent>{}(event));
+}
+BENCHMARK(BM_HashPlainEvent);
+
+}  // namespace
+}  // namespace analytics
