@@ -46,7 +46,11 @@ bool AtomicFile::replace(const std::filesystem::path& path, std::string_view con
     std::error_code error;
     std::filesystem::create_directories(folder, error);
 
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target, so the rename stays on one file system.
+    std::string hiddenName = ".";
+    hiddenName += path.filename().string();
+    hiddenName += ".XXXXXX";
+    std::string temporary = (folder / hiddenName).string();
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
