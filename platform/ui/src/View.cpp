@@ -65,9 +65,11 @@ void View::setFrame(const Rect& frame) {
 
 void View::setBounds(const Rect& bounds) {
     layer_->setBounds(bounds);
+    if (auto* engine = layoutEngine()) engine->frameDidChange(*this);
 }
 void View::setCenter(Point center) {
     layer_->setPosition(center);
+    if (auto* engine = layoutEngine()) engine->frameDidChange(*this);
 }
 void View::setTransform(const Transform& transform) {
     layer_->setTransform(transform);

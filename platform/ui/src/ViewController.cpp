@@ -202,6 +202,7 @@ void ViewController::present(std::shared_ptr<ViewController> controller, bool an
     controller->beingPresented_ = true;
     bool fullScreen = controller->presentationStyle_ == ModalPresentationStyle::fullScreen;
 
+    controller->loadViewIfNeeded();
     window->beginTransition();
     if (fullScreen) presenter->beginAppearanceTransition(false, animated);
     controller->beginAppearanceTransition(true, animated);
