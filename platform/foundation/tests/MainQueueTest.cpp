@@ -128,6 +128,18 @@ TEST_F(MainQueueTest, SchedulerInterfaceReadsTheQueueClock) {
     EXPECT_THAT(log, ElementsAre("later"));
 }
 
+TEST(ManualClockTest, StepsFromSeveralThreadsAllCount) {
+    ManualClock clock(0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 10000; ++i) clock.advance(1);
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(clock.now(), 40000);
+}
+
 TEST(MainQueueMainTest, SetMainReplacesTheProcessQueue) {
     auto previous = MainQueue::main();
     auto mine = std::make_shared<MainQueue>(std::make_shared<ManualClock>());

@@ -14,7 +14,12 @@ public:
     explicit ManualClock(double start = kDefaultStart) : now_(start) {}
     double now() const override { return now_.load(); }
     void set(double time) { now_.store(time); }
-    void advance(double seconds) { now_.store(now_.load() + seconds); }
+    // One atomic step, so steps taken from two threads never lose each other.
+    void advance(double seconds) {
+        double current = now_.load();
+        while (!now_.compare_exchange_weak(current, current + seconds)) {
+        }
+    }
 
 private:
     std::atomic<double> now_;
