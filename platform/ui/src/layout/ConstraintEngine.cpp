@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ViewState.h"
 #include "fundrel/Assertions.h"
@@ -122,6 +123,9 @@ void ConstraintEngine::activate(const std::shared_ptr<LayoutConstraint>& constra
     records_.emplace(&c, std::move(owned));
     c.active_ = true;
 
+    // Known to its views from the start, so that it ends with them even before it is first built.
+    depend(record, stateOf(*first), 0);
+    if (second) depend(record, stateOf(*second), 0);
     View* placed = placedView(c, *first, second.get());
     if (placed) {
         if (placed->translatesAutoresizingMaskIntoConstraints())
@@ -163,7 +167,8 @@ void ConstraintEngine::removeRecord(ConstraintRecord& record) {
         solver_.removeConstraint(*record.solved);
         changed_ = true;
     }
-    if (record.stale) std::erase(stale_, &record);
+    if (record.stale)
+        std::replace(stale_.begin(), stale_.end(), &record, static_cast<ConstraintRecord*>(nullptr));
     keep->active_ = false;
     ViewState* placed = record.placed;
     records_.erase(keep.get());
@@ -174,10 +179,15 @@ void ConstraintEngine::removeRecord(ConstraintRecord& record) {
     }
 }
 
+// A stale constraint asks for a layout pass from the view that applies the frame it decides.
 void ConstraintEngine::markStale(ConstraintRecord& record) {
     if (record.stale) return;
     record.stale = true;
     stale_.push_back(&record);
+    if (record.placed) {
+        View* parent = record.placed->view.superview();
+        if (parent && parent != applying_) parent->setNeedsLayout();
+    }
 }
 
 // Tree and geometry ------------------------------------------------------------------------------
@@ -216,7 +226,6 @@ void ConstraintEngine::frameDidChange(View& view) {
     ViewState* state = existingState(view);
     if (!state) return;
     checkView(*state);
-    if (!stale_.empty()) view.setNeedsLayout();
 }
 
 void ConstraintEngine::intrinsicContentSizeDidChange(View& view) {
@@ -430,14 +439,15 @@ bool ConstraintEngine::build(ConstraintRecord& record) {
     return true;
 }
 
+// Oldest first: of two conflicting changes, the later one is reported and left out.
 void ConstraintEngine::rebuildStale() {
-    while (!stale_.empty()) {
-        ConstraintRecord* record = stale_.back();
-        stale_.pop_back();
-        if (!record->stale) continue;
+    for (std::size_t i = 0; i < stale_.size(); ++i) {
+        ConstraintRecord* record = stale_[i];
+        if (!record || !record->stale) continue;
         // Built from views that no longer share a tree (or are gone): it ends, as the toolkit does.
         if (!build(*record)) removeRecord(*record);
     }
+    stale_.clear();
 }
 
 // Intrinsic size --------------------------------------------------------------------------------
@@ -508,7 +518,7 @@ bool ConstraintEngine::remeasureWidthDependentSizes() {
 
 // Solving and applying --------------------------------------------------------------------------
 
-void ConstraintEngine::settle(View* applying) {
+void ConstraintEngine::settle() {
     if (settling_) return;
     settling_ = true;
     bool solved = false;
@@ -527,13 +537,13 @@ void ConstraintEngine::settle(View* applying) {
         solved = true;
         if (!remeasureWidthDependentSizes()) break;
     }
-    if (solved) publish(applying);
+    if (solved) publish();
     settling_ = false;
 }
 
 // Records each positioned view's new frame and marks the superview that will apply it (unless that
 // is the view being laid out, which applies it next).
-void ConstraintEngine::publish(View* applying) {
+void ConstraintEngine::publish() {
     for (ViewState* state : driven_) {
         Rect frame{snap(state->x.value()), snap(state->y.value()), snap(state->width.value()),
                    snap(state->height.value())};
@@ -541,7 +551,7 @@ void ConstraintEngine::publish(View* applying) {
         state->solvedFrame = frame;
         state->hasSolvedFrame = true;
         View* parent = state->view.superview();
-        if (parent && parent != applying) parent->setNeedsLayout();
+        if (parent && parent != applying_) parent->setNeedsLayout();
     }
 }
 
@@ -555,12 +565,13 @@ void ConstraintEngine::applyFrames(View& view) {
 }
 
 void ConstraintEngine::layoutSubviews(View& view) {
+    View* outer = std::exchange(applying_, &view);
     if (ViewState* state = existingState(view)) checkView(*state);
     auto subviews = view.subviews();
     for (const auto& subview : subviews) {
         if (ViewState* state = existingState(*subview)) checkView(*state);
     }
-    settle(&view);
+    settle();
     applyFrames(view);
     // A subview's safe area follows its new frame; constraints on its guide may need another solve
     // (whose new frames mark the views that apply them).
@@ -568,6 +579,7 @@ void ConstraintEngine::layoutSubviews(View& view) {
         if (ViewState* state = existingState(*subview); state && state->safeAreaGuide) checkView(*state);
     }
     if (!stale_.empty()) settle();
+    applying_ = outer;
 }
 
 }  // namespace ui::layout

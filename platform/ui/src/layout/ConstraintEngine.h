@@ -63,7 +63,7 @@ public:
 private:
     void checkView(ViewState& state);
     void markStale(ConstraintRecord& record);
-    void settle(View* applying = nullptr);
+    void settle();
     void rebuildStale();
     bool build(ConstraintRecord& record);
     void unregister(ConstraintRecord& record);
@@ -72,7 +72,7 @@ private:
     void updateIntrinsic(ViewState& state);
     void removeIntrinsic(ViewState& state);
     bool remeasureWidthDependentSizes();
-    void publish(View* applying);
+    void publish();
     void applyFrames(View& view);
     void installOnRoot(View& view);
     void deactivateCrossing(View& subtree);
@@ -90,6 +90,7 @@ private:
     std::vector<ViewState*> intrinsicQueue_;
     bool changed_ = false;
     bool settling_ = false;
+    View* applying_ = nullptr;  // the view whose layoutSubviews() runs; it applies its subviews' frames
     Statistics statistics_;
 };
 
