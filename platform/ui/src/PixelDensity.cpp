@@ -42,7 +42,7 @@ std::optional<double> xrandrDpi() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return std::nullopt;
     std::optional<double> result;
-    Window root = DefaultRootWindow(display);
+    ::Window root = DefaultRootWindow(display);
     int count = 0;
     if (XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count)) {
         int chosen = -1;

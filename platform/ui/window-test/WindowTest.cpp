@@ -1,0 +1,111 @@
+// Opens the real SDL window, clicks a button in it with xdotool and saves the frame as PNG.
+// Runs under Xvfb (see run-window-test.sh); exits 0 when the click reached the button's action.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/ApplicationNotifications.h"
+#include "foundation/NotificationCenter.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/SdlHost.h"
+#include "ui/ViewController.h"
+#include "ui/Window.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kTitle = "Vistrel window test";
+
+struct State {
+    bool tapped = false;
+    int becameActive = 0;
+    pid_t clicker = -1;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+class Delegate : public ui::ApplicationDelegate {
+public:
+    explicit Delegate(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+    bool didFinishLaunching(ui::Application&, const ui::LaunchOptions&) override {
+        auto screen = std::make_shared<ui::ViewController>();
+        screen->view()->setBackgroundColor(ui::Color::white());
+        auto button = std::make_shared<ui::Button>(ui::Rect{95, 392, 200, 60});
+        button->setTitle("Tap me");
+        button->setBackgroundImage(ui::Image::filled(ui::Color::systemBlue(), {200, 60}, 12, 1));
+        std::weak_ptr<State> weak = state_;
+        button->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
+            if (auto state = weak.lock()) state->tapped = true;
+        });
+        screen->view()->addSubview(button);
+        window_ = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+        window_->setRootViewController(screen);
+        window_->makeKeyAndVisible();
+        return true;
+    }
+
+private:
+    std::shared_ptr<State> state_;
+    std::shared_ptr<ui::Window> window_;
+};
+
+// Starts xdotool directly (no shell): find the window, move into it, click.
+pid_t startClicker() {
+    std::vector<std::string> args = {"xdotool",  "search", "--sync", "--name", kTitle,  "mousemove",
+                                     "--window", "%1",     "195",    "422",    "click", "1"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path output = argc > 1 ? argv[1] : "window-test.png";
+    auto state = std::make_shared<State>();
+    auto observation = foundation::NotificationCenter::defaultCenter()
+                           .publisher(foundation::applicationDidBecomeActiveNotification)
+                           .sink([state](const foundation::Notification&) { ++state->becameActive; });
+
+    ui::SdlHost::Options options;
+    options.title = kTitle;
+    options.scale = 1;
+    bool saved = false;
+    options.afterFrame = [&](ui::SdlHost& host) {
+        if (state->clicker < 0) state->clicker = startClicker();
+        if (state->tapped) {
+            saved = host.saveFrame(output);
+            host.quit();
+        } else if (std::chrono::steady_clock::now() - state->start > std::chrono::seconds(20)) {
+            std::fprintf(stderr, "the click never reached the button\n");
+            host.quit();
+        }
+    };
+    int status;
+    {
+        ui::SdlHost host(options);
+        status = host.run(std::make_shared<Delegate>(state));
+    }
+    if (state->clicker > 0) waitpid(state->clicker, nullptr, 0);
+    if (status != 0) return status;
+    if (state->clicker < 0) {
+        std::fprintf(stderr, "xdotool could not be started\n");
+        return 2;
+    }
+    std::printf("tapped: %d, became active: %d, frame: %s\n", state->tapped, state->becameActive,
+                saved ? output.c_str() : "(not saved)");
+    return state->tapped && saved && state->becameActive >= 1 ? 0 : 1;
+}
