@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/Color.h"
+#include "ui/View.h"
+
+namespace vistrel {
+
+// A shadow of full opacity in `color` (whose alpha sets its strength), blurred by `radius`,
+// moved down by `offsetY`.
+void applyShadow(ui::View& view, ui::Color color, double radius, double offsetY);
+
+}  // namespace vistrel

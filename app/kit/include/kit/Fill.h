@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/EdgeInsets.h"
+#include "ui/View.h"
+
+namespace vistrel {
+
+// Adds `view` to `container` with its four edges pinned to the container's, inset by `insets`.
+void fill(const std::shared_ptr<ui::View>& view, ui::View& container, ui::EdgeInsets insets = {});
+
+}  // namespace vistrel

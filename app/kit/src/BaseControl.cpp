@@ -1,0 +1,10 @@
+#include "kit/BaseControl.h"
+
+namespace vistrel {
+
+void BaseControl::layoutSubviews() {
+    ui::Control::layoutSubviews();
+    laidout_.update(bounds());
+}
+
+}  // namespace vistrel

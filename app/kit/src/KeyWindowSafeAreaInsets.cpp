@@ -1,0 +1,14 @@
+#include "kit/KeyWindowSafeAreaInsets.h"
+
+#include "ui/Application.h"
+#include "ui/Window.h"
+
+namespace vistrel {
+
+ui::EdgeInsets keyWindowSafeAreaInsets() {
+    for (const auto& window : ui::Application::shared().windows())
+        if (window->isKeyWindow()) return window->safeAreaInsets();
+    return {};
+}
+
+}  // namespace vistrel

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/BaseContainerController.h"
+#include "kit/BaseViewController.h"
+#include "ui/HeadlessHost.h"
+#include "ui/View.h"
+
+namespace vistrel {
+namespace {
+
+struct Screen : BaseViewController {
+    std::vector<std::string> log;
+    std::function<void()> onFirstAppear;
+    void viewWillDisappear(bool animated) override {
+        BaseViewController::viewWillDisappear(animated);
+        log.push_back(std::string("willDisappear:") + (isAppeared() ? "appeared" : "not"));
+    }
+    void viewDidAppear(bool animated) override {
+        log.push_back("didAppear");
+        BaseViewController::viewDidAppear(animated);
+    }
+    void viewDidFirstAppear(bool animated) override {
+        log.push_back(std::string("first:") + (animated ? "animated" : "still"));
+        if (onFirstAppear) onFirstAppear();
+    }
+};
+
+TEST(BaseViewController, AnswersAndModality) {
+    Screen screen;
+    EXPECT_TRUE(screen.isModalInPresentation());
+    EXPECT_TRUE(screen.prefersStatusBarHidden());
+    EXPECT_TRUE(screen.prefersHomeIndicatorAutoHidden());
+    EXPECT_EQ(unsigned(screen.supportedInterfaceOrientations()), 6u);
+    EXPECT_FALSE(screen.isAppeared());
+    EXPECT_FALSE(screen.isFirstAppeared());
+}
+
+TEST(BaseViewController, FirstAppearanceHookRunsOnceAcrossPresentations) {
+    ui::HeadlessHost host;
+    auto root = std::make_shared<Screen>();
+    host.show(root);
+    auto screen = std::make_shared<Screen>();
+    root->present(screen, true);
+    EXPECT_EQ(screen->log, (std::vector<std::string>{"didAppear", "first:animated"}));
+    EXPECT_TRUE(screen->isAppeared());
+    EXPECT_TRUE(screen->isFirstAppeared());
+
+    auto cover = std::make_shared<Screen>();
+    screen->present(cover, false);
+    EXPECT_FALSE(screen->isAppeared());
+    screen->dismiss(false);  // dismisses the cover; the screen appears again
+    EXPECT_TRUE(screen->isAppeared());
+    EXPECT_TRUE(screen->isFirstAppeared());
+    EXPECT_EQ(screen->log,
+              (std::vector<std::string>{"didAppear", "first:animated", "willDisappear:not", "didAppear"}));
+}
+
+TEST(BaseViewController, AHookThatPresentsDoesNotRunTwice) {
+    ui::HeadlessHost host;
+    auto root = std::make_shared<Screen>();
+    host.show(root);
+    auto screen = std::make_shared<Screen>();
+    int firsts = 0;
+    screen->onFirstAppear = [&] {
+        ++firsts;
+        auto popup = std::make_shared<Screen>();
+        popup->setModalPresentationStyle(ui::ModalPresentationStyle::overFullScreen);
+        screen->present(popup, false);
+        screen->dismiss(false);  // gone again at once; the screen stays shown
+    };
+    root->present(screen, false);
+    screen->present(std::make_shared<Screen>(), false);
+    screen->dismiss(false);
+    EXPECT_EQ(firsts, 1);
+}
+
+struct Delegate : ui::TransitioningDelegate {};
+
+TEST(BaseViewController, StrongTransitioningDelegateLivesWithTheController) {
+    auto screen = std::make_shared<Screen>();
+    std::weak_ptr<Delegate> weak;
+    {
+        auto delegate = std::make_shared<Delegate>();
+        weak = delegate;
+        screen->setStrongTransitioningDelegate(delegate);
+        EXPECT_EQ(screen->transitioningDelegate(), delegate);
+    }
+    EXPECT_FALSE(weak.expired());
+    EXPECT_EQ(screen->transitioningDelegate(), weak.lock());
+    screen.reset();
+    EXPECT_TRUE(weak.expired());
+}
+
+struct Answering : ui::ViewController {
+    bool prefersStatusBarHidden() const override { return false; }
+    bool shouldAutorotate() const override { return false; }
+    ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
+        return ui::InterfaceOrientationMask::landscape;
+    }
+    bool prefersHomeIndicatorAutoHidden() const override { return false; }
+};
+
+TEST(BaseContainerController, ForwardsTheRootsAnswersButKeepsTheHomeIndicatorHidden) {
+    auto container = std::make_shared<BaseContainerController>(std::make_shared<Answering>());
+    EXPECT_FALSE(container->prefersStatusBarHidden());
+    EXPECT_FALSE(container->shouldAutorotate());
+    EXPECT_EQ(container->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::landscape);
+    EXPECT_TRUE(container->prefersHomeIndicatorAutoHidden());
+    EXPECT_TRUE(container->isModalInPresentation());
+}
+
+TEST(BaseContainerController, RootBecomesAFullScreenChildWhenTheViewLoads) {
+    ui::HeadlessHost host;
+    auto root = std::make_shared<BaseViewController>();
+    auto container = std::make_shared<BaseContainerController>(root);
+    EXPECT_EQ(root->parent(), nullptr);
+    host.show(container);
+    EXPECT_EQ(root->parent(), container.get());
+    EXPECT_EQ(container->view()->backgroundColor(), ui::Color::clear());
+    EXPECT_EQ(root->view()->superview(), container->view().get());
+    EXPECT_EQ(root->view()->frame(), host.window()->bounds());
+    EXPECT_EQ(root->appearance(), ui::ViewController::Appearance::appeared);
+}
+
+TEST(BaseContainerController, ARootWithAParentStaysWhereItIs) {
+    auto other = std::make_shared<ui::ViewController>();
+    auto root = std::make_shared<BaseViewController>();
+    other->addChild(root);
+    auto container = std::make_shared<BaseContainerController>(root);
+    container->loadViewIfNeeded();
+    EXPECT_EQ(root->parent(), other.get());
+    EXPECT_TRUE(container->children().empty());
+    EXPECT_TRUE(container->view()->subviews().empty());
+}
+
+}  // namespace
+}  // namespace vistrel

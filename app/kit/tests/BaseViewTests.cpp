@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "kit/BaseControl.h"
+#include "kit/BaseView.h"
+#include "kit/RectDistance.h"
+#include "ui/Make.h"
+
+namespace vistrel {
+namespace {
+
+struct CountingView : BaseView {
+    using BaseView::BaseView;
+    int setups = 0;
+    ui::Rect frameAtSetup;
+    void setup() override {
+        ++setups;
+        frameAtSetup = frame();
+    }
+};
+
+TEST(BaseView, SetupRunsOnceAfterTheFrameIsSet) {
+    auto view = ui::make<CountingView>(ui::Rect{1, 2, 30, 40});
+    EXPECT_EQ(view->setups, 1);
+    EXPECT_EQ(view->frameAtSetup, (ui::Rect{1, 2, 30, 40}));
+    view->didConstruct();
+    EXPECT_EQ(view->setups, 1);
+    EXPECT_EQ(view->laidoutBounds(), ui::Rect{});
+}
+
+TEST(BaseControl, HasNoSetupHook) {
+    struct Probe : BaseControl {
+        int hooks = 0;
+        void didConstruct() override { ++hooks, BaseControl::didConstruct(); }
+    };
+    auto control = ui::make<Probe>();
+    EXPECT_EQ(control->hooks, 1);  // only the toolkit's own phase; BaseControl adds nothing
+    EXPECT_EQ(control->laidoutBounds(), ui::Rect{});
+}
+
+template <class T>
+void expectBoundsBookkeeping() {
+    auto view = ui::make<T>(ui::Rect{0, 0, 100, 50});
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->laidoutBounds(), (ui::Rect{0, 0, 100, 50}));
+    struct Case {
+        double delta;
+        bool stored;
+    };
+    for (auto c : {Case{0.005, false}, Case{0.01, false}, Case{0.02, true}}) {
+        ui::Rect before = view->laidoutBounds();
+        ui::Rect moved{0, 0, before.width() + c.delta, 50};
+        view->setBounds(moved);
+        view->layoutIfNeeded();
+        EXPECT_EQ(view->laidoutBounds(), c.stored ? moved : before) << c.delta;
+    }
+}
+
+TEST(BaseView, LaidoutBoundsFollowOnlyMovesAboveAHundredthOfAPoint) {
+    expectBoundsBookkeeping<CountingView>();
+}
+TEST(BaseControl, LaidoutBoundsFollowOnlyMovesAboveAHundredthOfAPoint) {
+    expectBoundsBookkeeping<BaseControl>();
+}
+
+TEST(RectDistance, LargestComponentDifferenceNeverNegative) {
+    EXPECT_DOUBLE_EQ(distance({0, 0, 10, 10}, {0, 0, 10, 10}), 0);
+    EXPECT_DOUBLE_EQ(distance({1, 0, 10, 10}, {0, 0, 10, 12.5}), 2.5);
+    EXPECT_DOUBLE_EQ(distance({0, -3, 10, 10}, {0, 0, 10, 10}), 3);
+}
+
+}  // namespace
+}  // namespace vistrel

@@ -1,0 +1,108 @@
+#include "ui/NavigationController.h"
+
+#include <algorithm>
+
+#include "ui/View.h"
+
+namespace ui {
+
+NavigationController::NavigationController() : popRecognizer_(std::make_shared<GestureRecognizer>()) {}
+
+std::shared_ptr<ViewController> NavigationController::topViewController() const {
+    return stack_.empty() ? nullptr : stack_.back();
+}
+
+void NavigationController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    popRecognizer_->setView(viewIfLoaded().get());
+    if (auto top = topViewController()) show(nullptr, false);
+}
+
+void NavigationController::viewDidLayoutSubviews() {
+    ViewController::viewDidLayoutSubviews();
+    if (auto top = topViewController(); top && top->isViewLoaded())
+        top->viewIfLoaded()->setFrame(view()->bounds());
+}
+
+// Shows the top controller's view in place of `from`'s.
+void NavigationController::show(const std::shared_ptr<ViewController>& from, bool animated) {
+    if (!isViewLoaded()) return;
+    auto top = topViewController();
+    if (from == top) return;
+    if (from && from->isViewLoaded() && from->viewIfLoaded()->superview() == view().get())
+        from->viewIfLoaded()->removeFromSuperview();
+    if (top) {
+        const auto& topView = top->view();
+        topView->setFrame(view()->bounds());
+        view()->addSubview(topView);
+        if (auto d = delegate()) d->didShow(*this, *top, animated);
+    }
+}
+
+void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers,
+                                              bool animated) {
+    auto from = topViewController();
+    for (auto& c : stack_) {
+        bool kept = std::find(controllers.begin(), controllers.end(), c) != controllers.end();
+        if (!kept) {
+            if (c == from && c->isViewLoaded()) c->viewIfLoaded()->removeFromSuperview();
+            c->willMoveToParent(nullptr);
+            c->removeFromParent();
+        }
+    }
+    bool fromKept = from && std::find(controllers.begin(), controllers.end(), from) != controllers.end();
+    stack_ = std::move(controllers);
+    for (auto& c : stack_)
+        if (c->parent() != this) {
+            addChild(c);
+            c->didMoveToParent(this);
+        }
+    show(fromKept ? from : nullptr, animated);
+}
+
+void NavigationController::pushViewController(std::shared_ptr<ViewController> controller, bool animated) {
+    if (!controller || std::find(stack_.begin(), stack_.end(), controller) != stack_.end()) return;
+    auto from = topViewController();
+    addChild(controller);
+    stack_.push_back(controller);
+    controller->didMoveToParent(this);
+    show(from, animated);
+}
+
+std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
+    if (stack_.size() < 2) return nullptr;
+    auto popped = stack_.back();
+    stack_.pop_back();
+    if (popped->isViewLoaded()) popped->viewIfLoaded()->removeFromSuperview();
+    popped->willMoveToParent(nullptr);
+    popped->removeFromParent();
+    show(nullptr, animated);
+    return popped;
+}
+
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewController(bool animated) {
+    std::vector<std::shared_ptr<ViewController>> popped;
+    while (stack_.size() > 1) popped.insert(popped.begin(), popViewController(animated));
+    return popped;
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden, bool) {
+    navigationBarHidden_ = hidden;
+}
+
+bool NavigationController::prefersStatusBarHidden() const {
+    auto top = topViewController();
+    return top ? top->prefersStatusBarHidden() : ViewController::prefersStatusBarHidden();
+}
+
+bool NavigationController::shouldAutorotate() const {
+    auto top = topViewController();
+    return top ? top->shouldAutorotate() : ViewController::shouldAutorotate();
+}
+
+InterfaceOrientationMask NavigationController::supportedInterfaceOrientations() const {
+    auto top = topViewController();
+    return top ? top->supportedInterfaceOrientations() : ViewController::supportedInterfaceOrientations();
+}
+
+}  // namespace ui
