@@ -19,7 +19,7 @@ void LoggingFacebookCore::setAdvertiserTrackingEnabled(bool enabled) {
 }
 
 bool LoggingFacebookCore::openUrl(const std::string& url, const std::optional<std::string>& sourceApplication,
-                                  const std::optional<std::string>& annotation) {
+                                  const std::any& annotation) {
     log_->append(kService, "openUrl",
                  {{"scheme", schemeOf(url)},
                   {"urlLength", static_cast<std::int64_t>(url.size())},

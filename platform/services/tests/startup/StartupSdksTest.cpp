@@ -93,7 +93,7 @@ TEST_F(StartupSdksTest, MetricaRecordsEventsAndTheKeyByLengthOnly) {
 TEST_F(StartupSdksTest, FacebookTakesNoUrlAndRecordsNoneOfItsText) {
     LoggingFacebookCore facebook(log());
     const std::string url = "fb123://authorize?access_token=SECRET";
-    EXPECT_FALSE(facebook.openUrl(url, std::string("com.example.source"), std::nullopt));
+    EXPECT_FALSE(facebook.openUrl(url, std::string("com.example.source"), std::any()));
     facebook.setAdvertiserTrackingEnabled(false);
 
     EXPECT_EQ(contents().find("SECRET"), std::string::npos);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <optional>
 #include <string>
 
@@ -11,9 +12,9 @@ class FacebookCore {
 public:
     virtual ~FacebookCore() = default;
     virtual void setAdvertiserTrackingEnabled(bool enabled) = 0;
-    // Whether the SDK took the URL.
+    // Whether the SDK took the URL. The annotation is whatever the opener attached (empty: none).
     virtual bool openUrl(const std::string& url, const std::optional<std::string>& sourceApplication,
-                         const std::optional<std::string>& annotation) = 0;
+                         const std::any& annotation) = 0;
 };
 
 }  // namespace services

@@ -15,7 +15,7 @@ public:
 
     void setAdvertiserTrackingEnabled(bool enabled) override;
     bool openUrl(const std::string& url, const std::optional<std::string>& sourceApplication,
-                 const std::optional<std::string>& annotation) override;
+                 const std::any& annotation) override;
 
 private:
     std::shared_ptr<SdkEventLog> log_;

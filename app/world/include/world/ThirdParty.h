@@ -1,0 +1,42 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "support/HasCancellables.h"
+#include "world/ThirdPartyKeys.h"
+
+namespace vistrel {
+
+// Starts the outside SDKs in their fixed order, and the attribution SDK once the user is onboarded.
+// Tracking follows the user's answer to the tracking question, read at each start: advertiser
+// tracking and the attribution opt-in only while it is "authorized"; otherwise tracking is
+// switched off and the user opted out. Used on the main thread.
+class ThirdParty final : public HasCancellables, public std::enable_shared_from_this<ThirdParty> {
+public:
+    // The options that come with an opened URL, by name; values of any kind.
+    using OpenUrlOptions = std::map<std::string, std::any>;
+    static constexpr const char* sourceApplicationOption = "source-application";
+    static constexpr const char* annotationOption = "annotation";
+
+    static std::shared_ptr<ThirdParty> make(ThirdPartyKeys keys);
+
+    bool isStarted() const { return isStarted_; }
+
+    // Reaches the remote settings, analytics and settings through AppWorld::shared().
+    void start();
+    // Once per process: opt in (or out), register for ad-network attribution, connect.
+    void startAttribution();
+    // Hands an opened URL to the Facebook SDK; returns whether it took it.
+    bool open(const std::string& url, const OpenUrlOptions& options);
+
+private:
+    explicit ThirdParty(ThirdPartyKeys keys) : keys_(std::move(keys)) {}
+
+    ThirdPartyKeys keys_;
+    bool isStarted_ = false;
+};
+
+}  // namespace vistrel

@@ -1,0 +1,27 @@
+#include "world/AnalyticsLive.h"
+
+#include "analytics/FacebookAnalyticsDrain.h"
+#include "analytics/FirebaseAnalyticsDrain.h"
+#include "analytics/TenjinAnalyticsDrain.h"
+#include "analytics/TraceAnalytics.h"
+#include "world/YandexMetricaAnalyticsDrain.h"
+
+namespace vistrel {
+
+const std::shared_ptr<analytics::Analytics>& liveAnalytics() {
+    using analytics::TenjinAnalyticsDrain;
+    static const auto* live =
+        new std::shared_ptr<analytics::Analytics>(std::make_shared<analytics::Analytics>(
+            foundation::UserDefaults::standard(),
+            std::vector<std::shared_ptr<analytics::AnalyticsDrain>>{
+                std::make_shared<analytics::FirebaseAnalyticsDrain>(),
+                std::make_shared<analytics::FacebookAnalyticsDrain>(false),
+                std::make_shared<TenjinAnalyticsDrain>(
+                    TenjinAnalyticsDrain::PurchasesTrackingMode::transaction, 1),
+                std::make_shared<YandexMetricaAnalyticsDrain>(),
+                std::make_shared<analytics::TraceAnalytics>(),
+            }));
+    return *live;
+}
+
+}  // namespace vistrel

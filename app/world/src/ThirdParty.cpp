@@ -1,0 +1,72 @@
+#include "world/ThirdParty.h"
+
+#include "core/Tweaks.h"
+#include "services/analytics/AnalyticsSdks.h"
+#include "services/metrica/YandexMetricaConfiguration.h"
+#include "services/startup/StartupSdks.h"
+#include "world/AppWorld.h"
+
+namespace vistrel {
+namespace {
+
+bool trackingAuthorized(const services::StartupSdks& sdks) {
+    return sdks.trackingAuthorization &&
+           sdks.trackingAuthorization->status() == services::TrackingAuthorizationStatus::authorized;
+}
+
+}  // namespace
+
+std::shared_ptr<ThirdParty> ThirdParty::make(ThirdPartyKeys keys) {
+    return std::shared_ptr<ThirdParty>(new ThirdParty(std::move(keys)));
+}
+
+void ThirdParty::start() {
+    auto sdks = services::StartupSdks::current();
+    auto tenjin = services::AnalyticsSdks::current().tenjin;
+    AppWorld& world = AppWorld::shared();
+
+    if (sdks.firebaseApp) sdks.firebaseApp->configure();
+    if (tenjin) tenjin->sharedInstance(keys_.tenjinApiKey);
+    Tweaks::shared();
+    world.remoteSettings.setup();
+    world.analytics->setEnabled(true);
+    if (sdks.facebookCore) sdks.facebookCore->setAdvertiserTrackingEnabled(trackingAuthorized(sdks));
+    if (auto configuration = services::YandexMetricaConfiguration::make(keys_.metricaApiKey);
+        configuration && sdks.yandexMetrica) {
+        sdks.yandexMetrica->activate(*configuration);
+    }
+
+    std::weak_ptr<ThirdParty> weakSelf = weak_from_this();
+    storeCancellable(world.settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
+        if (!isOnboard) return;
+        if (auto self = weakSelf.lock()) self->startAttribution();
+    }));
+}
+
+void ThirdParty::startAttribution() {
+    if (isStarted_) return;
+    isStarted_ = true;
+    auto tenjin = services::AnalyticsSdks::current().tenjin;
+    if (!tenjin) return;
+    if (trackingAuthorized(services::StartupSdks::current())) {
+        tenjin->optIn();
+    } else {
+        tenjin->optOut();
+    }
+    tenjin->registerAppForAdNetworkAttribution();
+    tenjin->connect();
+}
+
+bool ThirdParty::open(const std::string& url, const OpenUrlOptions& options) {
+    std::optional<std::string> sourceApplication;
+    if (auto found = options.find(sourceApplicationOption); found != options.end()) {
+        if (const auto* text = std::any_cast<std::string>(&found->second)) sourceApplication = *text;
+    }
+    std::any annotation;
+    if (auto found = options.find(annotationOption); found != options.end()) annotation = found->second;
+
+    auto facebook = services::StartupSdks::current().facebookCore;
+    return facebook && facebook->openUrl(url, sourceApplication, annotation);
+}
+
+}  // namespace vistrel
