@@ -148,6 +148,16 @@ TEST_F(RemoteSettingsEndToEnd, PlainHttpIsRefusedWithoutTheTestOption) {
     EXPECT_EQ(remote->lastFetchStatus(), services::RemoteConfigFetchStatus::failure);
 }
 
+TEST_F(RemoteSettingsEndToEnd, AnHttpsSourceInsistsOnTls) {
+    server.serve(R"({"user_cohort": "x"})");
+    auto url = server.url();
+    auto client = launch("https" + url.substr(url.find(':')));  // the plain server cannot answer a TLS hello
+    client.setup();
+    finishFetch();
+    EXPECT_EQ(client.value(), TestSettings{});
+    EXPECT_EQ(remote->lastFetchStatus(), services::RemoteConfigFetchStatus::failure);
+}
+
 TEST_F(RemoteSettingsEndToEnd, AFileSourceWorksAndTheNextRunStartsFromItsValues) {
     auto document = folder.write("config.json", R"({"source": "remote", "user_cohort": "file"})");
     {
