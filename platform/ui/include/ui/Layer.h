@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class Animation;
 class GraphicsContext;
 class View;
 
@@ -101,6 +102,14 @@ public:
 
     // Asks the window this layer shows in for a repaint.
     void setNeedsDisplay();
+
+    // Animations of the layer's values, by key (see Animation). Adding under a key replaces the
+    // animation under it, which stops unfinished.
+    void addAnimation(std::shared_ptr<Animation> animation, const std::string& key);
+    void removeAnimation(const std::string& key);
+    void removeAllAnimations();
+    std::shared_ptr<Animation> animation(const std::string& key) const;
+    std::vector<std::string> animationKeys() const;
 
     // Called for every change of a model value with the values from before the change; an
     // animation engine installs one to turn changes inside animation blocks into animations.
