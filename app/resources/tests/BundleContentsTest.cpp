@@ -181,11 +181,11 @@ TEST_F(BundleContentsTest, EveryStringHasItsText) {
 // 390-point screen wide and 80 points high; the text must fit without being cut.
 TEST_F(BundleContentsTest, DisclaimerFitsFourLinesOnTheResultScreen) {
     const ui::Font font = appFont(15, ui::FontWeight::bold);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    pango_cairo_context_set_resolution(pango_layout_get_context(layout), 72);
-    pango_layout_context_changed(layout);
+    // A font map of its own, at 72 dpi so a point is a unit, released at the end.
+    PangoFontMap* fontMap = pango_cairo_font_map_new();
+    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(fontMap), 72);
+    PangoContext* context = pango_font_map_create_context(fontMap);
+    PangoLayout* layout = pango_layout_new(context);
     pango_layout_set_font_description(layout, font.pangoDescription());
     pango_layout_set_width(layout, static_cast<int>((390 - 80) * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
@@ -195,8 +195,8 @@ TEST_F(BundleContentsTest, DisclaimerFitsFourLinesOnTheResultScreen) {
     EXPECT_LE(pango_layout_get_line_count(layout), 4);
     EXPECT_LE(height / PANGO_SCALE, 80);
     g_object_unref(layout);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    g_object_unref(context);
+    g_object_unref(fontMap);
 }
 
 }  // namespace
