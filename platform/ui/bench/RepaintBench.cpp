@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "ui/GradientLayer.h"
+#include "ui/Label.h"
+#include "ui/Renderer.h"
+#include "ui/Screen.h"
+#include "ui/View.h"
+#include "ui/Window.h"
+
+namespace {
+
+// A full screen of 390 x 844 points: a gradient behind everything, 12 cards with rounded
+// corners and shadows, 30 labels.
+std::shared_ptr<ui::Window> makeScreen(double scale) {
+    auto window = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+    window->setScreen(std::make_shared<ui::Screen>(ui::Size{390, 844}, scale, 96 * scale));
+    auto background = std::make_shared<ui::View>(window->bounds());
+    auto gradient = std::make_shared<ui::GradientLayer>();
+    gradient->setFrame(window->bounds());
+    gradient->setColors({ui::Color::hex(0xE8F0FF), ui::Color::hex(0xFFE9E0)});
+    background->layer().addSublayer(gradient);
+    window->addSubview(background);
+    for (int i = 0; i < 12; ++i) {
+        auto card =
+            std::make_shared<ui::View>(ui::Rect{20 + (i % 2) * 180.0, 20 + (i / 2) * 135.0, 170, 120});
+        card->setBackgroundColor(ui::Color::white());
+        card->layer().setCornerRadius(20);
+        card->layer().setShadowColor(ui::Color::black().withAlpha(0.1));
+        card->layer().setShadowOpacity(1);
+        card->layer().setShadowRadius(10);
+        card->layer().setShadowOffset({0, 5});
+        card->layer().setShadowPath(ui::Path::roundedRect(card->bounds(), 20));
+        window->addSubview(card);
+    }
+    for (int i = 0; i < 30; ++i) {
+        auto label = std::make_shared<ui::Label>("Label number " + std::to_string(i + 1));
+        label->setFont(
+            ui::Font::system(i % 2 ? 14 : 17, i % 3 ? ui::FontWeight::regular : ui::FontWeight::bold));
+        label->setTextColor(ui::Color::hex(0x2B2D42));
+        label->setFrame({30 + (i % 2) * 180.0, 30 + (i / 2) * 54.0, 150, 22});
+        window->addSubview(label);
+    }
+    window->layoutPass();
+    return window;
+}
+
+void fullRepaint(benchmark::State& state) {
+    double scale = double(state.range(0));
+    auto window = makeScreen(scale);
+    ui::Renderer renderer;
+    renderer.render(*window);  // the first frame fills the caches
+    for (auto _ : state) {
+        renderer.render(*window);
+        benchmark::DoNotOptimize(renderer.surface());
+    }
+    state.SetLabel("scale " + std::to_string(int(scale)));
+}
+
+}  // namespace
+
+BENCHMARK(fullRepaint)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
