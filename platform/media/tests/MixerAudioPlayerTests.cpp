@@ -236,6 +236,8 @@ TEST_F(DiskDevicePlayer, PlaysTheDecodedSamplesAndFinishes) {
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(delegate->finished.size(), 1u);
 
+    // The driver writes through a buffered file: wait until the tone has reached it.
+    runUntil([&] { return peakWritten() >= decodedPeak() - 2; });
     EXPECT_NEAR(peakWritten(), decodedPeak(), 2);
 }
 
@@ -248,6 +250,7 @@ TEST_F(DiskDevicePlayer, TheVolumeScalesWhatIsHeard) {
     ASSERT_TRUE(player->play());
     ASSERT_TRUE(runUntil([&] { return !delegate->finished.empty(); }));
 
+    runUntil([&] { return peakWritten() >= 0.25 * decodedPeak() - 2; });
     EXPECT_NEAR(peakWritten(), 0.25 * decodedPeak(), 2);
 }
 
