@@ -41,8 +41,8 @@ Screen buildScreen() {
     auto title = add(root, std::make_shared<TextLike>(Size{120, 30}));
     auto t = anchors(*title);
     std::vector<std::shared_ptr<LayoutConstraint>> all = {t.top().constraintEqualTo(r.top(), 47),
-                                                           t.centerX().constraintEqualTo(r.centerX()),
-                                                           t.height().constraintEqualToConstant(60)};
+                                                          t.centerX().constraintEqualTo(r.centerX()),
+                                                          t.height().constraintEqualToConstant(60)};
     std::shared_ptr<View> above[2] = {title, title};
     for (int i = 0; i < 12; ++i) {
         int column = i % 2;
@@ -58,7 +58,8 @@ Screen buildScreen() {
         screen.cardTops.push_back(top);
         std::vector<std::shared_ptr<LayoutConstraint>> set = {
             top,
-            column == 0 ? c.left().constraintEqualTo(r.left(), 20) : c.right().constraintEqualTo(r.right(), -20),
+            column == 0 ? c.left().constraintEqualTo(r.left(), 20)
+                        : c.right().constraintEqualTo(r.right(), -20),
             c.width().constraintEqualTo(r.width(), Multiplier{0.5}, -27.5),
             c.height().constraintEqualTo(c.width(), Multiplier{1.25}),
             ic.top().constraintEqualTo(c.top(), 12),

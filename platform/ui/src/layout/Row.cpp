@@ -21,6 +21,7 @@ void Row::insert(Symbol symbol, double coefficient) {
         if (nearZero(it->second)) cells_.erase(it);
     } else if (!nearZero(coefficient)) {
         cells_.insert(it, Cell{symbol, coefficient});
+        signature_ |= bit(symbol);
     }
 }
 
@@ -30,26 +31,34 @@ void Row::insert(const Row& other, double coefficient) {
         for (const Cell& c : other.cells_) insert(c.first, c.second * coefficient);
         return;
     }
-    // Both sides sorted: one merge instead of a search per cell.
-    std::vector<Cell> merged;
+    // Both sides sorted: one merge instead of a search per cell, into a buffer that keeps its
+    // capacity from one merge to the next.
+    static thread_local std::vector<Cell> merged;
+    merged.clear();
     merged.reserve(cells_.size() + other.cells_.size());
+    std::uint64_t signature = 0;
     auto a = cells_.begin();
     auto b = other.cells_.begin();
+    auto keep = [&](Symbol s, double v) {
+        if (nearZero(v)) return;
+        merged.emplace_back(s, v);
+        signature |= bit(s);
+    };
     while (a != cells_.end() || b != other.cells_.end()) {
         if (b == other.cells_.end() || (a != cells_.end() && a->first < b->first)) {
-            merged.push_back(*a++);
+            keep(a->first, a->second);
+            ++a;
         } else if (a == cells_.end() || b->first < a->first) {
-            double v = b->second * coefficient;
-            if (!nearZero(v)) merged.emplace_back(b->first, v);
+            keep(b->first, b->second * coefficient);
             ++b;
         } else {
-            double v = a->second + b->second * coefficient;
-            if (!nearZero(v)) merged.emplace_back(a->first, v);
+            keep(a->first, a->second + b->second * coefficient);
             ++a;
             ++b;
         }
     }
     cells_.swap(merged);
+    signature_ = signature;
 }
 
 void Row::remove(Symbol symbol) {
@@ -75,12 +84,12 @@ void Row::solveFor(Symbol lhs, Symbol rhs) {
     solveFor(rhs);
 }
 
-double Row::coefficientFor(Symbol symbol) const {
+double Row::lookup(Symbol symbol) const {
     auto it = find(symbol);
     return it != cells_.end() && it->first == symbol ? it->second : 0.0;
 }
 
-bool Row::substitute(Symbol symbol, const Row& row) {
+bool Row::substituteHeld(Symbol symbol, const Row& row) {
     auto it = find(symbol);
     if (it == cells_.end() || !(it->first == symbol)) return false;
     double coefficient = it->second;

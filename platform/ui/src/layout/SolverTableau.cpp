@@ -1,5 +1,6 @@
 #include "SolverTableau.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ui::layout {
@@ -32,7 +33,7 @@ SolverStatus SolverTableau::addConstraint(const Constraint& constraint) {
     if (subject.isValid()) {
         row.solveFor(subject);
         substitute(subject, row);
-        rows_.insert_or_assign(subject, std::move(row));
+        insertRow(subject, std::move(row));
     } else {
         bool failed = false;
         bool satisfied = addWithArtificialVariable(row, tag, failed);
@@ -91,15 +92,15 @@ SolverStatus SolverTableau::suggestValue(const Variable& variable, double value)
 
     // The edit reads `variable - value = plus - minus`. Moving the value by delta shifts whichever
     // error symbol is basic, or else every row through the column of the positive error.
-    if (auto row = rows_.find(info.tag.marker); row != rows_.end()) {
-        if (row->second.add(-delta) < 0) infeasibleRows_.push_back(info.tag.marker);
-    } else if (auto other = rows_.find(info.tag.other); other != rows_.end()) {
-        if (other->second.add(delta) < 0) infeasibleRows_.push_back(info.tag.other);
+    if (Row* row = rowOf(info.tag.marker)) {
+        if (row->add(-delta) < 0) infeasibleRows_.push_back(info.tag.marker);
+    } else if (Row* other = rowOf(info.tag.other)) {
+        if (other->add(delta) < 0) infeasibleRows_.push_back(info.tag.other);
     } else {
-        for (auto& [symbol, r] : rows_) {
-            double coefficient = r.coefficientFor(info.tag.marker);
-            if (coefficient != 0 && r.add(delta * coefficient) < 0 && !symbol.isExternal()) {
-                infeasibleRows_.push_back(symbol);
+        for (auto& [key, row] : basics_) {
+            double coefficient = row.coefficientFor(info.tag.marker);
+            if (coefficient != 0 && row.add(delta * coefficient) < 0 && !key.isExternal()) {
+                infeasibleRows_.push_back(key);
             }
         }
     }
@@ -108,16 +109,16 @@ SolverStatus SolverTableau::suggestValue(const Variable& variable, double value)
 
 void SolverTableau::updateVariables() {
     for (auto& [variable, info] : variables_) {
-        auto row = rows_.find(info.symbol);
-        info.variable.setValue(row == rows_.end() ? 0.0 : row->second.constant());
+        const Row* row = rowOf(info.symbol);
+        info.variable.setValue(row ? row->constant() : 0.0);
     }
 }
 
 double SolverTableau::valueOf(const Variable& variable) const {
     auto it = variables_.find(variable);
     if (it == variables_.end()) return 0;
-    auto row = rows_.find(it->second.symbol);
-    return row == rows_.end() ? 0.0 : row->second.constant();
+    const Row* row = rowOf(it->second.symbol);
+    return row ? row->constant() : 0.0;
 }
 
 Symbol SolverTableau::symbolFor(const Variable& variable) {
@@ -149,7 +150,7 @@ void SolverTableau::dropUnusedVariables(const Constraint& constraint) {
         if (it == variables_.end() || it->second.uses > 0) continue;
         Symbol symbol = it->second.symbol;
         variables_.erase(it);
-        rows_.erase(symbol);
+        eraseRow(symbol);
     }
 }
 
@@ -159,8 +160,8 @@ Row SolverTableau::createRow(const Constraint& constraint, Tag& tag) {
     for (const Term& term : expression.terms()) {
         if (Row::nearZero(term.coefficient)) continue;
         Symbol symbol = symbolFor(term.variable);
-        if (auto basic = rows_.find(symbol); basic != rows_.end()) {
-            row.insert(basic->second, term.coefficient);
+        if (const Row* basic = rowOf(symbol)) {
+            row.insert(*basic, term.coefficient);
         } else {
             row.insert(symbol, term.coefficient);
         }
@@ -231,7 +232,7 @@ Symbol SolverTableau::anyPivotableSymbol(const Row& row) {
 // is left without the new row.
 bool SolverTableau::addWithArtificialVariable(const Row& row, const Tag& tag, bool& failed) {
     Symbol art = newSymbol(Symbol::Type::slack);
-    rows_.insert_or_assign(art, row);
+    insertRow(art, row);
     artificial_ = row;
     if (!optimize(*artificial_)) failed = true;
     bool satisfied = Row::nearZero(artificial_->constant());
@@ -243,9 +244,8 @@ bool SolverTableau::addWithArtificialVariable(const Row& row, const Tag& tag, bo
         return false;
     }
 
-    if (auto it = rows_.find(art); it != rows_.end()) {
-        Row basic = std::move(it->second);
-        rows_.erase(it);
+    if (rowOf(art)) {
+        Row basic = takeRow(art);
         if (!basic.isConstant()) {
             Symbol entering = anyPivotableSymbol(basic);
             // Only dummies: the row is implied by required equalities; keep it on its own marker.
@@ -253,17 +253,17 @@ bool SolverTableau::addWithArtificialVariable(const Row& row, const Tag& tag, bo
             if (entering.isValid()) {
                 basic.solveFor(art, entering);
                 substitute(entering, basic);
-                rows_.insert_or_assign(entering, std::move(basic));
+                insertRow(entering, std::move(basic));
             }
         }
     }
-    for (auto& [symbol, r] : rows_) r.remove(art);
+    for (auto& [key, r] : basics_) r.remove(art);
     objective_.remove(art);
     return true;
 }
 
 void SolverTableau::substitute(Symbol symbol, const Row& row) {
-    for (auto& [key, r] : rows_) {
+    for (auto& [key, r] : basics_) {
         if (r.substitute(symbol, row) && !key.isExternal() && r.constant() < 0)
             infeasibleRows_.push_back(key);
     }
@@ -272,12 +272,10 @@ void SolverTableau::substitute(Symbol symbol, const Row& row) {
 }
 
 void SolverTableau::pivot(Symbol leaving, Symbol entering) {
-    auto it = rows_.find(leaving);
-    Row row = std::move(it->second);
-    rows_.erase(it);
+    Row row = takeRow(leaving);
     row.solveFor(leaving, entering);
     substitute(entering, row);
-    rows_.insert_or_assign(entering, std::move(row));
+    insertRow(entering, std::move(row));
 }
 
 // Primal simplex with Bland's rule (lowest entering id, ties of the ratio test to the lowest id), so
@@ -304,9 +302,9 @@ bool SolverTableau::dualOptimize() {
     while (!infeasibleRows_.empty()) {
         Symbol leaving = infeasibleRows_.back();
         infeasibleRows_.pop_back();
-        auto it = rows_.find(leaving);
-        if (it == rows_.end() || Row::nearZero(it->second.constant()) || it->second.constant() >= 0) continue;
-        Symbol entering = dualEnteringSymbol(it->second);
+        const Row* row = rowOf(leaving);
+        if (!row || Row::nearZero(row->constant()) || row->constant() >= 0) continue;
+        Symbol entering = dualEnteringSymbol(*row);
         if (!entering.isValid()) {
             ok = false;
             continue;
@@ -340,7 +338,7 @@ Symbol SolverTableau::dualEnteringSymbol(const Row& row) const {
 std::optional<Symbol> SolverTableau::leavingSymbol(Symbol entering) const {
     std::optional<Symbol> leaving;
     double best = kInfinity;
-    for (const auto& [symbol, row] : rows_) {
+    for (const auto& [symbol, row] : basics_) {
         if (symbol.isExternal()) continue;
         double coefficient = row.coefficientFor(entering);
         if (coefficient >= 0) continue;
@@ -359,7 +357,7 @@ std::optional<Symbol> SolverTableau::markerLeavingSymbol(Symbol marker) const {
     double bestNegative = kInfinity;
     double bestPositive = kInfinity;
     std::optional<Symbol> negative, positive, external;
-    for (const auto& [symbol, row] : rows_) {
+    for (const auto& [symbol, row] : basics_) {
         double coefficient = row.coefficientFor(marker);
         if (coefficient == 0) continue;
         if (symbol.isExternal()) {
@@ -384,13 +382,11 @@ std::optional<Symbol> SolverTableau::markerLeavingSymbol(Symbol marker) const {
 }
 
 void SolverTableau::removeMarker(Symbol marker) {
-    if (rows_.erase(marker) > 0) return;
+    if (eraseRow(marker)) return;
     // A marker in no row at all belonged to an implied equation that added nothing.
     std::optional<Symbol> leaving = markerLeavingSymbol(marker);
     if (!leaving) return;
-    auto it = rows_.find(*leaving);
-    Row row = std::move(it->second);
-    rows_.erase(it);
+    Row row = takeRow(*leaving);
     row.solveFor(*leaving, marker);
     substitute(marker, row);
 }
@@ -398,12 +394,50 @@ void SolverTableau::removeMarker(Symbol marker) {
 void SolverTableau::removeErrorCosts(const Tag& tag, double strength) {
     for (Symbol error : {tag.marker, tag.other}) {
         if (error.type != Symbol::Type::error) continue;
-        if (auto row = rows_.find(error); row != rows_.end()) {
-            objective_.insert(row->second, -strength);
+        if (const Row* row = rowOf(error)) {
+            objective_.insert(*row, -strength);
         } else {
             objective_.insert(error, -strength);
         }
     }
+}
+
+Row* SolverTableau::rowOf(Symbol symbol) {
+    if (symbol.id >= slots_.size() || slots_[symbol.id] == 0) return nullptr;
+    return &basics_[slots_[symbol.id] - 1].row;
+}
+
+const Row* SolverTableau::rowOf(Symbol symbol) const {
+    if (symbol.id >= slots_.size() || slots_[symbol.id] == 0) return nullptr;
+    return &basics_[slots_[symbol.id] - 1].row;
+}
+
+void SolverTableau::insertRow(Symbol key, Row row) {
+    if (key.id >= slots_.size()) slots_.resize(std::max<std::size_t>(key.id + 1, 2 * slots_.size()), 0);
+    if (Row* existing = rowOf(key)) {
+        *existing = std::move(row);
+        return;
+    }
+    basics_.push_back({key, std::move(row)});
+    slots_[key.id] = static_cast<std::uint32_t>(basics_.size());
+}
+
+Row SolverTableau::takeRow(Symbol key) {
+    std::size_t index = slots_[key.id] - 1;
+    Row row = std::move(basics_[index].row);
+    slots_[key.id] = 0;
+    if (index + 1 != basics_.size()) {
+        basics_[index] = std::move(basics_.back());
+        slots_[basics_[index].key.id] = static_cast<std::uint32_t>(index + 1);
+    }
+    basics_.pop_back();
+    return row;
+}
+
+bool SolverTableau::eraseRow(Symbol key) {
+    if (!rowOf(key)) return false;
+    takeRow(key);
+    return true;
 }
 
 }  // namespace ui::layout

@@ -49,12 +49,24 @@ private:
         Variable variable;
         int uses = 0;
     };
+    // A basic symbol and its row. Rows sit side by side so that the walks over all of them (each
+    // substitution, each ratio test) stay cheap.
+    struct Basic {
+        Symbol key;
+        Row row;
+    };
 
     Symbol newSymbol(Symbol::Type type) { return Symbol{nextId_++, type}; }
     Symbol symbolFor(const Variable& variable);
     void retainVariables(const Constraint& constraint);
     void releaseVariables(const Constraint& constraint);
     void dropUnusedVariables(const Constraint& constraint);
+
+    Row* rowOf(Symbol symbol);
+    const Row* rowOf(Symbol symbol) const;
+    void insertRow(Symbol key, Row row);
+    Row takeRow(Symbol key);
+    bool eraseRow(Symbol key);
 
     Row createRow(const Constraint& constraint, Tag& tag);
     static Symbol chooseSubject(const Row& row, const Tag& tag);
@@ -75,7 +87,8 @@ private:
     void removeErrorCosts(const Tag& tag, double strength);
 
     std::unordered_map<Constraint, Tag> constraints_;
-    std::unordered_map<Symbol, Row> rows_;
+    std::vector<Basic> basics_;
+    std::vector<std::uint32_t> slots_;  // by symbol id: 1 + index in basics_, 0 when not basic
     std::unordered_map<Variable, VariableInfo> variables_;
     std::unordered_map<Variable, EditInfo> edits_;
     std::vector<Symbol> infeasibleRows_;
