@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fundrel/Assertions.h"
+#include "ui/GestureRecognizer.h"
 #include "ui/ViewController.h"
 #include "ui/Window.h"
 
@@ -39,6 +40,7 @@ View::View(const Rect& frame) : View() {
 
 View::~View() {
     layer_->view_ = nullptr;
+    for (auto& recognizer : recognizers_) recognizer->setView(nullptr);
     for (auto& subview : subviews_) {
         subview->superview_ = nullptr;
         if (subview->window_) subview->setWindowRecursively(nullptr);
@@ -393,6 +395,21 @@ std::shared_ptr<View> View::hitTest(Point point, const Event* event) {
         if (auto hit = subview->hitTest(toSub.inverted().apply(point), event)) return hit;
     }
     return shared();
+}
+
+void View::addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer) {
+    if (!recognizer || recognizer->view() == this) return;
+    if (View* previous = recognizer->view()) previous->removeGestureRecognizer(*recognizer);
+    recognizer->setView(this);
+    recognizers_.push_back(std::move(recognizer));
+}
+
+void View::removeGestureRecognizer(const GestureRecognizer& recognizer) {
+    auto it = std::find_if(recognizers_.begin(), recognizers_.end(),
+                           [&](const auto& r) { return r.get() == &recognizer; });
+    if (it == recognizers_.end()) return;
+    (*it)->setView(nullptr);
+    recognizers_.erase(it);
 }
 
 Responder* View::nextResponder() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TouchRouter.h"
 #include "ui/Application.h"
 #include "ui/Event.h"
 #include "ui/Screen.h"
@@ -12,7 +13,8 @@ namespace ui {
 
 Window::Window() : Window(Screen::main()->bounds()) {}
 
-Window::Window(const Rect& frame) : View(frame), screen_(Screen::main()) {
+Window::Window(const Rect& frame)
+    : View(frame), screen_(Screen::main()), router_(std::make_shared<TouchRouter>()) {
     window_ = this;
 }
 
@@ -147,25 +149,8 @@ void Window::dispatch(int id, TouchPhase phase, Point location, double timestamp
             lastTapCount_ = touch->tapCount();
         }
     }
-    TouchSet set{touch};
-    Event event(timestamp, set);
-    auto view = touch->view();
-    switch (phase) {
-        case TouchPhase::began:
-            view->touchesBegan(set, event);
-            break;
-        case TouchPhase::moved:
-            view->touchesMoved(set, event);
-            break;
-        case TouchPhase::ended:
-            view->touchesEnded(set, event);
-            break;
-        case TouchPhase::cancelled:
-            view->touchesCancelled(set, event);
-            break;
-        case TouchPhase::stationary:
-            break;
-    }
+    Event event(timestamp, TouchSet{touch});
+    router_->deliver(phase, touch, event);
     needsDisplay_ = true;
 }
 

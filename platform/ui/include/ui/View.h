@@ -17,6 +17,7 @@
 
 namespace ui {
 
+class GestureRecognizer;
 class GraphicsContext;
 class ViewController;
 class Window;
@@ -153,6 +154,11 @@ public:
     virtual std::shared_ptr<View> hitTest(Point point, const Event* event);
     Responder* nextResponder() const override;
 
+    // Gesture recognizers watching touches in this view and its subviews; the view owns them.
+    void addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer);
+    void removeGestureRecognizer(const GestureRecognizer& recognizer);
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+
     // Coordinates. A null view means the window (the root of the tree).
     Point convert(Point point, const View* to) const;
     Point convertFrom(Point point, const View* from) const;
@@ -206,6 +212,7 @@ private:
     std::shared_ptr<LayoutEngine> layoutEngine_;
     std::unique_ptr<ViewLayoutState> layoutState_;
     std::shared_ptr<Observers> observers_;
+    std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
     int frameBatch_ = 0;
 };
 

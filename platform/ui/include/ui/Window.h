@@ -11,6 +11,7 @@
 namespace ui {
 
 class Screen;
+class TouchRouter;
 class TransitionContext;
 class ViewController;
 
@@ -77,6 +78,8 @@ private:
     bool needsDisplay_ = true;
     bool needsLayoutPass_ = true;
     std::map<int, std::shared_ptr<Touch>> touches_;
+    // Carries touches through gesture recognizers to their views.
+    std::shared_ptr<TouchRouter> router_;
     std::vector<std::shared_ptr<TransitionContext>> transitions_;
     int transitionDepth_ = 0;
     // For tap counts: where and when the last touch ended.
