@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Recorders.h"
+#include "TempFolder.h"
+#include "analytics/Analytics.h"
+#include "fundrel/Environment.h"
+#include "fundrel/ErrorTracker.h"
+#include "haptics/HapticBackend.h"
+#include "reactive/Just.h"
+#include "services/analytics/AnalyticsSdks.h"
+#include "services/startup/StartupSdks.h"
+#include "world/AppWorld.h"
+#include "world/PlayFeedback.h"
+#include "world/YandexMetricaAnalyticsDrain.h"
+
+namespace vistrel {
+namespace {
+
+using services::TrackingAuthorizationStatus;
+using testing::CallLog;
+
+constexpr const char* kTenjinKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+constexpr const char* kMetricaKey = "0f1e2d3c-4b5a-6978-8a9b-acbdcedf0123";
+
+// Writes each haptic signal into the test's call log, beside the other recorders.
+class LoggingHapticBackend final : public haptics::HapticBackend {
+public:
+    explicit LoggingHapticBackend(CallLog log) : log_(std::move(log)) {}
+    void perform(const haptics::HapticSignal& signal) override {
+        log_->push_back("haptic " + signal.description());
+    }
+
+private:
+    CallLog log_;
+};
+
+// A world of the test's own: a temporary store, recording SDKs and services, all writing into one
+// call log. Installed as AppWorld::shared() for the test's length.
+class AppWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousHaptics_ = haptics::HapticBackend::setCurrent(std::make_shared<LoggingHapticBackend>(log_));
+        previousAnalyticsSdks_ =
+            services::AnalyticsSdks::install(services::AnalyticsSdks{nullptr, nullptr, nullptr, tenjin_});
+        installTracking(TrackingAuthorizationStatus::authorized);
+        fundrel::setErrorTracker(nullptr);
+    }
+    void TearDown() override {
+        AppWorld::setShared(nullptr);
+        fundrel::Environment::setTests(std::nullopt);
+        fundrel::setErrorTracker(nullptr);
+        services::StartupSdks::install(previousStartupSdks_);
+        services::AnalyticsSdks::install(previousAnalyticsSdks_);
+        haptics::HapticBackend::setCurrent(previousHaptics_);
+    }
+
+    void installTracking(TrackingAuthorizationStatus status) {
+        auto previous = services::StartupSdks::install(
+            services::StartupSdks{std::make_shared<testing::RecordingFirebaseApp>(log_), facebook_,
+                                  std::make_shared<testing::RecordingMetrica>(log_),
+                                  std::make_shared<testing::FixedTracking>(status)});
+        if (!installedStartupSdks_) previousStartupSdks_ = previous;
+        installedStartupSdks_ = true;
+    }
+
+    std::shared_ptr<AppWorld> makeWorld(ThirdPartyKeys keys = {kTenjinKey, kMetricaKey}) {
+        auto log = log_;
+        auto analytics = std::make_shared<analytics::Analytics>(
+            defaults_, std::vector<std::shared_ptr<analytics::AnalyticsDrain>>{
+                           std::make_shared<YandexMetricaAnalyticsDrain>()});
+        std::weak_ptr<analytics::Analytics> weakAnalytics = analytics;
+        AppRemoteSettingsClient remote{
+            [] { return RemoteSettings{}; },
+            [log, weakAnalytics] {
+                log->push_back(std::string("remoteSettings.setup, analytics ") +
+                               (weakAnalytics.lock()->isEnabled() ? "on" : "off"));
+            },
+            [] { return reactive::Just(RemoteSettings{}); },
+        };
+        Sounds sounds{
+            [log] { log->push_back("sounds.setup"); },
+            [log](float level) { log->push_back("sounds.setPlayingVolume " + std::to_string(level)); },
+            [log](const Sound& sound) { log->push_back("sounds.play " + sound.path); },
+            [log](const Sound& sound) { log->push_back("sounds.stop " + sound.path); },
+        };
+        NetworkMonitor network{
+            [log] { log->push_back("network.setup"); },
+            [] { return ReachabilityStatus::reachable; },
+            [] { return reactive::Just(ReachabilityStatus::reachable); },
+        };
+        auto settings = settings_;
+        auto world = std::make_shared<AppWorld>(
+            Clock::live(), std::make_shared<Haptics>([settings] { return settings->vibrationOn.value(); }),
+            sounds, settings, remote, ThirdParty::make(std::move(keys)), analytics, network);
+        AppWorld::setShared(world);
+        return world;
+    }
+
+    // The start-up of a running application, not of a test.
+    void runSetup(AppWorld& world) {
+        fundrel::Environment::setTests(false);
+        world.setup();
+        fundrel::Environment::setTests(std::nullopt);
+    }
+
+    std::vector<std::string> calls() { return std::exchange(*log_, {}); }
+
+    testing::TempFolder folder_;
+    std::shared_ptr<foundation::UserDefaults> defaults_ =
+        std::make_shared<foundation::UserDefaults>(folder_.path() / "user-defaults.json");
+    std::shared_ptr<Settings> settings_ = std::make_shared<Settings>(defaults_);
+    CallLog log_ = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<testing::RecordingTenjin> tenjin_ = std::make_shared<testing::RecordingTenjin>(log_);
+    std::shared_ptr<testing::RecordingFacebookCore> facebook_ =
+        std::make_shared<testing::RecordingFacebookCore>(log_);
+
+    std::shared_ptr<haptics::HapticBackend> previousHaptics_;
+    services::AnalyticsSdks previousAnalyticsSdks_;
+    std::optional<services::StartupSdks> previousStartupSdks_;
+    bool installedStartupSdks_ = false;
+};
+
+TEST_F(AppWorldTest, StartUpRunsInItsOrderForAnOnboardedUserWhoAllowedTracking) {
+    settings_->isOnboard = true;
+    auto world = makeWorld();
+    runSetup(*world);
+
+    EXPECT_EQ(calls(), (std::vector<std::string>{
+                           "Firebase.configure",
+                           "Tenjin.sharedInstance 32",
+                           "remoteSettings.setup, analytics off",
+                           "Facebook.advertiserTracking true",
+                           "Metrica.activate",
+                           "Tenjin.optIn",
+                           "Tenjin.registerAppForAdNetworkAttribution",
+                           "Tenjin.connect",
+                           "sounds.setup",
+                           "network.setup",
+                       }));
+    EXPECT_TRUE(world->analytics->isEnabled());
+    EXPECT_TRUE(world->thirdParty->isStarted());
+    EXPECT_NE(fundrel::errorTracker(), nullptr);
+}
+
+TEST_F(AppWorldTest, WithoutTrackingPermissionNothingTracksButTheOrderHolds) {
+    for (auto status : {TrackingAuthorizationStatus::denied, TrackingAuthorizationStatus::notDetermined,
+                        TrackingAuthorizationStatus::restricted}) {
+        installTracking(status);
+        settings_->isOnboard = true;
+        auto world = makeWorld();
+        runSetup(*world);
+
+        EXPECT_EQ(calls(), (std::vector<std::string>{
+                               "Firebase.configure",
+                               "Tenjin.sharedInstance 32",
+                               "remoteSettings.setup, analytics off",
+                               "Facebook.advertiserTracking false",
+                               "Metrica.activate",
+                               "Tenjin.optOut",
+                               "Tenjin.registerAppForAdNetworkAttribution",
+                               "Tenjin.connect",
+                               "sounds.setup",
+                               "network.setup",
+                           }))
+            << static_cast<int>(status);
+    }
+}
+
+TEST_F(AppWorldTest, TheErrorTrackerIsInstalledBeforeTheSdksStart) {
+    auto world = makeWorld();
+    bool trackerAtConfigure = false;
+    class Probe final : public services::FirebaseApp {
+    public:
+        explicit Probe(bool& seen) : seen_(seen) {}
+        void configure() override { seen_ = fundrel::errorTracker() != nullptr; }
+
+    private:
+        bool& seen_;
+    };
+    auto sdks = services::StartupSdks::current();
+    sdks.firebaseApp = std::make_shared<Probe>(trackerAtConfigure);
+    services::StartupSdks::install(sdks);
+    runSetup(*world);
+    EXPECT_TRUE(trackerAtConfigure);
+
+    // An error reported after start-up reaches analytics as an error event, which Metrica ignores.
+    calls();
+    fundrel::errorTracker()->track(fundrel::Error{"io.vistrel", 3, {}, "broken"});
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(AppWorldTest, ANewUserStartsAttributionOnceWhenOnboarded) {
+    auto world = makeWorld();
+    runSetup(*world);
+    auto startUp = calls();
+    EXPECT_EQ(std::count(startUp.begin(), startUp.end(), "Tenjin.connect"), 0);
+    EXPECT_FALSE(world->thirdParty->isStarted());
+
+    settings_->isOnboard = false;
+    EXPECT_TRUE(calls().empty());
+    settings_->isOnboard = true;
+    EXPECT_EQ(calls(), (std::vector<std::string>{"Tenjin.optIn", "Tenjin.registerAppForAdNetworkAttribution",
+                                                 "Tenjin.connect"}));
+    settings_->isOnboard = true;
+    settings_->isOnboard = false;
+    settings_->isOnboard = true;
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(AppWorldTest, TrackingIsReadAgainWhenAttributionStarts) {
+    installTracking(TrackingAuthorizationStatus::notDetermined);
+    auto world = makeWorld();
+    runSetup(*world);
+    calls();
+    // The consent step asks the question, then marks the user onboarded.
+    installTracking(TrackingAuthorizationStatus::authorized);
+    settings_->isOnboard = true;
+    EXPECT_EQ(calls().front(), "Tenjin.optIn");
+}
+
+TEST_F(AppWorldTest, UnderTestsSetupDoesNothing) {
+    settings_->isOnboard = true;
+    auto world = makeWorld();
+    fundrel::Environment::setTests(true);
+    world->setup();
+
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(fundrel::errorTracker(), nullptr);
+    EXPECT_FALSE(world->analytics->isEnabled());
+    EXPECT_FALSE(world->thirdParty->isStarted());
+}
+
+TEST_F(AppWorldTest, AMissingOrInvalidMetricaKeySkipsActivationOnly) {
+    for (const char* key : {"", "not-a-key"}) {
+        auto world = makeWorld({kTenjinKey, key});
+        runSetup(*world);
+        auto startUp = calls();
+        EXPECT_EQ(std::count(startUp.begin(), startUp.end(), "Metrica.activate"), 0) << key;
+        EXPECT_EQ(startUp.size(), 6u) << key;  // the user is not onboarded: no attribution yet
+    }
+}
+
+TEST_F(AppWorldTest, EventsFlowToMetricaOnlyAfterStartUp) {
+    auto world = makeWorld();
+    world->analytics->log(analytics::AnalyticsEvent::plain("Launch Event"));
+    EXPECT_TRUE(calls().empty());
+
+    runSetup(*world);
+    calls();
+    world->analytics->log(analytics::AnalyticsEvent::plain("Home Tab Selected", {{"Tab", "vision"}}));
+    world->analytics->log(analytics::AnalyticsEvent::plain("Empty"));
+    world->analytics->log(
+        analytics::AnalyticsEvent::plain("Tracking Permision", {{"Action", "Allowed"}}, true));
+    world->analytics->log(
+        analytics::AnalyticsEvent::plain("Tracking Permision", {{"Action", "Allowed"}}, true));
+    world->analytics->log(analytics::AnalyticsEvent::error(fundrel::Error{"io.vistrel", 1, {}, "x"}));
+
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"Metrica.reportEvent Home Tab Selected {Tab: vision}",
+                                        "Metrica.reportEvent Empty {}",
+                                        "Metrica.reportEvent Tracking Permision {Action: Allowed}"}));
+}
+
+TEST_F(AppWorldTest, OpenedUrlsGoToFacebookWithTheirTextOptionsOnly) {
+    auto world = makeWorld();
+    using Options = ThirdParty::OpenUrlOptions;
+    EXPECT_TRUE(world->thirdParty->open("vistrel://home", {}));
+    world->thirdParty->open("vistrel://a",
+                            Options{{ThirdParty::sourceApplicationOption, std::string("com.example")},
+                                    {ThirdParty::annotationOption, 42}});
+    world->thirdParty->open("vistrel://b", Options{{ThirdParty::sourceApplicationOption, 7}});
+    facebook_->takesUrls = false;
+    EXPECT_FALSE(world->thirdParty->open("vistrel://c", {}));
+
+    EXPECT_EQ(calls(), (std::vector<std::string>{
+                           "Facebook.openUrl vistrel://home source=none annotation=none",
+                           "Facebook.openUrl vistrel://a source=com.example annotation=yes",
+                           "Facebook.openUrl vistrel://b source=none annotation=none",
+                           "Facebook.openUrl vistrel://c source=none annotation=none",
+                       }));
+}
+
+TEST_F(AppWorldTest, FeedbackGivesTheHapticFirstThenTheSound) {
+    makeWorld();
+    Sound click{"click.m4a", SoundType::fx, 1, false};
+    playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), click);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"haptic impact(light)", "sounds.play click.m4a"}));
+
+    settings_->vibrationOn = false;
+    playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), click);
+    EXPECT_EQ(calls(), std::vector<std::string>{"sounds.play click.m4a"});
+
+    settings_->vibrationOn = true;
+    playFeedback(HapticEvent::selection(), std::nullopt);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"haptic selection", "haptic selection prepare"}));
+    playFeedback(std::nullopt, std::nullopt);
+    EXPECT_TRUE(calls().empty());
+}
+
+}  // namespace
+}  // namespace vistrel
