@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/ViewController.h"
+
+namespace ui {
+class Label;
+class View;
+}  // namespace ui
+
+namespace fundrel {
+
+class ExtendedButton;
+
+// A modal question: a card with a title, a message and a row of buttons, centred over the dimmed
+// screen it is presented on (over full screen, so the screen stays visible). A button dismisses
+// the alert and then runs its handler, once: the other buttons stop answering at the first tap.
+class AlertController : public ui::ViewController {
+public:
+    enum class ActionStyle { normal, preferred };
+    struct Action {
+        std::string title;
+        ActionStyle style = ActionStyle::normal;
+        std::function<void()> handler;
+    };
+
+    static constexpr double cardWidth = 270;
+    static constexpr double buttonHeight = 44;
+
+    AlertController(std::string title, std::string message);
+
+    const std::string& message() const { return message_; }
+    // Buttons appear left to right in the order their actions were added; add them before the
+    // view loads.
+    void addAction(Action action);
+    const std::vector<Action>& actions() const { return actions_; }
+
+    // The card and its buttons, made with the view.
+    const std::shared_ptr<ui::View>& cardView() const { return card_; }
+    const std::vector<std::shared_ptr<ExtendedButton>>& buttons() const { return buttons_; }
+
+    void viewDidLoad() override;
+
+private:
+    void choose(std::size_t index);
+    std::shared_ptr<ui::Label> makeLabel(const std::string& text, bool title) const;
+
+    std::string message_;
+    std::vector<Action> actions_;
+    std::shared_ptr<ui::View> card_;
+    std::vector<std::shared_ptr<ExtendedButton>> buttons_;
+    bool chosen_ = false;
+};
+
+}  // namespace fundrel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/Color.h"
+#include "ui/Image.h"
+#include "ui/Size.h"
+
+namespace fundrel {
+
+// A rectangle of `size` points filled with `color`, its corners rounded by `cornerRadius` (clear
+// outside them), at the main screen's scale. An empty size gives a null image.
+ui::Image image(ui::Color color, ui::Size size, double cornerRadius = 0);
+
+}  // namespace fundrel

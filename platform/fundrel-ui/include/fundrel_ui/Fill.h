@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/EdgeInsets.h"
+#include "ui/View.h"
+
+namespace fundrel {
+
+// Adds `view` to `container` with its four edges pinned to the container's, each inset inwards
+// by its inset.
+void fill(const std::shared_ptr<ui::View>& view, ui::View& container, ui::EdgeInsets insets = {});
+
+}  // namespace fundrel

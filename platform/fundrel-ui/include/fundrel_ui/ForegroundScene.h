@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/Window.h"
+
+namespace fundrel {
+
+// The scene the user sees and works in. Windows stand in for window scenes here: the key window
+// while the application is active, else none.
+std::shared_ptr<ui::Window> foregroundScene();
+
+}  // namespace fundrel

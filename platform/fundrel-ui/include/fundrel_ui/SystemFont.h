@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/Font.h"
+
+namespace fundrel {
+
+// The interface font of the system at a size in points and a weight.
+ui::Font systemFont(double size, ui::FontWeight weight = ui::FontWeight::regular);
+
+}  // namespace fundrel

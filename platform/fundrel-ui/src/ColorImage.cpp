@@ -1,0 +1,12 @@
+#include "fundrel_ui/ColorImage.h"
+
+#include "ui/Screen.h"
+
+namespace fundrel {
+
+ui::Image image(ui::Color color, ui::Size size, double cornerRadius) {
+    if (size.isEmpty()) return {};
+    return ui::Image::filled(color, size, cornerRadius, ui::Screen::main()->scale());
+}
+
+}  // namespace fundrel

@@ -1,0 +1,13 @@
+#include "fundrel_ui/ForegroundScene.h"
+
+#include "ui/Application.h"
+
+namespace fundrel {
+
+std::shared_ptr<ui::Window> foregroundScene() {
+    auto& application = ui::Application::shared();
+    if (application.state() != ui::ApplicationState::active) return nullptr;
+    return application.keyWindow();
+}
+
+}  // namespace fundrel

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Snapshots.h"
+#include "fundrel_ui/ExtendedButton.h"
+#include "fundrel_ui/Option.h"
+#include "ui/HeadlessHost.h"
+#include "ui/Label.h"
+
+namespace fundrel {
+namespace {
+
+class Alert : public ::testing::Test {
+protected:
+    void SetUp() override {
+        screen->loadViewIfNeeded();
+        screen->view()->setBackgroundColor(ui::Color::hex(0x4A90E2));
+        host.show(screen);
+        alert = option("Are you sure?", "You'll lose all progress", "Yes", "No", [this](bool positive) {
+            answers.push_back(positive);
+            answeredWhilePresented = screen->presentedViewController() != nullptr;
+        });
+        screen->present(alert, true);
+        host.advance(1);
+    }
+    ui::HeadlessHost host;
+    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<AlertController> alert;
+    std::vector<bool> answers;
+    bool answeredWhilePresented = true;
+};
+
+TEST_F(Alert, OverTheDimmedScreenWithTitleMessageAndTwoButtons) {
+    EXPECT_EQ(alert->modalPresentationStyle(), ui::ModalPresentationStyle::overFullScreen);
+    EXPECT_EQ(screen->view()->window(), host.window().get()) << "the screen stays visible";
+    EXPECT_GT(alert->view()->backgroundColor().a, 0);
+    EXPECT_LT(alert->view()->backgroundColor().a, 1);
+    EXPECT_TRUE(host.findText("Are you sure?"));
+    EXPECT_TRUE(host.findText("You'll lose all progress"));
+    ASSERT_EQ(alert->buttons().size(), 2u);
+    EXPECT_EQ(alert->buttons()[0]->currentTitle(), "No");
+    EXPECT_EQ(alert->buttons()[1]->currentTitle(), "Yes");
+
+    auto card = alert->cardView()->frame();
+    EXPECT_DOUBLE_EQ(card.width(), AlertController::cardWidth);
+    EXPECT_NEAR(card.midX(), 195, 1e-6);
+    EXPECT_NEAR(card.midY(), 422, 1e-6);
+    auto no = alert->buttons()[0]->frame(), yes = alert->buttons()[1]->frame();
+    EXPECT_NEAR(no.y(), yes.y(), 1e-6);
+    EXPECT_LT(no.maxX(), yes.minX() + 1e-6);
+    EXPECT_NEAR(yes.maxX(), card.width(), 1e-6);
+    EXPECT_NEAR(yes.maxY(), card.height(), 1e-6);
+    host.saveSnapshot(snapshotPath("alert"));
+}
+
+TEST_F(Alert, PositiveAnswersTrueAfterTheAlertIsGone) {
+    host.tap(*alert->buttons()[1]);
+    host.advance(1);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(answeredWhilePresented);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(alert->view()->window(), nullptr);
+}
+
+TEST_F(Alert, NegativeAnswersFalseAndOnlyTheFirstTapCounts) {
+    host.tap(*alert->buttons()[0]);
+    host.tap(*alert->buttons()[1]);
+    host.tap(*alert->buttons()[0]);
+    host.advance(1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
+TEST_F(Alert, ATapOnTheDimmedAreaDoesNothing) {
+    host.tap({20, 20});
+    host.advance(1);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(screen->presentedViewController(), alert);
+}
+
+}  // namespace
+}  // namespace fundrel

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fundrel_ui/ForegroundScene.h"
+#include "fundrel_ui/Redirect.h"
+#include "fundrel_ui/Target.h"
+#include "ui/Application.h"
+#include "ui/HeadlessHost.h"
+#include "ui/Log.h"
+#include "ui/ViewController.h"
+
+namespace fundrel {
+namespace {
+
+// Records what it is asked to open; claims it can open everything.
+class RecordingOpener : public ui::URLOpener {
+public:
+    bool canOpen(const std::string&) const override { return answer; }
+    void open(const std::string& url, std::function<void(bool)> completion) override {
+        opened.push_back(url);
+        if (completion) completion(true);
+    }
+    bool answer = true;
+    std::vector<std::string> opened;
+};
+
+class Redirect : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousTarget = Target::current();
+        Target::setCurrent({"Vistrel", "app.vistrel", {"Vistrel"}});
+        ui::Application::shared().setURLOpener(opener);
+        previousSink = ui::setLogSink([this](std::string_view m) { warnings.emplace_back(m); });
+    }
+    void TearDown() override {
+        ui::setLogSink(previousSink);
+        ui::Application::shared().reset();
+        Target::setCurrent(previousTarget);
+    }
+    std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+    std::vector<std::string> warnings;
+    ui::LogSink previousSink;
+    Target previousTarget;
+};
+
+TEST_F(Redirect, WebLinksAndTheTargetsOwnSchemesReachTheOpener) {
+    for (const char* url :
+         {"https://example.com/pp/", "HTTP://example.com", "vistrel://", "VISTREL://home"}) {
+        EXPECT_TRUE(redirect(url)) << url;
+    }
+    EXPECT_EQ(opener->opened.size(), 4u);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Redirect, OtherSchemesAndDirtyURLsAreRefused) {
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "instagram://user?username=x", "ftp://example.com",
+          "no-scheme", "://x", "1http://x", "https://exa mple.com", "https://example.com/\n", ""}) {
+        EXPECT_FALSE(redirect(url)) << url;
+    }
+    EXPECT_TRUE(opener->opened.empty());
+    EXPECT_EQ(warnings.size(), 10u);
+}
+
+TEST_F(Redirect, NothingIsOpenedWhenTheOpenerCannot) {
+    opener->answer = false;
+    EXPECT_FALSE(redirect("https://example.com"));
+    EXPECT_TRUE(opener->opened.empty());
+}
+
+TEST(UrlScheme, LowerCasedWhenValid) {
+    EXPECT_EQ(urlScheme("HTTPS://x"), "https");
+    EXPECT_EQ(urlScheme("a+b-c.d:x"), "a+b-c.d");
+    EXPECT_EQ(urlScheme("mailto:x"), "mailto");
+    EXPECT_EQ(urlScheme("+a:x"), std::nullopt);
+    EXPECT_EQ(urlScheme(":x"), std::nullopt);
+    EXPECT_EQ(urlScheme("a b:x"), std::nullopt);
+}
+
+TEST(ForegroundScene, TheKeyWindowWhileActive) {
+    ui::HeadlessHost host;
+    host.show(std::make_shared<ui::ViewController>());
+    auto& application = ui::Application::shared();
+    EXPECT_EQ(foregroundScene(), nullptr) << "not active yet";
+    application.becomeActive();
+    EXPECT_EQ(foregroundScene(), host.window());
+    application.enterBackground();
+    EXPECT_EQ(foregroundScene(), nullptr);
+}
+
+}  // namespace
+}  // namespace fundrel

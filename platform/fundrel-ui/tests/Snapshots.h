@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "ui/HeadlessHost.h"
+
+namespace fundrel {
+
+// Snapshots go to snapshots/fundrel-ui/ under the working directory (the build tree under CTest),
+// for a person to open and look at.
+inline std::filesystem::path snapshotPath(const std::string& name) {
+    auto dir = std::filesystem::current_path() / "snapshots" / "fundrel-ui";
+    std::filesystem::create_directories(dir);
+    return dir / (name + ".png");
+}
+
+}  // namespace fundrel
