@@ -86,10 +86,15 @@ void GraphicsContext::drawImagePart(const Image& image, const Rect& source, cons
     double pointsPerPixelX = dest.width() / (source.width() * image.scale());
     double pointsPerPixelY = dest.height() / (source.height() * image.scale());
     cairo_scale(cr_, pointsPerPixelX, pointsPerPixelY);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image.surface());
-    cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, source.x() * image.scale(), source.y() * image.scale());
-    cairo_pattern_set_matrix(pattern, &m);
+    // A slice samples only its own pixels, so stretched edges do not pick up their neighbours.
+    bool whole = source.x() == 0 && source.y() == 0 && source.size == image.size();
+    cairo_surface_t* slice =
+        whole ? cairo_surface_reference(image.surface())
+              : cairo_surface_create_for_rectangle(image.surface(), source.x() * image.scale(),
+                                                   source.y() * image.scale(), source.width() * image.scale(),
+                                                   source.height() * image.scale());
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(slice);
+    cairo_surface_destroy(slice);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
     if (tint) {
