@@ -1,7 +1,7 @@
 #include "kit/BaseContainerController.h"
 
 #include "fundrel/Assertions.h"
-#include "kit/AddFullscreenChild.h"
+#include "fundrel_ui/ViewControllerContainment.h"
 #include "ui/View.h"
 
 namespace vistrel {
@@ -26,7 +26,7 @@ void BaseContainerController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(ui::Color::clear());
     // A root that already has a parent stays where it is.
-    if (!root_->parent()) addFullscreenChild(*this, root_);
+    if (!root_->parent()) fundrel::addFullscreenChild(*this, root_);
 }
 
 }  // namespace vistrel

@@ -2,7 +2,6 @@
 
 #include "kit/BaseControl.h"
 #include "kit/BaseView.h"
-#include "kit/RectDistance.h"
 #include "ui/Make.h"
 
 namespace vistrel {
@@ -60,12 +59,6 @@ TEST(BaseView, LaidoutBoundsFollowOnlyMovesAboveAHundredthOfAPoint) {
 }
 TEST(BaseControl, LaidoutBoundsFollowOnlyMovesAboveAHundredthOfAPoint) {
     expectBoundsBookkeeping<BaseControl>();
-}
-
-TEST(RectDistance, LargestComponentDifferenceNeverNegative) {
-    EXPECT_DOUBLE_EQ(distance({0, 0, 10, 10}, {0, 0, 10, 10}), 0);
-    EXPECT_DOUBLE_EQ(distance({1, 0, 10, 10}, {0, 0, 10, 12.5}), 2.5);
-    EXPECT_DOUBLE_EQ(distance({0, -3, 10, 10}, {0, 0, 10, 10}), 3);
 }
 
 }  // namespace
