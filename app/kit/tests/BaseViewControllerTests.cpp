@@ -44,6 +44,7 @@ TEST(BaseViewController, FirstAppearanceHookRunsOnceAcrossPresentations) {
     host.show(root);
     auto screen = std::make_shared<Screen>();
     root->present(screen, true);
+    host.advance(1);  // the slide
     EXPECT_EQ(screen->log, (std::vector<std::string>{"didAppear", "first:animated"}));
     EXPECT_TRUE(screen->isAppeared());
     EXPECT_TRUE(screen->isFirstAppeared());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "CoverVerticalTransition.h"
 #include "ui/Log.h"
 #include "ui/TransitionContext.h"
 #include "ui/View.h"
@@ -227,7 +228,7 @@ void ViewController::present(std::shared_ptr<ViewController> controller, bool an
     if (animator)
         animator->animateTransition(*context);
     else
-        context->completeTransition(true);
+        CoverVerticalTransition().animateTransition(*context);
 }
 
 void ViewController::finishPresentation(const std::shared_ptr<ViewController>& presented, bool fullScreen,
@@ -314,7 +315,7 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
     if (animator)
         animator->animateTransition(*context);
     else
-        context->completeTransition(true);
+        CoverVerticalTransition().animateTransition(*context);
 }
 
 }  // namespace ui

@@ -54,6 +54,7 @@ TEST_F(Presentation, FullScreenCoversThePresenterInOrder) {
     auto a = make("a");
     int completions = 0;
     root->present(a, true, [&] { ++completions; });
+    host.advance(1);  // the slide
     EXPECT_EQ(*log,
               (Log{"a.load", "root.willDisappear", "a.willAppear", "root.didDisappear", "a.didAppear"}));
     EXPECT_EQ(completions, 1);
@@ -66,6 +67,7 @@ TEST_F(Presentation, FullScreenCoversThePresenterInOrder) {
 
     log->clear();
     a->dismiss(true, [&] { ++completions; });
+    host.advance(1);
     EXPECT_EQ(*log, (Log{"a.willDisappear", "root.willAppear", "a.didDisappear", "root.didAppear"}));
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(root->presentedViewController(), nullptr);
@@ -120,6 +122,7 @@ TEST_F(Presentation, DismissingFromTheBottomRemovesTheWholeChainAtOnce) {
     log->clear();
     int completions = 0;
     root->dismiss(true, [&] { ++completions; });
+    host.advance(1);
     EXPECT_EQ(completions, 1);
     // Shown ones leave (top first), covered ones were gone already; the root comes back.
     EXPECT_EQ(*log, (Log{"c.willDisappear", "b.willDisappear", "root.willAppear", "c.didDisappear",
@@ -251,7 +254,8 @@ TEST_F(Presentation, TheTransitioningDelegateIsHeldWeakly) {
     EXPECT_EQ(a->transitioningDelegate(), delegate);
     delegate.reset();
     EXPECT_EQ(a->transitioningDelegate(), nullptr);
-    root->present(a, true);  // default transition: done at once
+    root->present(a, true);  // the default slide
+    host.advance(1);
     EXPECT_EQ(log->back(), "a.didAppear");
 }
 
