@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         const auto specs = assetgen::readImageList(in);
         std::filesystem::create_directories(out);
         const assetgen::Renderer renderer(fonts, scale);
-        for (const auto& spec : specs) renderer.render(spec, out);
+        for (const auto& entry : specs) renderer.render(entry, out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

@@ -24,13 +24,13 @@ LinearRgb dotColor(LinearRgb base, LinearRgb towardOther, Random& random) {
 
 }  // namespace
 
-ColorPlate ColorPlate::make(const Spec& spec, const std::filesystem::path& boldFont) {
+ColorPlate ColorPlate::make(const Spec& entry, const std::filesystem::path& boldFont) {
     ColorPlate plate;
-    plate.size_ = spec.size;
-    const double side = spec.size;
+    plate.size_ = entry.size;
+    const double side = entry.size;
     plate.disc_ = {side / 2, side / 2, side * kDiscFraction};
 
-    Random random(spec.seed);
+    Random random(entry.seed);
     DotPacker::Options options;
     options.largestRadius = side * 0.0165;
     options.smallestRadius = side * 0.0055;
@@ -40,9 +40,9 @@ ColorPlate ColorPlate::make(const Spec& spec, const std::filesystem::path& boldF
     const std::vector<Circle> circles = DotPacker(plate.disc_, options).pack(random);
 
     const GlyphMask mask =
-        GlyphMask::render(spec.figure, boldFont, spec.size, spec.size, plate.disc_, kFigureFill);
-    const LinearRgb figure = toLinear(spec.palette.figure);
-    const LinearRgb background = toLinear(spec.palette.background);
+        GlyphMask::render(entry.figure, boldFont, entry.size, entry.size, plate.disc_, kFigureFill);
+    const LinearRgb figure = toLinear(entry.palette.figure);
+    const LinearRgb background = toLinear(entry.palette.background);
     plate.dots_.reserve(circles.size());
     for (const Circle& c : circles) {
         const bool isFigure = mask.coverage(c) >= 0.5;

@@ -6,8 +6,8 @@
 
 namespace assetgen {
 
-std::vector<ImageSpec> readImageList(std::istream& in) {
-    std::vector<ImageSpec> specs;
+std::vector<ImageEntry> readImageList(std::istream& in) {
+    std::vector<ImageEntry> specs;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -16,14 +16,14 @@ std::vector<ImageSpec> readImageList(std::istream& in) {
         if (first == std::string::npos || line[first] == '#') continue;
         std::istringstream fields(line);
         fields.imbue(std::locale::classic());
-        ImageSpec spec;
+        ImageEntry entry;
         std::string rendering, extra;
-        if (!(fields >> spec.name >> spec.width >> spec.height >> rendering) || (fields >> extra) ||
-            spec.width <= 0 || spec.height <= 0 || (rendering != "template" && rendering != "original")) {
+        if (!(fields >> entry.name >> entry.width >> entry.height >> rendering) || (fields >> extra) ||
+            entry.width <= 0 || entry.height <= 0 || (rendering != "template" && rendering != "original")) {
             throw std::runtime_error("image list line " + std::to_string(number) + " is malformed: " + line);
         }
-        spec.isTemplate = rendering == "template";
-        specs.push_back(spec);
+        entry.isTemplate = rendering == "template";
+        specs.push_back(entry);
     }
     return specs;
 }

@@ -9,23 +9,23 @@
 
 namespace assetgen {
 
-std::string Renderer::fileName(const ImageSpec& spec) const {
-    return spec.name + "@" + std::to_string(static_cast<int>(std::lround(scale_))) + "x.png";
+std::string Renderer::fileName(const ImageEntry& entry) const {
+    return entry.name + "@" + std::to_string(static_cast<int>(std::lround(scale_))) + "x.png";
 }
 
-void Renderer::render(const ImageSpec& spec, const std::filesystem::path& outputDirectory) const {
-    const Painter painter = painterFor(spec.name);
-    if (!painter) throw std::runtime_error("no painter draws the image named " + spec.name);
-    const int width = static_cast<int>(std::lround(spec.width * scale_));
-    const int height = static_cast<int>(std::lround(spec.height * scale_));
+void Renderer::render(const ImageEntry& entry, const std::filesystem::path& outputDirectory) const {
+    const Painter painter = painterFor(entry.name);
+    if (!painter) throw std::runtime_error("no painter draws the image named " + entry.name);
+    const int width = static_cast<int>(std::lround(entry.width * scale_));
+    const int height = static_cast<int>(std::lround(entry.height * scale_));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale_, scale_);
-    painter(Canvas{cr, surface, spec.width, spec.height, scale_, fontDirectory_});
+    painter(Canvas{cr, surface, entry.width, entry.height, scale_, fontDirectory_});
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     // Write to a temporary name and rename, so an interrupted build never leaves half a picture.
-    const std::filesystem::path target = outputDirectory / fileName(spec);
+    const std::filesystem::path target = outputDirectory / fileName(entry);
     const std::filesystem::path partial = target.string() + ".partial";
     const cairo_status_t status = cairo_surface_write_to_png(surface, partial.c_str());
     cairo_surface_destroy(surface);

@@ -18,8 +18,8 @@ constexpr int kPlateSize = 960;  // the plates' size at @3x
 
 std::vector<std::string> plateNames() {
     std::vector<std::string> names;
-    for (const auto& spec : testing::bundleImages())
-        if (plateSpec(spec.name, kPlateSize)) names.push_back(spec.name);
+    for (const auto& entry : testing::bundleImages())
+        if (plateSpec(entry.name, kPlateSize)) names.push_back(entry.name);
     return names;
 }
 
@@ -150,10 +150,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPlate, PlateTest, ::testing::ValuesIn(plateNames()
 });
 
 TEST(PlateGenerationTest, IsReproducibleAndDiffersBetweenPlates) {
-    const auto spec = *plateSpec("ishihara_46", 480);
+    const auto entry = *plateSpec("ishihara_46", 480);
     const auto font = testing::fontDir() / "Inter-Bold.otf";
-    const ColorPlate a = ColorPlate::make(spec, font);
-    const ColorPlate b = ColorPlate::make(spec, font);
+    const ColorPlate a = ColorPlate::make(entry, font);
+    const ColorPlate b = ColorPlate::make(entry, font);
     ASSERT_EQ(a.dots().size(), b.dots().size());
     for (std::size_t i = 0; i < a.dots().size(); ++i) {
         EXPECT_EQ(a.dots()[i].circle.x, b.dots()[i].circle.x);

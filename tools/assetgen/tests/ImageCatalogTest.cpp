@@ -38,7 +38,7 @@ TEST(ImageListTest, RejectsMalformedLines) {
 TEST(ImageCatalogTest, EveryListedImageHasAPainter) {
     const auto specs = testing::bundleImages();
     EXPECT_GE(specs.size(), 67u);
-    for (const auto& spec : specs) EXPECT_TRUE(painterFor(spec.name)) << spec.name;
+    for (const auto& entry : specs) EXPECT_TRUE(painterFor(entry.name)) << entry.name;
     EXPECT_FALSE(painterFor("no-such-picture"));
 }
 
@@ -57,19 +57,19 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    Rendered render(const ImageSpec& spec, double scale = 2) {
+    Rendered render(const ImageEntry& entry, double scale = 2) {
         const Renderer renderer(testing::fontDir(), scale);
-        renderer.render(spec, dir_);
-        return {cairo_image_surface_create_from_png((dir_ / renderer.fileName(spec)).c_str())};
+        renderer.render(entry, dir_);
+        return {cairo_image_surface_create_from_png((dir_ / renderer.fileName(entry)).c_str())};
     }
 
     std::filesystem::path dir_;
 };
 
 TEST_F(ImageFileTest, WritesThePictureAtItsPixelScale) {
-    const ImageSpec spec{"amsler-grid", 50, 40, false};
-    EXPECT_EQ(Renderer(testing::fontDir(), 3).fileName(spec), "amsler-grid@3x.png");
-    const Rendered png = render(spec, 3);
+    const ImageEntry entry{"amsler-grid", 50, 40, false};
+    EXPECT_EQ(Renderer(testing::fontDir(), 3).fileName(entry), "amsler-grid@3x.png");
+    const Rendered png = render(entry, 3);
     ASSERT_EQ(cairo_surface_status(png.surface), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png.surface), 150);
     EXPECT_EQ(cairo_image_surface_get_height(png.surface), 120);
@@ -83,9 +83,9 @@ TEST_F(ImageFileTest, RefusesANameWithoutPainter) {
 // Template images are tinted where they are shown, which only works if they are pure black
 // shapes on transparency; they must also draw something.
 TEST_F(ImageFileTest, TemplateIconsAreBlackShapesOnTransparency) {
-    for (const auto& spec : testing::bundleImages()) {
-        if (!spec.isTemplate) continue;
-        const Rendered png = render(spec);
+    for (const auto& entry : testing::bundleImages()) {
+        if (!entry.isTemplate) continue;
+        const Rendered png = render(entry);
         cairo_surface_t* s = png.surface;
         const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
         const int stride = cairo_image_surface_get_stride(s);
@@ -94,13 +94,13 @@ TEST_F(ImageFileTest, TemplateIconsAreBlackShapesOnTransparency) {
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
-                ASSERT_EQ(v & 0xFFFFFF, 0u) << spec.name << " has a coloured pixel";
+                ASSERT_EQ(v & 0xFFFFFF, 0u) << entry.name << " has a coloured pixel";
                 if ((v >> 24) > 200) ++opaque;
                 if ((v >> 24) == 0) ++transparent;
             }
         }
-        EXPECT_GT(opaque, w * h / 20) << spec.name;
-        EXPECT_GT(transparent, w * h / 5) << spec.name;
+        EXPECT_GT(opaque, w * h / 20) << entry.name;
+        EXPECT_GT(transparent, w * h / 5) << entry.name;
     }
 }
 
@@ -125,9 +125,9 @@ TEST_F(ImageFileTest, AmslerGridIsBlackOnWhiteWithACentreDot) {
 }
 
 TEST_F(ImageFileTest, RenderingIsReproducible) {
-    const ImageSpec spec{"ishihara_8", 100, 100, false};
-    const Rendered a = render(spec);
-    const Rendered b = render(spec);
+    const ImageEntry entry{"ishihara_8", 100, 100, false};
+    const Rendered a = render(entry);
+    const Rendered b = render(entry);
     const int bytes = cairo_image_surface_get_stride(a.surface) * cairo_image_surface_get_height(a.surface);
     EXPECT_EQ(0, std::memcmp(cairo_image_surface_get_data(a.surface), cairo_image_surface_get_data(b.surface),
                              static_cast<std::size_t>(bytes)));

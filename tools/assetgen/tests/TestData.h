@@ -20,7 +20,7 @@ inline std::filesystem::path fontDir() {
     return "/usr/share/fonts/opentype/inter";
 }
 
-inline std::vector<ImageSpec> bundleImages() {
+inline std::vector<ImageEntry> bundleImages() {
     std::ifstream in(sourceDir() / "app/resources/bundle/images.list");
     if (!in) throw std::runtime_error("image list not found under " + sourceDir().string());
     return readImageList(in);

@@ -32,7 +32,7 @@ public:
         int size = 960;  // pixels, square
     };
 
-    static ColorPlate make(const Spec& spec, const std::filesystem::path& boldFont);
+    static ColorPlate make(const Spec& entry, const std::filesystem::path& boldFont);
 
     const std::vector<Dot>& dots() const { return dots_; }
     const Circle& disc() const { return disc_; }

@@ -3,12 +3,12 @@
 #include <istream>
 #include <vector>
 
-#include "assetgen/ImageSpec.h"
+#include "assetgen/ImageEntry.h"
 
 namespace assetgen {
 
 // Reads the image list: one image a line, "name width height template|original"; blank lines and
 // lines starting with '#' are ignored. A malformed line throws std::runtime_error naming it.
-std::vector<ImageSpec> readImageList(std::istream& in);
+std::vector<ImageEntry> readImageList(std::istream& in);
 
 }  // namespace assetgen

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "assetgen/ImageSpec.h"
+#include "assetgen/ImageEntry.h"
 
 namespace assetgen {
 
@@ -16,8 +16,8 @@ public:
         : fontDirectory_(std::move(fontDirectory)), scale_(scale) {}
 
     // The file name of a picture at this scale: "close-icon@3x.png".
-    std::string fileName(const ImageSpec& spec) const;
-    void render(const ImageSpec& spec, const std::filesystem::path& outputDirectory) const;
+    std::string fileName(const ImageEntry& entry) const;
+    void render(const ImageEntry& entry, const std::filesystem::path& outputDirectory) const;
 
 private:
     std::filesystem::path fontDirectory_;
