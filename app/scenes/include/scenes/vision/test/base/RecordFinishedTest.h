@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/VisionLoss.h"
+#include "core/VisionTest.h"
+
+namespace vistrel {
+
+// Marks `test` as finished in the user's settings (stored and published once; a test already
+// finished stays in the set once) and sends "Test Finished" with the test and its overall loss.
+void recordFinishedTest(VisionTest test, VisionLoss loss);
+
+}  // namespace vistrel
