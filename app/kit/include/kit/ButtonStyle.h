@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/Color.h"
+#include "ui/Font.h"
+
+namespace vistrel {
+
+// A button's look in one record: rounded background, colours, font and shadow (see apply()).
+struct ButtonStyle {
+    ui::Color backgroundColor;
+    ui::Color titleColor;
+    ui::Color shadowColor;
+    double cornerRadius = 0;
+    double spacing = 0;  // between the image and the title
+    ui::Font font;
+    int numberOfLines = 1;
+};
+
+}  // namespace vistrel

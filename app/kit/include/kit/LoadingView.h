@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/ActivityIndicatorView.h"
+#include "ui/View.h"
+
+namespace vistrel {
+
+// A translucent white overlay with a large violet spinner in its middle, turning from creation
+// until the view is removed. Make it with ui::make<LoadingView>(), which places the spinner.
+class LoadingView : public ui::View {
+public:
+    explicit LoadingView(const ui::Rect& frame = {});
+
+    void didConstruct() override;
+
+    const std::shared_ptr<ui::ActivityIndicatorView>& loadingView() const { return loadingView_; }
+
+private:
+    std::shared_ptr<ui::ActivityIndicatorView> loadingView_;
+};
+
+}  // namespace vistrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "kit/PressableButton.h"
+#include "ui/Color.h"
+#include "ui/EdgeInsets.h"
+#include "ui/Font.h"
+
+namespace vistrel {
+
+// A new pressable button with the title in its colour and font (shrinking to fit the width,
+// centres aligned), its touch area set by `insets`, and the press feedback on touch-down: a light
+// haptic tap and the click sound. Callers add the action for the button's purpose.
+std::shared_ptr<PressableButton> makeButton(std::optional<std::string> title, ui::Color titleColor,
+                                            const ui::Font& font, ui::EdgeInsets insets = {});
+
+}  // namespace vistrel

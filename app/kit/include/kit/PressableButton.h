@@ -1,0 +1,31 @@
+#pragma once
+
+#include "fundrel_ui/ExtendedButton.h"
+#include "kit/Pressable.h"
+
+namespace vistrel {
+
+// The application's standard button: shrinks to pressScale over pressDuration while highlighted
+// and grows back when released, keeping full opacity.
+class PressableButton : public fundrel::ExtendedButton, public Pressable {
+public:
+    static constexpr double defaultPressScale = 0.975;
+    static constexpr double defaultPressDuration = 0.15;
+
+    PressableButton();
+    explicit PressableButton(const ui::Rect& frame);
+
+    double pressScale() const override { return pressScale_; }
+    virtual void setPressScale(double scale) { pressScale_ = scale; }
+    double pressDuration() const override { return pressDuration_; }
+    virtual void setPressDuration(double seconds) { pressDuration_ = seconds; }
+    bool isPressed() const override { return isHighlighted(); }
+
+    void setHighlighted(bool highlighted) override;
+
+private:
+    double pressScale_ = defaultPressScale;
+    double pressDuration_ = defaultPressDuration;
+};
+
+}  // namespace vistrel

@@ -1,0 +1,23 @@
+#include "kit/MakeButton.h"
+
+#include "kit/AddAction.h"
+#include "world/PlayFeedback.h"
+
+namespace vistrel {
+
+std::shared_ptr<PressableButton> makeButton(std::optional<std::string> title, ui::Color titleColor,
+                                            const ui::Font& font, ui::EdgeInsets insets) {
+    auto button = std::make_shared<PressableButton>();
+    button->setTapAreaInsets(insets);
+    button->setTitle(std::move(title), ui::ControlState::normal);
+    button->setTitleColor(titleColor, ui::ControlState::normal);
+    const auto& label = button->titleLabel();
+    label->setFont(font);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setBaselineAdjustment(ui::BaselineAdjustment::alignCenters);
+    addAction(*button, ui::ControlEvents::touchDown,
+              [] { playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click()); });
+    return button;
+}
+
+}  // namespace vistrel

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "KitWorld.h"
+#include "kit/ApplyStyle.h"
+#include "kit/ButtonSizes.h"
+#include "kit/MakeButton.h"
+#include "kit/SizeConstraints.h"
+#include "ui/HeadlessHost.h"
+#include "ui/ViewController.h"
+#include "ui/layout/LayoutConstraint.h"
+
+namespace vistrel {
+namespace {
+
+ButtonStyle styleWithRadius(double radius) {
+    return {ui::Color::hex(0x5E5CE6),
+            ui::Color::white(),
+            ui::Color::hex(0x5E5CE6).withAlpha(0.6),
+            radius,
+            8,
+            ui::Font::system(17, ui::FontWeight::bold),
+            2};
+}
+
+TEST(ApplyStyle, StretchableRoundedBackgroundInsetsFontAndShadow) {
+    ui::HeadlessHost host;
+    struct Case {
+        double radius;
+        ui::Size image;
+        double horizontalInset;
+    };
+    for (const Case& c : {Case{10, {21, 21}, 5}, Case{0, {1, 1}, 0}, Case{30, {61, 61}, 15}}) {
+        fundrel::ExtendedButton button;
+        auto style = styleWithRadius(c.radius);
+        applyStyle(button, style);
+        auto normal = button.backgroundImage(ui::ControlState::normal);
+        ASSERT_TRUE(normal);
+        EXPECT_EQ(normal.size(), c.image) << c.radius;
+        EXPECT_TRUE(normal.isResizable());
+        EXPECT_EQ(normal.capInsets(), ui::EdgeInsets::all(c.radius));
+        EXPECT_EQ(normal.pixel(normal.pixelWidth() / 2, normal.pixelHeight() / 2), style.backgroundColor);
+        EXPECT_EQ(button.backgroundImage(ui::ControlState::highlighted), normal);
+        EXPECT_EQ(button.contentEdgeInsets(), (ui::EdgeInsets{0, c.horizontalInset, 0, c.horizontalInset}));
+    }
+
+    fundrel::ExtendedButton button;
+    auto style = styleWithRadius(10);
+    applyStyle(button, style);
+    EXPECT_EQ(button.titleColor(ui::ControlState::normal), style.titleColor);
+    EXPECT_EQ(button.tintColor(), style.titleColor);
+    EXPECT_EQ(button.titleEdgeInsets(), (ui::EdgeInsets{0, 8, 0, 0}));
+    EXPECT_EQ(button.imageEdgeInsets(), (ui::EdgeInsets{0, 0, 0, 8}));
+    EXPECT_EQ(button.titleLabel()->numberOfLines(), 2);
+    EXPECT_EQ(button.titleLabel()->font(), style.font);
+    EXPECT_TRUE(button.titleLabel()->adjustsFontSizeToFitWidth());
+    EXPECT_EQ(button.titleLabel()->baselineAdjustment(), ui::BaselineAdjustment::alignCenters);
+    EXPECT_EQ(button.shadowColor(), style.shadowColor);
+    EXPECT_EQ(button.layer().shadowColor(), style.shadowColor);
+    EXPECT_EQ(button.layer().shadowOffset(), (ui::Size{0, 3}));
+    EXPECT_EQ(button.layer().shadowRadius(), 6);
+    EXPECT_EQ(button.layer().shadowOpacity(), 0.4);
+}
+
+TEST(SizeConstraints, FixWidthAndHeight) {
+    auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto button = std::make_shared<ui::View>();
+    container->addSubview(button);
+    auto constraints = sizeConstraints(*button, largeButton);
+    ASSERT_EQ(constraints.size(), 2u);
+    EXPECT_FALSE(constraints[0]->isActive()) << "the caller activates them";
+    ui::LayoutConstraint::activate(constraints);
+    container->layoutIfNeeded();
+    EXPECT_EQ(button->frame().size, (ui::Size{250, 60}));
+    EXPECT_EQ(smallButton, (ui::Size{80, 30}));
+}
+
+class MadeButton : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.show(screen);
+        button = makeButton("Start", ui::Color::hex(0x5E5CE6), ui::Font::system(15, ui::FontWeight::medium),
+                            ui::EdgeInsets::all(-10));
+        button->setFrame({100, 100, 80, 30});
+        screen->view()->addSubview(button);
+        host.runUntilIdle();
+    }
+    testing::KitWorld world;
+    ui::HeadlessHost host;
+    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<PressableButton> button;
+};
+
+TEST_F(MadeButton, TitleColourFontAndTouchArea) {
+    EXPECT_EQ(button->currentTitle(), "Start");
+    EXPECT_EQ(button->titleColor(ui::ControlState::normal), ui::Color::hex(0x5E5CE6));
+    EXPECT_EQ(button->titleLabel()->font(), ui::Font::system(15, ui::FontWeight::medium));
+    EXPECT_TRUE(button->titleLabel()->adjustsFontSizeToFitWidth());
+    EXPECT_EQ(button->titleLabel()->baselineAdjustment(), ui::BaselineAdjustment::alignCenters);
+    EXPECT_EQ(button->tapAreaInsets(), ui::EdgeInsets::all(-10));
+    EXPECT_EQ(button->pressScale(), 0.975);
+    EXPECT_EQ(button->pressDuration(), 0.15);
+    EXPECT_EQ(button->hightlightAlpha(), 1.0);
+}
+
+TEST_F(MadeButton, TouchDownGivesALightTapThenTheClick) {
+    world.settings().vibrationOn = true;
+    int purpose = 0;
+    button->addAction(ui::ControlEvents::touchUpInside, [&](ui::Control&, const ui::Event*) { ++purpose; });
+    host.touchDown({95, 95});  // inside the widened touch area
+    EXPECT_EQ(world.calls(), (std::vector<std::string>{"haptic impact(light)", "sound click.m4a"}));
+    host.touchUp({95, 95});
+    EXPECT_TRUE(world.calls().empty()) << "only touch-down gives feedback";
+    EXPECT_EQ(purpose, 1);
+
+    world.settings().vibrationOn = false;
+    host.tap(*button);
+    EXPECT_EQ(world.calls(), (std::vector<std::string>{"sound click.m4a"}))
+        << "the sound plays without vibration";
+}
+
+TEST_F(MadeButton, PressShrinksTo0975In015SecondsAndBackKeepingFullOpacity) {
+    host.touchDown(ui::HeadlessHost::centerOf(*button));
+    EXPECT_EQ(button->transform(), ui::Transform::scale(0.975)) << "the model value changes at once";
+    EXPECT_EQ(button->alpha(), 1.0);
+    auto shown = [&] { return button->layer().presentation().transform.a; };
+    EXPECT_NEAR(shown(), 1.0, 1e-9);
+    host.advance(0.075);
+    EXPECT_LT(shown(), 1.0);
+    EXPECT_GT(shown(), 0.975);
+    host.advance(0.075 + 1e-6);
+    EXPECT_NEAR(shown(), 0.975, 1e-9);
+    EXPECT_FALSE(button->layer().hasPresentation()) << "the animation is over";
+
+    host.touchUp(ui::HeadlessHost::centerOf(*button));
+    EXPECT_EQ(button->transform(), ui::Transform::identity());
+    host.advance(0.075);
+    EXPECT_GT(shown(), 0.975);
+    EXPECT_LT(shown(), 1.0);
+    host.advance(0.075 + 1e-6);
+    EXPECT_NEAR(shown(), 1.0, 1e-9);
+    EXPECT_EQ(button->alpha(), 1.0);
+}
+
+}  // namespace
+}  // namespace vistrel

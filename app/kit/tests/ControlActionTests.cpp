@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "kit/AddAction.h"
+#include "ui/Control.h"
+
+namespace vistrel {
+namespace {
+
+TEST(AddAction, EveryCallAddsAnActionAndCancellingOneKeepsTheOthers) {
+    auto control = std::make_shared<ui::Control>(ui::Rect{0, 0, 10, 10});
+    std::vector<std::string> runs;
+    auto first = addAction(*control, ui::ControlEvents::touchDown, [&] { runs.push_back("first"); });
+    auto second = addAction(*control, ui::ControlEvents::touchDown, [&] { runs.push_back("second"); });
+    auto closure = [&] { runs.push_back("twice"); };
+    addAction(*control, ui::ControlEvents::touchUpInside, closure);
+    addAction(*control, ui::ControlEvents::touchUpInside, closure);
+
+    control->sendActions(ui::ControlEvents::touchDown);
+    EXPECT_EQ(runs, (std::vector<std::string>{"first", "second"}));
+    runs.clear();
+    control->sendActions(ui::ControlEvents::touchUpInside);
+    EXPECT_EQ(runs, (std::vector<std::string>{"twice", "twice"}))
+        << "the same closure added twice runs twice";
+
+    runs.clear();
+    first.cancel();
+    first.cancel();  // a second cancel changes nothing
+    control->sendActions(ui::ControlEvents::touchDown);
+    EXPECT_EQ(runs, (std::vector<std::string>{"second"}));
+}
+
+TEST(AddAction, TheClosureLivesAsLongAsTheControlOrTheToken) {
+    auto tracker = std::make_shared<int>(0);
+    std::weak_ptr<int> weak = tracker;
+    auto control = std::make_shared<ui::Control>();
+    auto token = addAction(*control, ui::ControlEvents::touchDown, [tracker] { ++*tracker; });
+    tracker.reset();
+    EXPECT_FALSE(weak.expired()) << "the control keeps its action";
+    control.reset();
+    EXPECT_TRUE(weak.expired()) << "and lets it go with itself";
+    token.cancel();  // the control is gone: nothing to undo
+
+    tracker = std::make_shared<int>(0);
+    weak = tracker;
+    control = std::make_shared<ui::Control>();
+    token = addAction(*control, ui::ControlEvents::touchDown, [tracker] { ++*tracker; });
+    tracker.reset();
+    token.cancel();
+    EXPECT_TRUE(weak.expired()) << "cancelling releases the action at once";
+}
+
+TEST(AddAction, KeysAreBracketedNonNegativeDecimalsNeverRepeated) {
+    const std::regex form(R"(\[[0-9]+\])");
+    std::set<std::string> seen;
+    for (int i = 0; i < 1000; ++i) {
+        auto key = makeActionKey();
+        EXPECT_TRUE(std::regex_match(key, form)) << key;
+        EXPECT_TRUE(seen.insert(key).second) << key;
+    }
+}
+
+TEST(TargetAction, InvokeRunsTheClosureAndKeepsItsKey) {
+    int runs = 0;
+    TargetAction action([&] { ++runs; }, "[7]");
+    action.invoke();
+    action.invoke();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(action.key(), "[7]");
+}
+
+}  // namespace
+}  // namespace vistrel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <typeinfo>
+
+#include "ui/CollectionView.h"
+#include "ui/CollectionViewCell.h"
+
+namespace fundrel {
+
+// A cell class that a collection view can make and reuse under an identifier of its own.
+template <class T>
+concept Reusable = std::derived_from<T, ui::CollectionViewCell> && std::default_initializable<T>;
+
+// The readable name of a type ("vistrel::VisionTestCollectionViewCell").
+std::string typeName(const std::type_info& type);
+
+// One identifier per cell class: its full name.
+template <Reusable T>
+const std::string& reusableIdentifier() {
+    static const std::string identifier = typeName(typeid(T));
+    return identifier;
+}
+
+// Registers the cell class under its identifier.
+template <Reusable T>
+void registerCell(ui::CollectionView& collectionView) {
+    collectionView.registerClass<T>(reusableIdentifier<T>());
+}
+
+}  // namespace fundrel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/CollectionViewFlowLayout.h"
+#include "ui/Size.h"
+
+namespace fundrel {
+
+// The area a flow layout lays its items out in: its collection view's bounds less the adjusted
+// content inset and the section inset. Zero for a layout without a collection view; never
+// negative.
+ui::Size workspaceSize(const ui::CollectionViewFlowLayout& layout);
+
+}  // namespace fundrel
