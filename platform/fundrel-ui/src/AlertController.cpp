@@ -1,5 +1,6 @@
 #include "fundrel_ui/AlertController.h"
 
+#include "fundrel_ui/AlertTransitioningDelegate.h"
 #include "fundrel_ui/ColorImage.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "fundrel_ui/SystemFont.h"
@@ -22,6 +23,9 @@ AlertController::AlertController(std::string title, std::string message) : messa
     setTitle(std::move(title));
     setModalPresentationStyle(ui::ModalPresentationStyle::overFullScreen);
     setModalInPresentation(true);
+    // The controller holds its transition; the toolkit's link to it is weak.
+    transition_ = std::make_shared<AlertTransitioningDelegate>();
+    setTransitioningDelegate(transition_);
 }
 
 void AlertController::addAction(Action action) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Snapshots.h"
+#include "fundrel_ui/AlertTransitionAnimator.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "fundrel_ui/Option.h"
 #include "ui/HeadlessHost.h"
@@ -76,6 +77,45 @@ TEST_F(Alert, ATapOnTheDimmedAreaDoesNothing) {
     host.advance(1);
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(screen->presentedViewController(), alert);
+}
+
+TEST(AlertTransition, FadesInWithTheCardSettlingAndFadesOut) {
+    ui::HeadlessHost host;
+    auto screen = std::make_shared<ui::ViewController>();
+    host.show(screen);
+    std::vector<bool> answers;
+    auto alert = option("Title", "Message", "Yes", "No", [&](bool positive) { answers.push_back(positive); });
+    screen->present(alert, true);
+    auto shownAlpha = [&] { return alert->view()->layer().presentation().opacity; };
+    auto shownCardScale = [&] { return alert->cardView()->layer().presentation().transform.a; };
+    EXPECT_NEAR(shownAlpha(), 0, 1e-9);
+    EXPECT_NEAR(shownCardScale(), AlertTransitionAnimator::scaleIn, 1e-9);
+    EXPECT_EQ(alert->view()->frame(), (ui::Rect{0, 0, 390, 844})) << "in place, not sliding";
+    host.advance(0.125);
+    EXPECT_GT(shownAlpha(), 0.1);
+    EXPECT_LT(shownAlpha(), 0.9);
+    host.advance(0.125 + 1e-6);
+    EXPECT_NEAR(shownAlpha(), 1, 1e-9);
+    EXPECT_NEAR(shownCardScale(), 1, 1e-9);
+
+    host.tap(*alert->buttons()[0]);
+    host.advance(0.1);
+    EXPECT_TRUE(answers.empty()) << "the answer comes once the alert is gone";
+    EXPECT_LT(shownAlpha(), 1);
+    host.advance(0.1 + 1e-6);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(alert->view()->superview(), nullptr);
+}
+
+TEST(AlertTransition, UnanimatedIsImmediate) {
+    ui::HeadlessHost host;
+    auto screen = std::make_shared<ui::ViewController>();
+    host.show(screen);
+    auto alert = option("Title", "Message", "Yes", "No", nullptr);
+    bool shown = false;
+    screen->present(alert, false, [&] { shown = true; });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(alert->view()->alpha(), 1);
 }
 
 }  // namespace

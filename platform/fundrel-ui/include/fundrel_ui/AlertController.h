@@ -19,6 +19,7 @@ class ExtendedButton;
 // A modal question: a card with a title, a message and a row of buttons, centred over the dimmed
 // screen it is presented on (over full screen, so the screen stays visible). A button dismisses
 // the alert and then runs its handler, once: the other buttons stop answering at the first tap.
+// It fades in and out with a transition of its own.
 class AlertController : public ui::ViewController {
 public:
     enum class ActionStyle { normal, preferred };
@@ -53,6 +54,7 @@ private:
     std::vector<Action> actions_;
     std::shared_ptr<ui::View> card_;
     std::vector<std::shared_ptr<ExtendedButton>> buttons_;
+    std::shared_ptr<ui::TransitioningDelegate> transition_;
     bool chosen_ = false;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/TransitioningDelegate.h"
+
+namespace fundrel {
+
+// Gives an alert its fade for presentation and dismissal.
+class AlertTransitioningDelegate : public ui::TransitioningDelegate {
+public:
+    std::shared_ptr<ui::AnimatedTransitioning> animationControllerForPresented(
+        const std::shared_ptr<ui::ViewController>& presented,
+        const std::shared_ptr<ui::ViewController>& presenting,
+        const std::shared_ptr<ui::ViewController>& source) override;
+    std::shared_ptr<ui::AnimatedTransitioning> animationControllerForDismissed(
+        const std::shared_ptr<ui::ViewController>& dismissed) override;
+};
+
+}  // namespace fundrel
