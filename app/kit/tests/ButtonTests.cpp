@@ -127,9 +127,11 @@ TEST_F(MadeButton, PressShrinksTo0975In015SecondsAndBackKeepingFullOpacity) {
     host.advance(0.075);
     EXPECT_LT(shown(), 1.0);
     EXPECT_GT(shown(), 0.975);
+    auto moved = ui::HeadlessHost::centerOf(*button);
+    host.touchMove({moved.x + 5, moved.y});  // still pressed: the shrinking goes on undisturbed
     host.advance(0.075 + 1e-6);
     EXPECT_NEAR(shown(), 0.975, 1e-9);
-    EXPECT_FALSE(button->layer().hasPresentation()) << "the animation is over";
+    EXPECT_FALSE(button->layer().hasPresentation()) << "the animation is over at 0.15 s";
 
     host.touchUp(ui::HeadlessHost::centerOf(*button));
     EXPECT_EQ(button->transform(), ui::Transform::identity());
