@@ -1,5 +1,7 @@
 #include "fundrel_ui/AlertController.h"
 
+#include <algorithm>
+
 #include "fundrel_ui/AlertTransitioningDelegate.h"
 #include "fundrel_ui/ColorImage.h"
 #include "fundrel_ui/ExtendedButton.h"
