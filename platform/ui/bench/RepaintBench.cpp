@@ -5,9 +5,11 @@
 
 #include "ui/GradientLayer.h"
 #include "ui/Label.h"
+#include "ui/PropertyAnimator.h"
 #include "ui/Renderer.h"
 #include "ui/Screen.h"
 #include "ui/View.h"
+#include "ui/VisualEffectView.h"
 #include "ui/Window.h"
 
 namespace {
@@ -59,7 +61,62 @@ void fullRepaint(benchmark::State& state) {
     state.SetLabel("scale " + std::to_string(int(scale)));
 }
 
+// The same screen under a popup: the dark blur at a quarter of its strength over the whole
+// screen and a white card with a shadow. Modes: 0 the popup shown, 1 fading in (drawn at half
+// opacity), 2 the screen under it changing on every frame (no blur can be reused).
+void popupBlurRepaint(benchmark::State& state) {
+    double scale = double(state.range(0));
+    int mode = int(state.range(1));
+    bool fading = mode == 1;
+    auto window = makeScreen(scale);
+    auto popup = std::make_shared<ui::View>(window->bounds());
+    auto blur = std::make_shared<ui::VisualEffectView>();
+    blur->setFrame(window->bounds());
+    popup->addSubview(blur);
+    auto animator = std::make_shared<ui::PropertyAnimator>(1.0, ui::AnimationCurve::linear, [&] {
+        blur->setEffect(ui::BlurEffect{ui::BlurEffect::Style::dark});
+    });
+    animator->setPausesOnCompletion(true);
+    animator->setFractionComplete(0.25);
+    auto card = std::make_shared<ui::View>(ui::Rect{35, 222, 320, 400});
+    card->setBackgroundColor(ui::Color::white());
+    card->layer().setCornerRadius(20);
+    card->layer().setShadowColor(ui::Color::black().withAlpha(0.1));
+    card->layer().setShadowOpacity(1);
+    card->layer().setShadowRadius(10);
+    card->layer().setShadowOffset({0, 5});
+    card->layer().setShadowPath(ui::Path::roundedRect(card->bounds(), 20));
+    popup->addSubview(card);
+    if (fading) popup->setAlpha(0.5);
+    window->addSubview(popup);
+    window->layoutPass();
+    ui::Renderer renderer;
+    renderer.render(*window);
+    auto& moving = window->subviews()[1];
+    double shift = 1;
+    for (auto _ : state) {
+        if (mode == 2) {
+            moving->setCenter(moving->center() + ui::Point{shift, 0});
+            shift = -shift;
+        }
+        renderer.render(*window);
+        benchmark::DoNotOptimize(renderer.surface());
+    }
+    const char* modes[] = {"", ", fading", ", screen changing"};
+    state.SetLabel("scale " + std::to_string(int(scale)) + modes[mode]);
+}
+
 }  // namespace
+
+BENCHMARK(popupBlurRepaint)
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Args({2, 2})
+    ->Args({3, 0})
+    ->Args({3, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK(fullRepaint)
     ->Arg(2)

@@ -13,6 +13,7 @@
 #include "ui/Log.h"
 #include "ui/PixelDensity.h"
 #include "ui/Screen.h"
+#include "ui/ScrollView.h"
 #include "ui/Window.h"
 
 namespace ui {
@@ -159,6 +160,16 @@ void SdlHost::handleEvents(int timeoutMs) {
                     event.button.which != SDL_TOUCH_MOUSEID)
                     window->touchUp(kMouseFinger, toPoints(event.button.x, event.button.y), now);
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (!window) break;
+                // Away from the user scrolls up: the content offset falls.
+                double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                Point delta{flip * event.wheel.preciseX * ScrollView::wheelStep,
+                            -flip * event.wheel.preciseY * ScrollView::wheelStep};
+                ScrollView::routeScrollWheel(*window, toPoints(event.wheel.mouseX, event.wheel.mouseY),
+                                             delta);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
