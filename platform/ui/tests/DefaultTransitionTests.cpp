@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "ui/HeadlessHost.h"
+#include "ui/TransitioningDelegate.h"
+#include "ui/ViewAnimation.h"
 #include "ui/ViewController.h"
 
 namespace ui {
@@ -61,6 +63,93 @@ TEST_F(DefaultTransition, WithoutAnimationItCompletesAtOnce) {
     root->present(screen, false, [&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_FALSE(screen->view()->layer().hasPresentation());
+}
+
+// A popup-like transition: the whole view fades while its content scales, on a spring that
+// overshoots on the way in (damping 0.6, 0.35 s) and not on the way out (damping 1, 0.25 s).
+struct SpringTransition : AnimatedTransitioning {
+    bool presenting;
+    explicit SpringTransition(bool presenting) : presenting(presenting) {}
+    double transitionDuration(const TransitionContext*) const override { return presenting ? 0.35 : 0.25; }
+    void animateTransition(TransitionContext& context) override {
+        auto view = presenting ? context.toView() : context.fromView();
+        auto& content = view->subviews().front();
+        content->setTransform(presenting ? Transform::scale(0.5) : Transform{});
+        view->setAlpha(presenting ? 0 : 1);
+        auto keep = context.shared_from_this();
+        ViewAnimation::animate(
+            context.isAnimated() ? transitionDuration(&context) : 0, 0, presenting ? 0.6 : 1.0, 0.5, {},
+            [&] {
+                content->setTransform(presenting ? Transform{} : Transform::scale(0.75));
+                view->setAlpha(presenting ? 1 : 0);
+            },
+            [keep](bool) { keep->completeTransition(true); });
+    }
+};
+
+struct SpringDelegate : TransitioningDelegate {
+    std::shared_ptr<AnimatedTransitioning> animationControllerForPresented(
+        const std::shared_ptr<ViewController>&, const std::shared_ptr<ViewController>&,
+        const std::shared_ptr<ViewController>&) override {
+        return std::make_shared<SpringTransition>(true);
+    }
+    std::shared_ptr<AnimatedTransitioning> animationControllerForDismissed(
+        const std::shared_ptr<ViewController>&) override {
+        return std::make_shared<SpringTransition>(false);
+    }
+};
+
+TEST_F(DefaultTransition, CustomTransitionsRunTheirSpringsOnTheClock) {
+    auto delegate = std::make_shared<SpringDelegate>();
+    auto popup = std::make_shared<ViewController>();
+    popup->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
+    popup->setTransitioningDelegate(delegate);
+    auto content = std::make_shared<View>(Rect{35, 222, 320, 400});
+    popup->view()->addSubview(content);
+    auto shownScale = [&] { return content->layer().presentation().transform.a; };
+    auto shownAlpha = [&] { return popup->view()->layer().presentation().opacity; };
+
+    bool presented = false;
+    root->present(popup, true, [&] { presented = true; });
+    double peak = 0;
+    while (!presented && host.clock().now() < 1e10) {
+        host.advance(1.0 / 60);
+        peak = std::max(peak, shownScale());
+        EXPECT_LE(shownAlpha(), 1);
+    }
+    EXPECT_GT(peak, 1.01);  // past full size on the way in
+    EXPECT_EQ(shownScale(), 1);
+    EXPECT_EQ(shownAlpha(), 1);
+
+    bool dismissed = false;
+    popup->dismiss(true, [&] { dismissed = true; });
+    double lastScale = 1, lastAlpha = 1;
+    int frames = 0;
+    while (!dismissed && frames++ < 60) {
+        host.advance(1.0 / 60);
+        if (dismissed) break;
+        EXPECT_LE(shownScale(), lastScale + 1e-12);
+        EXPECT_GE(shownScale(), 0.75 - 1e-12);
+        EXPECT_LE(shownAlpha(), lastAlpha + 1e-12);
+        lastScale = shownScale(), lastAlpha = shownAlpha();
+    }
+    EXPECT_TRUE(dismissed);
+    EXPECT_LE(frames, 16);  // 0.25 s
+    EXPECT_FALSE(popup->view()->window());
+    EXPECT_EQ(content->transform(), Transform::scale(0.75));
+    EXPECT_EQ(popup->view()->alpha(), 0);
+}
+
+TEST_F(DefaultTransition, AnUnanimatedCustomTransitionCompletesAtOnce) {
+    auto delegate = std::make_shared<SpringDelegate>();
+    auto popup = std::make_shared<ViewController>();
+    popup->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
+    popup->setTransitioningDelegate(delegate);
+    popup->view()->addSubview(std::make_shared<View>(Rect{0, 0, 10, 10}));
+    bool presented = false;
+    root->present(popup, false, [&] { presented = true; });
+    EXPECT_TRUE(presented);
+    EXPECT_EQ(popup->view()->alpha(), 1);
 }
 
 }  // namespace
