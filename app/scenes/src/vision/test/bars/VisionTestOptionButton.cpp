@@ -54,8 +54,11 @@ void VisionTestOptionButton::didConstruct() {
 }
 
 void VisionTestOptionButton::setHighlighted(bool highlighted) {
+    const bool before = isHighlighted();
     ui::Control::setHighlighted(highlighted);
     const bool pressed = isHighlighted();
+    // Tracking repeats the same state on every move; only a change starts the animation.
+    if (pressed == before) return;
     ui::ViewAnimation::animate(pressDuration(), [this, pressed] {
         setTransform(pressed ? ui::Transform::scale(pressScale()) : ui::Transform::identity());
     });

@@ -221,7 +221,11 @@ TEST_F(AnswerBarTest, APressedCardShrinksAndComesBack) {
     host.advance(0.05);
     EXPECT_GT(scaleOnScreen(), 0.975);
     EXPECT_LT(scaleOnScreen(), 1.0);
-    host.advance(0.15);
+    // Moving the finger on the card does not start the shrink over.
+    host.touchMove({center.x + 3, center.y});
+    host.advance(0.1);
+    EXPECT_NEAR(scaleOnScreen(), 0.975, 1e-9);
+    host.advance(0.05);
     EXPECT_DOUBLE_EQ(scaleOnScreen(), 0.975);
     // Title and card shrink with the control.
     EXPECT_EQ(card->titleLabel()->transform(), ui::Transform::identity());

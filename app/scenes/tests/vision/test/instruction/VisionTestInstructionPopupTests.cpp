@@ -228,5 +228,23 @@ TEST_F(InstructionPopupTest, Snapshots) {
     EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("instruction-popup-both-eyes-open")));
 }
 
+TEST_F(InstructionPopupTest, ASecondPressWhileClosingLeavesTheScreenBelowAlone) {
+    auto test = std::make_shared<testing::PlainScreen>();
+    screen->present(test, false);
+    host.runUntilIdle();
+    auto popup =
+        ui::make<VisionTestInstructionPopup>(std::vector{VisionTestInstruction::close(Eye::right)}, true);
+    test->present(popup, true);
+    settle();
+
+    host.tap(*popup->nextButton());
+    host.advance(0.05);
+    host.tap(*popup->nextButton());
+    host.tap({195, 100});  // and outside
+    settle();
+    EXPECT_EQ(test->presentedViewController(), nullptr);
+    EXPECT_EQ(screen->presentedViewController(), test);
+}
+
 }  // namespace
 }  // namespace vistrel
