@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "core/VisionTest.h"
+#include "core/VisionTestQuestionsViewModel.h"
+#include "scenes/vision/test/base/VisionTestViewController.h"
+#include "ui/ImageView.h"
+#include "ui/View.h"
+
+namespace vistrel {
+
+// The visual field and the astigmatism tests: a picture (the Amsler grid, the line figure) and
+// yes/no questions about it, eye by eye. Make with ui::make<T>(test).
+class VisionTestQuestionsViewController final : public VisionTestViewController {
+public:
+    static constexpr int questionLines = 3;
+
+    explicit VisionTestQuestionsViewController(VisionTest test);
+
+    VisionTest test() const { return test_; }
+    const std::shared_ptr<ui::View>& imageContainer() const { return imageContainer_; }
+    const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }
+    const std::shared_ptr<VisionTestQuestionsViewModel>& viewModel() const { return viewModel_; }
+
+    // Puts a newly published question on screen: its text above its options.
+    void show(const VisionTestQuestion& question);
+
+protected:
+    std::shared_ptr<ui::View> contentView() const override { return imageContainer_; }
+    void setupContent() override;
+    void bindItem() override;
+
+private:
+    VisionTestQuestionsViewController(VisionTest test,
+                                      std::shared_ptr<VisionTestQuestionsViewModel> viewModel);
+
+    VisionTest test_;
+    std::shared_ptr<ui::View> imageContainer_;
+    std::shared_ptr<ui::ImageView> imageView_;
+    std::shared_ptr<VisionTestQuestionsViewModel> viewModel_;
+};
+
+}  // namespace vistrel
