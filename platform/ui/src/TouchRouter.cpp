@@ -18,6 +18,13 @@ bool isActive(State s) {
 }
 }  // namespace
 
+TouchRouter::~TouchRouter() {
+    // Recognizers of touches still down must not ask a router that is gone.
+    for (auto& [touch, route] : routes_)
+        for (auto& r : route.recognizers)
+            if (r->router_ == this) r->router_ = nullptr;
+}
+
 void TouchRouter::sendToView(TouchPhase phase, const std::shared_ptr<Touch>& touch, const Event& event) {
     auto view = touch->view();
     if (!view) return;

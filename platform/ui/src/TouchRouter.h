@@ -20,6 +20,11 @@ class GestureRecognizer;
 // it recognizes.
 class TouchRouter : public std::enable_shared_from_this<TouchRouter> {
 public:
+    TouchRouter() = default;
+    ~TouchRouter();
+    TouchRouter(const TouchRouter&) = delete;
+    TouchRouter& operator=(const TouchRouter&) = delete;
+
     void deliver(TouchPhase phase, const std::shared_ptr<Touch>& touch, const Event& event);
     // Whether the hit view of `touch` has had touchesBegan.
     bool hitViewHasTouch(const Touch& touch) const;

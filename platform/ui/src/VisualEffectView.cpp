@@ -18,10 +18,12 @@ void VisualEffectView::setEffect(std::optional<BlurEffect> effect) {
     // A blur fading out keeps its style to the end.
     if (effect) style_ = effect->style;
     double from = strength_, to = effect ? 1 : 0;
+    auto change = ++change_;
     std::weak_ptr<const void> owner = weak_from_this();
-    bool animated =
-        !owner.expired() && AnimationEngine::shared().addProgressTrack(
-                                owner, [this, from, to](double p) { setStrength(from + (to - from) * p); });
+    bool animated = !owner.expired() &&
+                    AnimationEngine::shared().addProgressTrack(owner, [this, from, to, change](double p) {
+                        if (change == change_) setStrength(from + (to - from) * p);
+                    });
     if (!animated) setStrength(to);
 }
 

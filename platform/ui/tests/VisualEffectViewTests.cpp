@@ -95,6 +95,10 @@ TEST_F(BlurFixture, TheBlurFollowsAnAnimationBlock) {
     ViewAnimation::animate(1, 0, {AnimationCurve::linear}, [this] { blur->setEffect(std::nullopt); });
     host.advance(0.25);
     EXPECT_NEAR(blur->strength(), 0.75, 1e-6);
+    // A shorter change takes over; the older one, ending later, no longer counts.
+    ViewAnimation::animate(0.5, 0, {AnimationCurve::linear}, [this] { blur->setEffect(BlurEffect{}); });
+    host.advance(1);
+    EXPECT_EQ(blur->strength(), 1);
 }
 
 TEST(BlurEdgeTest, AScreenWideBlurDoesNotDarkenAtTheScreensEdges) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,7 @@ private:
     std::optional<BlurEffect> effect_;
     BlurEffect::Style style_ = BlurEffect::Style::dark;
     double strength_ = 0;
+    std::uint64_t change_ = 0;  // the latest setEffect; older animations of the strength stop
     std::shared_ptr<View> contentView_;
 };
 
