@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace analytics {
@@ -13,6 +14,8 @@ struct ParseCase {
     const char* text;
     std::optional<std::string> canonical;  // no value: rejected
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class DecimalParseTest : public ::testing::TestWithParam<ParseCase> {};
 
