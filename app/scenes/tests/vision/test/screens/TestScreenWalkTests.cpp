@@ -137,13 +137,23 @@ TEST_F(TestScreenWalk, Contrast) {
 
     // Left eye: three letters read, then mistakes end it.
     for (int i = 0; i < 3; ++i) answerRight(*screen, true);
+    world.clear();
     chooseRight(*screen, false);
+    EXPECT_EQ(world.haptics(),
+              (std::vector<std::string>{"impact(light)", "notification(error)", "notification prepare"}));
+    EXPECT_EQ(world.sounds(), std::vector<std::string>{"click"});
     snapshot("contrast-answered-wrong");
     waitAnswerDelay();
     while (screen->viewModel()->eye.value() == Eye::left) answerRight(*screen, false);
     expectEyeSwitch(*screen, "contrast-eye-switch");
 
     // Right eye: every letter, down to the faintest.
+    world.clear();
+    auto right = chooseRight(*screen, true);
+    EXPECT_EQ(right->cardView()->backgroundColor(), Asset::grass().color());
+    EXPECT_EQ(world.haptics(),
+              (std::vector<std::string>{"impact(light)", "notification(success)", "notification prepare"}));
+    waitAnswerDelay();
     while (!screen->engine().isFinished()) {
         if (auto q = screen->viewModel()->question.value(); q && q->opacity < 0.011) {
             EXPECT_EQ(screen->letterView()->textColor(), ui::Color::white(0, q->opacity));
