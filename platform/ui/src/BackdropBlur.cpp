@@ -190,14 +190,19 @@ void upscale(const std::vector<std::uint32_t>& small, int width, int height, int
     auto down = taps(y0, outHeight, top, factor, height);
     // Rows of the copy stretched across, two at a time, as bytes.
     std::vector<std::uint8_t> upper(std::size_t(outWidth) * 4), lower(std::size_t(outWidth) * 4);
+    // A pixel's four channels in 16-bit lanes, so one multiply weighs them all.
+    auto lanes = [](std::uint32_t p) {
+        std::uint64_t v = p;
+        return (v & 0xFF) | (v & 0xFF00) << 8 | (v & 0xFF0000) << 16 | (v & 0xFF000000) << 24;
+    };
     auto stretch = [&](int row, std::vector<std::uint8_t>& into) {
         const std::uint32_t* src = small.data() + std::size_t(row) * std::size_t(width);
-        std::uint8_t* dst = into.data();
+        auto* dst = reinterpret_cast<std::uint32_t*>(into.data());
         for (const Tap& t : across) {
-            std::uint32_t a = src[t.index], b = src[std::min(t.index + 1, width - 1)];
-            std::uint32_t wb = t.weight, wa = 256 - wb;
-            for (int shift = 0; shift < 32; shift += 8)
-                *dst++ = std::uint8_t((((a >> shift) & 0xFF) * wa + ((b >> shift) & 0xFF) * wb + 128) >> 8);
+            std::uint64_t a = lanes(src[t.index]), b = lanes(src[std::min(t.index + 1, width - 1)]);
+            std::uint64_t mixed = (a * (256 - t.weight) + b * t.weight + 0x0080008000800080ull) >> 8;
+            *dst++ = std::uint32_t((mixed & 0xFF) | (mixed >> 8 & 0xFF00) | (mixed >> 16 & 0xFF0000) |
+                                   (mixed >> 24 & 0xFF000000));
         }
     };
     int upperRow = -1, lowerRow = -1;
