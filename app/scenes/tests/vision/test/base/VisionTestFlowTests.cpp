@@ -197,12 +197,13 @@ TEST_F(VisionTestFlowTest, TheEndShowsTheResultRecordsOnceAndDoneRemovesEverythi
     publications = 0;
 
     answerAllButTheLast();
-    choose(*screen, "A");  // wrong: the right eye misses its last item
+    auto last = choose(*screen, "A");  // wrong: the right eye misses its last item
     EXPECT_TRUE(events("Test Finished").empty());
     waitAnswerDelay();
 
     auto shown = result();
     ASSERT_TRUE(shown);
+    EXPECT_EQ(last->cardView()->backgroundColor(), Asset::sky().color()) << "back to sky under the result";
     EXPECT_EQ(shown->leftEyeValue(), "2/2");
     EXPECT_EQ(shown->rightEyeValue(), "1/2");
     EXPECT_EQ(shown->leftEyeColor(), Asset::grass().color());
