@@ -20,7 +20,8 @@ function(vistrel_module name)
   if(VISTREL_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests
-                                                     ${CMAKE_CURRENT_SOURCE_DIR}/src)
+                                                     ${CMAKE_CURRENT_SOURCE_DIR}/src
+                                                     ${PROJECT_SOURCE_DIR}/testing/include)
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "VISTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
