@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ManualMainQueue.h"
+#include "testsupport/ManualMainQueue.h"
 #include "notifications/NotificationsClient.h"
 #include "notifications/ScheduleFailure.h"
 

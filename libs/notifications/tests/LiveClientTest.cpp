@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeNotificationCenter.h"
-#include "ManualMainQueue.h"
+#include "testsupport/ManualMainQueue.h"
 #include "TemporaryFolder.h"
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeRemoteConfig.h"
-#include "ManualMainQueue.h"
+#include "testsupport/ManualMainQueue.h"
 #include "TestSettings.h"
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"

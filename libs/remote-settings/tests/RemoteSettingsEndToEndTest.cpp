@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackHttpServer.h"
-#include "ManualMainQueue.h"
+#include "testsupport/ManualMainQueue.h"
 #include "ObservedRemoteConfig.h"
 #include "TemporaryFolder.h"
 #include "TestSettings.h"

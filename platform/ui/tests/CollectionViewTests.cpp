@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "fundrel/Assertions.h"
 #include "ui/Button.h"
 #include "ui/CollectionView.h"

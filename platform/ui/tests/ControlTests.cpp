@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/Button.h"
 #include "ui/HeadlessHost.h"
 #include "ui/Switch.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/Path.h"
 #include "ui/Rect.h"
 #include "ui/Transform.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/Button.h"
 #include "ui/HeadlessHost.h"
 #include "ui/PanGestureRecognizer.h"

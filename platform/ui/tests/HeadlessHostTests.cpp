@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/Button.h"
 #include "ui/HeadlessHost.h"
 #include "ui/Label.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/View.h"
 
 namespace ui {

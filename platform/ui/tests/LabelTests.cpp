@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/Label.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"

@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/GradientLayer.h"
 #include "ui/GraphicsContext.h"
 #include "ui/ImageView.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/ActivityIndicatorView.h"
 #include "ui/HeadlessHost.h"
 #include "ui/PageControl.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "fundrel/Assertions.h"
 #include "ui/Make.h"
 #include "ui/View.h"

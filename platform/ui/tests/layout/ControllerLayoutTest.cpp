@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "IntrinsicView.h"
 #include "ui/HeadlessHost.h"
 #include "ui/ViewController.h"

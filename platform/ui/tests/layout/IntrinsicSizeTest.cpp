@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "IntrinsicView.h"
 #include "ui/Label.h"
 #include "ui/View.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "fundrel/Assertions.h"
 #include "layout/ConstraintEngine.h"
 #include "ui/View.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "IntrinsicView.h"
 #include "ui/View.h"
 #include "ui/Window.h"

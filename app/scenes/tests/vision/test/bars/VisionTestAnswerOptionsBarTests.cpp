@@ -6,7 +6,7 @@
 
 #include "resources/Asset.h"
 #include "scenes/vision/test/bars/VisionTestAnswerOptionsBar.h"
-#include "support/GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"

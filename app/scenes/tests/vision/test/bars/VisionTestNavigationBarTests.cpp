@@ -7,7 +7,7 @@
 
 #include "resources/Asset.h"
 #include "scenes/vision/test/bars/VisionTestNavigationBar.h"
-#include "support/GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"

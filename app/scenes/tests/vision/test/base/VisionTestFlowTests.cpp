@@ -8,7 +8,7 @@
 #include "fundrel_ui/AlertController.h"
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
-#include "support/GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "vision/test/base/FakeTestScreen.h"
 #include "vision/test/base/TestScreenFixture.h"
 

@@ -8,7 +8,7 @@
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
 #include "scenes/vision/test/instruction/VisionTestInstructionPopup.h"
-#include "support/GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"

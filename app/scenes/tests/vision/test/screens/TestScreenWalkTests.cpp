@@ -15,7 +15,7 @@
 #include "scenes/vision/test/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/test/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/test/screens/VisualAcuityTestViewController.h"
-#include "support/GeometryPrinting.h"
+#include "testsupport/GeometryPrinting.h"
 #include "support/Snapshots.h"
 #include "vision/test/base/TestScreenFixture.h"
 
