@@ -14,7 +14,7 @@
 #include <thread>
 
 // A one-document HTTP server on 127.0.0.1 for tests: answers every GET with the document and
-// status the test set last, one connection at a time, and counts the requests it answered.
+// status the test set last, one connection at a time, and counts the requests it read.
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer() {
@@ -73,6 +73,9 @@ private:
             if (got <= 0) return;
             request.append(buffer, static_cast<std::size_t>(got));
         }
+        // Counted once read, before answering: a client that hangs up early (a document over its
+        // cap) may report back before the send loop below gives up.
+        ++requests_;
         std::string document;
         int status = 200;
         {
@@ -92,7 +95,6 @@ private:
             if (wrote <= 0) break;
             sent += static_cast<std::size_t>(wrote);
         }
-        ++requests_;
     }
 
     int listener_ = -1;
