@@ -6,7 +6,14 @@
 
 namespace ui {
 
-NavigationController::NavigationController() : popRecognizer_(std::make_shared<GestureRecognizer>()) {}
+namespace {
+// How far (a share of the width) or how fast (points per second) a swipe must go to pop.
+constexpr double popDistanceShare = 1.0 / 3;
+constexpr double popVelocity = 500;
+}  // namespace
+
+NavigationController::NavigationController()
+    : popRecognizer_(std::make_shared<ScreenEdgePanGestureRecognizer>(ScreenEdgePanGestureRecognizer::Edge::left)) {}
 
 std::shared_ptr<ViewController> NavigationController::topViewController() const {
     return stack_.empty() ? nullptr : stack_.back();
@@ -14,7 +21,13 @@ std::shared_ptr<ViewController> NavigationController::topViewController() const 
 
 void NavigationController::viewDidLoad() {
     ViewController::viewDidLoad();
-    popRecognizer_->setView(viewIfLoaded().get());
+    // The action holds the controller weakly: the view, and with it the recognizer, may outlive it.
+    std::weak_ptr<ViewController> weak = shared();
+    popRecognizer_->addAction([weak](GestureRecognizer& recognizer) {
+        if (auto self = std::static_pointer_cast<NavigationController>(weak.lock()))
+            self->popRecognizerChanged(static_cast<ScreenEdgePanGestureRecognizer&>(recognizer));
+    });
+    view()->addGestureRecognizer(popRecognizer_);
     if (auto top = topViewController()) show(nullptr, false);
 }
 
@@ -37,6 +50,14 @@ void NavigationController::show(const std::shared_ptr<ViewController>& from, boo
         view()->addSubview(topView);
         if (auto d = delegate()) d->didShow(*this, *top, animated);
     }
+}
+
+void NavigationController::popRecognizerChanged(ScreenEdgePanGestureRecognizer& recognizer) {
+    if (recognizer.state() != GestureRecognizer::State::ended || stack_.size() < 2) return;
+    const View* own = view().get();
+    const bool farEnough = recognizer.translation(own).x >= own->bounds().width() * popDistanceShare;
+    const bool flicked = recognizer.velocity(own).x >= popVelocity;
+    if (farEnough || flicked) popViewController(true);
 }
 
 void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/GestureRecognizer.h"
+#include "ui/ScreenEdgePanGestureRecognizer.h"
 #include "ui/ViewController.h"
 
 namespace ui {
@@ -19,8 +20,9 @@ public:
 };
 
 // A stack of controllers of which the top one fills the view. Pushes and pops change the stack
-// at once. It keeps a navigation bar flag (no bar is drawn) and the recognizer of the edge swipe
-// that pops.
+// at once. It keeps a navigation bar flag (no bar is drawn) and the recognizer of the swipe from
+// the left edge that pops the top controller: a swipe that ends past a third of the width, or
+// flicked to the right, pops; one brought back does not. Its delegate may refuse the swipe.
 class NavigationController : public ViewController {
 public:
     NavigationController();
@@ -35,9 +37,7 @@ public:
     bool isNavigationBarHidden() const { return navigationBarHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated);
 
-    const std::shared_ptr<GestureRecognizer>& interactivePopGestureRecognizer() const {
-        return popRecognizer_;
-    }
+    std::shared_ptr<GestureRecognizer> interactivePopGestureRecognizer() const { return popRecognizer_; }
 
     std::shared_ptr<NavigationControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<NavigationControllerDelegate>& delegate) { delegate_ = delegate; }
@@ -50,10 +50,11 @@ public:
 
 private:
     void show(const std::shared_ptr<ViewController>& from, bool animated);
+    void popRecognizerChanged(ScreenEdgePanGestureRecognizer& recognizer);
 
     std::vector<std::shared_ptr<ViewController>> stack_;
     bool navigationBarHidden_ = false;
-    std::shared_ptr<GestureRecognizer> popRecognizer_;
+    std::shared_ptr<ScreenEdgePanGestureRecognizer> popRecognizer_;
     std::weak_ptr<NavigationControllerDelegate> delegate_;
 };
 
