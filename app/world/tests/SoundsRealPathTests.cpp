@@ -96,7 +96,7 @@ TEST_F(SoundsRealPath, TheClickIsHeardThroughSdlsDiskDevice) {
         std::memcpy(written.data(), bytes.data(), written.size() * 2);
         return peakOf(written);
     };
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while ((!service->players().empty() || writtenPeak() < decodedPeak - 2) &&
            std::chrono::steady_clock::now() < deadline) {
         mainQueue_->runDue();

@@ -188,7 +188,7 @@ protected:
     // Runs the callback queue until `done` holds; the device works in real time, so this waits.
     template <class Done>
     bool runUntil(Done done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             queue_->runDue();

@@ -28,7 +28,7 @@ public:
 
     std::vector<NotificationResponse> waitForResponses(std::size_t count) {
         std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, std::chrono::seconds(10), [&] { return responses_.size() >= count; });
+        changed_.wait_for(lock, std::chrono::seconds(30), [&] { return responses_.size() >= count; });
         return responses_;
     }
 

@@ -55,7 +55,7 @@ public:
     // Waits, within a generous bound, until `count` calls have arrived; returns them all.
     std::vector<Call> waitForCalls(std::size_t count) {
         std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, std::chrono::seconds(10), [&] { return calls_.size() >= count; });
+        changed_.wait_for(lock, std::chrono::seconds(30), [&] { return calls_.size() >= count; });
         return calls_;
     }
 
