@@ -10,7 +10,7 @@
 #include "kit/CollectionViewDataSource.h"
 #include "kit/CombineCollectionViewCell.h"
 #include "reactive/PassthroughSubject.h"
-#include "support/AspectedCollectionLayoutCalculator.h"
+#include "support/RatioCollectionLayoutCalculator.h"
 #include "ui/Button.h"
 #include "ui/HeadlessHost.h"
 #include "ui/ViewController.h"

@@ -3,7 +3,7 @@
 #include "fundrel/After.h"
 #include "kit/ApplyShadow.h"
 #include "kit/BaseNavigationController.h"
-#include "kit/ConstrainAspectFit.h"
+#include "kit/RatioFit.h"
 #include "kit/EnableUserInteraction.h"
 #include "kit/HitTestView.h"
 #include "kit/KeyWindowSafeAreaInsets.h"
@@ -13,7 +13,7 @@
 namespace vistrel {
 namespace {
 
-TEST(ConstrainAspectFit, SquareInATallContainerIsCentredVertically) {
+TEST(RatioFit, SquareInATallContainerIsCentredVertically) {
     auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 500});
     auto picture = std::make_shared<ui::View>();
     container->addSubview(picture);
@@ -25,7 +25,7 @@ TEST(ConstrainAspectFit, SquareInATallContainerIsCentredVertically) {
     EXPECT_NEAR(picture->frame().height(), 300, 1e-6);
 }
 
-TEST(ConstrainAspectFit, WideRatioAndMultiplierInAWideContainer) {
+TEST(RatioFit, WideRatioAndMultiplierInAWideContainer) {
     auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 800, 200});
     auto picture = std::make_shared<ui::View>();
     container->addSubview(picture);

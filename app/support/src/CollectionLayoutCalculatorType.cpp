@@ -1,6 +1,6 @@
 #include "support/CollectionLayoutCalculatorType.h"
 
-#include "support/AspectedCollectionLayoutCalculator.h"
+#include "support/RatioCollectionLayoutCalculator.h"
 #include "support/StaticCollectionLayoutCalculator.h"
 
 namespace vistrel {

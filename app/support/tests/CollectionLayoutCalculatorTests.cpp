@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fundrel/Assertions.h"
-#include "support/AspectedCollectionLayoutCalculator.h"
+#include "support/RatioCollectionLayoutCalculator.h"
 #include "support/CollectionLayoutCalculatorType.h"
 #include "support/StaticCollectionLayoutCalculator.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kit/ApplyShadow.h"
-#include "kit/ConstrainAspectFit.h"
+#include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
 #include "scenes/vision/test/screens/ColorBlindnessTestEngine.h"
 #include "ui/Make.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "kit/ConstrainAspectFit.h"
+#include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
 #include "scenes/vision/test/screens/VisionTestQuestionsEngine.h"
 #include "ui/Make.h"

@@ -1,4 +1,4 @@
-#include "support/AspectedCollectionLayoutCalculator.h"
+#include "support/RatioCollectionLayoutCalculator.h"
 
 #include <algorithm>
 

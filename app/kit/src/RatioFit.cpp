@@ -1,4 +1,4 @@
-#include "kit/ConstrainAspectFit.h"
+#include "kit/RatioFit.h"
 
 #include "ui/layout/LayoutAnchors.h"
 
