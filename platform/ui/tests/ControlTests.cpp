@@ -103,11 +103,20 @@ TEST_F(ControlEventTable, QuickSecondTapRepeats) {
 }
 
 TEST_F(ControlEventTable, DisabledControlSwallowsTouchesSilently) {
-    int behind = 0;
+    // Holds the control: it would hear touches the control passed up the responder chain.
+    struct Behind : View {
+        int touches = 0;
+        void touchesBegan(const TouchSet&, const Event&) override { ++touches; }
+        void touchesEnded(const TouchSet&, const Event&) override { ++touches; }
+    };
+    auto behind = std::make_shared<Behind>();
+    behind->setFrame(control->superview()->bounds());
+    control->superview()->addSubview(behind);
+    behind->addSubview(control);
     control->setEnabled(false);
     host.tap({150, 125});
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(behind, 0);
+    EXPECT_EQ(behind->touches, 0);
     EXPECT_TRUE(contains(control->state(), ControlState::disabled));
 }
 

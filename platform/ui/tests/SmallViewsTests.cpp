@@ -90,8 +90,8 @@ TEST(ActivityIndicatorTest, TurnsOnTheClockWhileAnimatingInAWindow) {
     EXPECT_EQ(spinner->leadingSpoke(), 4);
     spinner->stopAnimating();
     EXPECT_TRUE(spinner->isHidden());
-    EXPECT_FALSE(host.queue()->nextDeadline().has_value() &&
-                 *host.queue()->nextDeadline() > host.clock().now() + 1);
+    host.advance(1);
+    EXPECT_EQ(spinner->leadingSpoke(), 4);  // a stopped spinner steps no more
 }
 
 }  // namespace
