@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 
+#include "testsupport/TemporaryFolder.h"
 #include "ui/Font.h"
 
 namespace ui {
@@ -41,8 +41,7 @@ TEST(Font, RegisteredFileIsFoundByPostScriptName) {
     // A font file outside fontconfig's configured directories, copied into a temporary folder.
     std::filesystem::path source = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
     if (!std::filesystem::exists(source)) GTEST_SKIP() << "no test font installed";
-    auto dir = std::filesystem::temp_directory_path() / ("vistrel-font-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    testsupport::TemporaryFolder dir;
     auto copy = dir / "Registered.ttf";
     std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
     unsigned generation = Font::generation();
@@ -56,7 +55,6 @@ TEST(Font, RegisteredFileIsFoundByPostScriptName) {
     auto names = Font::fontNames("DejaVu Sans Mono");
     EXPECT_NE(std::find(names.begin(), names.end(), "DejaVuSansMono-Bold"), names.end());
     EXPECT_FALSE(Font::registerFile(dir / "missing.ttf"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
+#include "testsupport/TemporaryFolder.h"
 #include "ui/Image.h"
 
 namespace ui {
@@ -11,17 +8,10 @@ namespace {
 
 class ImageFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vistrel-image-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     void write(const std::string& file, Size size, double scale, Color c) {
         ASSERT_TRUE(Image::filled(c, size, 0, scale).writePng(dir_ / file));
     }
-    std::filesystem::path dir_;
+    testsupport::TemporaryFolder dir_;
 };
 
 TEST_F(ImageFiles, ScaleComesFromTheFileName) {
@@ -36,18 +26,17 @@ TEST_F(ImageFiles, ScaleComesFromTheFileName) {
 TEST_F(ImageFiles, NamedPrefersTheScreenScaleThenHigherThenLower) {
     write("a.png", {4, 4}, 1, Color::red());
     write("a@3x.png", {4, 4}, 3, Color::red());
-    EXPECT_EQ(Image::named("a", dir_, 2).scale(), 3);
-    EXPECT_EQ(Image::named("a", dir_, 1).scale(), 1);
+    EXPECT_EQ(Image::named("a", dir_.path(), 2).scale(), 3);
+    EXPECT_EQ(Image::named("a", dir_.path(), 1).scale(), 1);
     write("b.png", {4, 4}, 1, Color::red());
     write("b@2x.png", {4, 4}, 2, Color::red());
-    EXPECT_EQ(Image::named("b", dir_, 3).scale(), 2);
-    EXPECT_FALSE(Image::named("missing", dir_, 3));
-    EXPECT_FALSE(Image::named("", dir_, 3));
+    EXPECT_EQ(Image::named("b", dir_.path(), 3).scale(), 2);
+    EXPECT_FALSE(Image::named("missing", dir_.path(), 3));
+    EXPECT_FALSE(Image::named("", dir_.path(), 3));
 }
 
 TEST_F(ImageFiles, UnreadableFileIsNull) {
-    std::ofstream(dir_ / "broken.png") << "not a png";
-    EXPECT_TRUE(Image::load(dir_ / "broken.png").isNull());
+    EXPECT_TRUE(Image::load(dir_.write("broken.png", "not a png")).isNull());
 }
 
 TEST(Image, FilledRoundedRectIsClearInItsCorners) {
