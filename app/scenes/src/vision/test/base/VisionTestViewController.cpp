@@ -176,8 +176,7 @@ void VisionTestViewController::answerOptionsBar(VisionTestAnswerOptionsBar&, con
     // Holds the screen: the answer is handed on even if nothing else keeps the
     // screen alive; the step itself checks whether the run is still going.
     auto screen = std::static_pointer_cast<VisionTestViewController>(shared());
-    fundrel::after(Tweaks::value(Tweaks::answerIdle()),
-                   [screen, button, value] { screen->advance(button, value); });
+    fundrel::after(idle, [screen, button, value] { screen->advance(button, value); });
 }
 
 void VisionTestViewController::advance(const std::shared_ptr<VisionTestOptionButton>& button,
