@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "SdkEventLines.h"
 #include "foundation/ManualClock.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/analytics/SdkEventLog.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace services {
 namespace {
@@ -21,31 +21,13 @@ using nlohmann::json;
 
 class SdkEventLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("vistrel-sdk-log-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    std::shared_ptr<SdkEventLog> makeLog() { return std::make_shared<SdkEventLog>(file_, clock_); }
 
-    std::shared_ptr<SdkEventLog> makeLog() {
-        return std::make_shared<SdkEventLog>(folder_ / "nested" / "sdk-events.jsonl", clock_);
-    }
+    std::string contents() const { return fileContents(file_); }
+    std::vector<json> lines() const { return jsonLines(file_); }
 
-    std::string contents() const {
-        std::ifstream in(folder_ / "nested" / "sdk-events.jsonl", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::vector<json> lines() const {
-        std::vector<json> parsed;
-        std::istringstream in(contents());
-        for (std::string line; std::getline(in, line);) parsed.push_back(json::parse(line));
-        return parsed;
-    }
-
-    fs::path folder_;
+    testsupport::TemporaryFolder folder_;
+    fs::path file_ = folder_.path() / "nested" / "sdk-events.jsonl";
     std::shared_ptr<foundation::ManualClock> clock_ =
         std::make_shared<foundation::ManualClock>(1'800'000'000.25);
 };
@@ -131,8 +113,7 @@ TEST_F(SdkEventLogTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
 }
 
 TEST_F(SdkEventLogTest, AnUnwritableLocationCostsTheRecordNotTheCaller) {
-    fs::create_directories(folder_);
-    std::ofstream(folder_ / "nested") << "a file where the folder should be";
+    folder_.write("nested", "a file where the folder should be");
     auto sdks = AnalyticsSdks::logging(makeLog());
     EXPECT_NO_THROW(sdks.tenjin->connect());
 }

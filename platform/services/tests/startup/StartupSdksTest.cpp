@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "SdkEventLines.h"
 #include "services/metrica/LoggingYandexMetrica.h"
 #include "services/metrica/YandexMetricaConfiguration.h"
 #include "services/startup/LoggingFacebookCore.h"
 #include "services/startup/StartupSdks.h"
 #include "services/tracking/StoredTrackingAuthorization.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace services {
 namespace {
@@ -22,15 +21,6 @@ using nlohmann::json;
 
 class StartupSdksTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("vistrel-startup-sdks-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::shared_ptr<SdkEventLog> log() {
         if (!log_) log_ = std::make_shared<SdkEventLog>(folder_ / "sdk-events.jsonl");
         return log_;
@@ -38,18 +28,10 @@ protected:
     std::shared_ptr<foundation::UserDefaults> store() {
         return std::make_shared<foundation::UserDefaults>(folder_ / "user-defaults.json");
     }
-    std::string contents() const {
-        std::ifstream in(folder_ / "sdk-events.jsonl", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::vector<json> lines() const {
-        std::vector<json> parsed;
-        std::istringstream in(contents());
-        for (std::string line; std::getline(in, line);) parsed.push_back(json::parse(line));
-        return parsed;
-    }
+    std::string contents() const { return fileContents(folder_ / "sdk-events.jsonl"); }
+    std::vector<json> lines() const { return jsonLines(folder_ / "sdk-events.jsonl"); }
 
-    fs::path folder_;
+    testsupport::TemporaryFolder folder_;
     std::shared_ptr<SdkEventLog> log_;
 };
 

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
 #include <vector>
 
+#include "SdkEventLines.h"
 #include "services/storereview/LoggingStoreReview.h"
 #include "services/storereview/StoreReview.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace services {
 namespace {
-
-namespace fs = std::filesystem;
 
 class CountingStoreReview final : public StoreReview {
 public:
@@ -24,21 +19,9 @@ public:
 
 class StoreReviewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("vistrel-store-review-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    std::vector<nlohmann::json> lines() const { return jsonLines(folder_ / "sdk-events.jsonl"); }
 
-    std::vector<nlohmann::json> lines() const {
-        std::ifstream in(folder_ / "sdk-events.jsonl");
-        std::vector<nlohmann::json> parsed;
-        for (std::string line; std::getline(in, line);) parsed.push_back(nlohmann::json::parse(line));
-        return parsed;
-    }
-
-    fs::path folder_;
+    testsupport::TemporaryFolder folder_;
 };
 
 TEST_F(StoreReviewTest, EveryRequestIsRecordedAndShowsNothing) {
