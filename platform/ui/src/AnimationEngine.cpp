@@ -1,8 +1,6 @@
 #include "AnimationEngine.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
 
 #include "foundation/MainQueue.h"
 #include "ui/AnimationTimeline.h"
@@ -112,12 +110,10 @@ double AnimationEngine::Track::timeAt(double now) const {
     return now - start;
 }
 
-void AnimationEngine::pushContext(Context context) {
+void AnimationEngine::perform(Context context, const std::function<void()>& changes) {
     contexts_.push_back(std::move(context));
-}
-
-void AnimationEngine::popContext() {
-    if (!contexts_.empty()) contexts_.pop_back();
+    if (changes) changes();
+    contexts_.pop_back();
 }
 
 const AnimationEngine::Context* AnimationEngine::animatingContext() const {

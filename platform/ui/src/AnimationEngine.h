@@ -62,8 +62,9 @@ public:
         // A new animation paced as this context says, for `keyPath`.
         std::shared_ptr<Animation> makeAnimation(std::string keyPath) const;
     };
-    void pushContext(Context context);
-    void popContext();
+    // Runs `changes` with the changes of view values in it animating as `context` says (at once
+    // for a context that does not animate).
+    void perform(Context context, const std::function<void()>& changes);
     // The innermost block that animates, if any.
     const Context* animatingContext() const;
 

@@ -45,6 +45,20 @@ private:
     bool holds_ = false;
 };
 
+namespace {
+
+// Changes made in the animator's blocks move on its timeline, paced by its curve.
+AnimationEngine::Context blockContext(double duration, AnimationCurve curve,
+                                      std::shared_ptr<AnimationTimeline> timeline) {
+    AnimationEngine::Context context;
+    context.duration = duration;
+    context.timing = TimingFunction::forCurve(curve);
+    context.timeline = std::move(timeline);
+    return context;
+}
+
+}  // namespace
+
 PropertyAnimator::PropertyAnimator(double duration, AnimationCurve curve, std::function<void()> animations)
     : duration_(std::max(0.0, duration)), curve_(curve) {
     if (animations) animations_.push_back(std::move(animations));
@@ -58,14 +72,8 @@ void PropertyAnimator::addAnimations(std::function<void()> animations) {
     if (!animations) return;
     if (state_ == State::active) {
         // Joins the running animations on the same timeline.
-        AnimationEngine::Context context;
-        context.duration = duration_;
-        context.timing = TimingFunction::forCurve(curve_);
-        context.timeline = timeline_;
         auto& engine = AnimationEngine::shared();
-        engine.pushContext(std::move(context));
-        animations();
-        engine.popContext();
+        engine.perform(blockContext(duration_, curve_, timeline_), animations);
         engine.update();
         return;
     }
@@ -107,17 +115,13 @@ void PropertyAnimator::activate() {
     auto group = std::make_shared<AnimationEngine::Group>([weak](bool) {
         if (auto self = weak.lock()) self->complete(Position::end);
     });
-    AnimationEngine::Context context;
-    context.duration = duration_;
-    context.timing = TimingFunction::forCurve(curve_);
-    context.timeline = timeline_;
+    auto context = blockContext(duration_, curve_, timeline_);
     context.group = group;
-    auto& engine = AnimationEngine::shared();
-    engine.pushContext(std::move(context));
     auto blocks = std::move(animations_);
     animations_.clear();
-    for (auto& block : blocks) block();
-    engine.popContext();
+    AnimationEngine::shared().perform(std::move(context), [&] {
+        for (auto& block : blocks) block();
+    });
     // An animator whose blocks change nothing has nothing to wait for.
     if (!group->isEmpty()) group->seal();
 }

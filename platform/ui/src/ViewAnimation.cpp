@@ -8,17 +8,14 @@ namespace {
 
 void run(AnimationEngine::Context context, const std::function<void()>& animations,
          ViewAnimation::Completion completion) {
-    auto& engine = AnimationEngine::shared();
     if (context.duration <= 0 && context.delay <= 0) {
         ViewAnimation::performWithoutAnimation(animations);
         if (completion) completion(true);
         return;
     }
-    context.group = std::make_shared<AnimationEngine::Group>(std::move(completion));
-    auto group = context.group;
-    engine.pushContext(std::move(context));
-    if (animations) animations();
-    engine.popContext();
+    auto group = std::make_shared<AnimationEngine::Group>(std::move(completion));
+    context.group = group;
+    AnimationEngine::shared().perform(std::move(context), animations);
     group->seal();
 }
 
@@ -51,10 +48,7 @@ void ViewAnimation::animate(double duration, double delay, double dampingRatio, 
 }
 
 void ViewAnimation::performWithoutAnimation(const std::function<void()>& changes) {
-    auto& engine = AnimationEngine::shared();
-    engine.pushContext(AnimationEngine::Context{});
-    if (changes) changes();
-    engine.popContext();
+    AnimationEngine::shared().perform(AnimationEngine::Context{}, changes);
 }
 
 }  // namespace ui
