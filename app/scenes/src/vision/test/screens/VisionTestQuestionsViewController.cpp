@@ -44,7 +44,6 @@ VisionTestQuestionsViewController::VisionTestQuestionsViewController(
     VisionTest test, std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
     : VisionTestViewController(std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(false)),
-      test_(test),
       imageContainer_(std::make_shared<ui::View>()),
       imageView_(makeImageView(test)),
       viewModel_(std::move(viewModel)) {}

@@ -18,7 +18,6 @@ public:
 
     explicit VisionTestQuestionsViewController(VisionTest test);
 
-    VisionTest test() const { return test_; }
     const std::shared_ptr<ui::View>& imageContainer() const { return imageContainer_; }
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }
     const std::shared_ptr<VisionTestQuestionsViewModel>& viewModel() const { return viewModel_; }
@@ -35,7 +34,6 @@ private:
     VisionTestQuestionsViewController(VisionTest test,
                                       std::shared_ptr<VisionTestQuestionsViewModel> viewModel);
 
-    VisionTest test_;
     std::shared_ptr<ui::View> imageContainer_;
     std::shared_ptr<ui::ImageView> imageView_;
     std::shared_ptr<VisionTestQuestionsViewModel> viewModel_;
