@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "services/remoteconfig/RemoteConfigError.h"
 
 namespace services {
@@ -15,6 +17,8 @@ public:
     using Values = std::map<std::string, std::string>;
 
     static std::variant<Values, RemoteConfigError> parse(std::string_view text);
+    // The texts of an object already read as JSON.
+    static std::variant<Values, RemoteConfigError> values(const nlohmann::json& json);
 };
 
 }  // namespace services

@@ -20,7 +20,7 @@ constexpr auto kLastFetchTime = "lastFetchTime";
 std::optional<std::map<std::string, std::string>> readValues(const nlohmann::json& object, const char* key) {
     auto found = object.find(key);
     if (found == object.end()) return std::map<std::string, std::string>{};
-    auto values = RemoteConfigDocument::parse(found->dump());
+    auto values = RemoteConfigDocument::values(*found);
     if (auto* parsed = std::get_if<RemoteConfigDocument::Values>(&values)) return std::move(*parsed);
     return std::nullopt;
 }
