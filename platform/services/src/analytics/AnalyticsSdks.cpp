@@ -1,8 +1,8 @@
 #include "services/analytics/AnalyticsSdks.h"
 
-#include <mutex>
 #include <optional>
 
+#include "InstalledSlot.h"
 #include "services/analytics/LoggingAppEvents.h"
 #include "services/analytics/LoggingCrashlytics.h"
 #include "services/analytics/LoggingFirebaseAnalytics.h"
@@ -11,14 +11,9 @@
 namespace services {
 namespace {
 
-std::mutex& installedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::optional<AnalyticsSdks>& installedSlot() {
-    static std::optional<AnalyticsSdks> installed;
-    return installed;
+InstalledSlot<std::optional<AnalyticsSdks>>& installed() {
+    static InstalledSlot<std::optional<AnalyticsSdks>> slot;
+    return slot;
 }
 
 }  // namespace
@@ -35,18 +30,12 @@ AnalyticsSdks AnalyticsSdks::live() {
 }
 
 AnalyticsSdks AnalyticsSdks::current() {
-    std::lock_guard lock(installedMutex());
-    auto& installed = installedSlot();
-    if (!installed) installed = live();
-    return *installed;
+    return *installed().get(&live);
 }
 
 AnalyticsSdks AnalyticsSdks::install(AnalyticsSdks sdks) {
-    std::lock_guard lock(installedMutex());
-    auto& installed = installedSlot();
-    AnalyticsSdks previous = installed ? std::move(*installed) : live();
-    installed = std::move(sdks);
-    return previous;
+    auto previous = installed().exchange(std::move(sdks));
+    return previous ? std::move(*previous) : live();
 }
 
 }  // namespace services

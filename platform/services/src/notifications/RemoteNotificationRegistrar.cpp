@@ -1,7 +1,8 @@
 #include "services/notifications/RemoteNotificationRegistrar.h"
 
 #include <atomic>
-#include <mutex>
+
+#include "InstalledSlot.h"
 
 namespace services {
 namespace {
@@ -15,28 +16,19 @@ private:
     std::atomic<bool> asked_ = false;
 };
 
-std::mutex& sharedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<RemoteNotificationRegistrar>& sharedSlot() {
-    static std::shared_ptr<RemoteNotificationRegistrar> registrar;
-    return registrar;
+InstalledSlot<std::shared_ptr<RemoteNotificationRegistrar>>& installed() {
+    static InstalledSlot<std::shared_ptr<RemoteNotificationRegistrar>> slot;
+    return slot;
 }
 
 }  // namespace
 
 std::shared_ptr<RemoteNotificationRegistrar> RemoteNotificationRegistrar::shared() {
-    std::lock_guard lock(sharedMutex());
-    auto& slot = sharedSlot();
-    if (!slot) slot = std::make_shared<DesktopRemoteNotificationRegistrar>();
-    return slot;
+    return installed().get([] { return std::make_shared<DesktopRemoteNotificationRegistrar>(); });
 }
 
 void RemoteNotificationRegistrar::install(std::shared_ptr<RemoteNotificationRegistrar> registrar) {
-    std::lock_guard lock(sharedMutex());
-    sharedSlot() = std::move(registrar);
+    installed().exchange(std::move(registrar));
 }
 
 }  // namespace services

@@ -1,34 +1,25 @@
 #include "services/remoteconfig/RemoteConfig.h"
 
-#include <mutex>
-
+#include "InstalledSlot.h"
 #include "services/remoteconfig/LiveRemoteConfig.h"
 
 namespace services {
 namespace {
 
-std::mutex& sharedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<RemoteConfig>& sharedSlot() {
-    static std::shared_ptr<RemoteConfig> instance;
-    return instance;
+InstalledSlot<std::shared_ptr<RemoteConfig>>& installed() {
+    static InstalledSlot<std::shared_ptr<RemoteConfig>> slot;
+    return slot;
 }
 
 }  // namespace
 
 std::shared_ptr<RemoteConfig> RemoteConfig::remoteConfig() {
-    std::lock_guard lock(sharedMutex());
-    auto& slot = sharedSlot();
-    if (!slot) slot = std::make_shared<LiveRemoteConfig>(LiveRemoteConfig::optionsFromEnvironment());
-    return slot;
+    return installed().get(
+        [] { return std::make_shared<LiveRemoteConfig>(LiveRemoteConfig::optionsFromEnvironment()); });
 }
 
 void RemoteConfig::install(std::shared_ptr<RemoteConfig> remoteConfig) {
-    std::lock_guard lock(sharedMutex());
-    sharedSlot() = std::move(remoteConfig);
+    installed().exchange(std::move(remoteConfig));
 }
 
 }  // namespace services

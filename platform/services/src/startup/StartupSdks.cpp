@@ -1,9 +1,8 @@
 #include "services/startup/StartupSdks.h"
 
-#include <mutex>
 #include <optional>
-#include <utility>
 
+#include "InstalledSlot.h"
 #include "services/metrica/LoggingYandexMetrica.h"
 #include "services/startup/LoggingFacebookCore.h"
 #include "services/startup/LoggingFirebaseApp.h"
@@ -12,14 +11,9 @@
 namespace services {
 namespace {
 
-std::mutex& installedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::optional<StartupSdks>& installedSlot() {
-    static std::optional<StartupSdks> installed;
-    return installed;
+InstalledSlot<std::optional<StartupSdks>>& installed() {
+    static InstalledSlot<std::optional<StartupSdks>> slot;
+    return slot;
 }
 
 }  // namespace
@@ -37,15 +31,11 @@ StartupSdks StartupSdks::live() {
 }
 
 StartupSdks StartupSdks::current() {
-    std::lock_guard lock(installedMutex());
-    auto& installed = installedSlot();
-    if (!installed) installed = live();
-    return *installed;
+    return *installed().get(&live);
 }
 
 std::optional<StartupSdks> StartupSdks::install(std::optional<StartupSdks> sdks) {
-    std::lock_guard lock(installedMutex());
-    return std::exchange(installedSlot(), std::move(sdks));
+    return installed().exchange(std::move(sdks));
 }
 
 }  // namespace services

@@ -1,38 +1,27 @@
 #include "services/storereview/StoreReview.h"
 
-#include <mutex>
-#include <utility>
-
+#include "InstalledSlot.h"
 #include "services/storereview/LoggingStoreReview.h"
 
 namespace services {
 namespace {
 
-std::mutex& installedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<StoreReview>& installedSlot() {
-    static std::shared_ptr<StoreReview> installed;
-    return installed;
+InstalledSlot<std::shared_ptr<StoreReview>>& installed() {
+    static InstalledSlot<std::shared_ptr<StoreReview>> slot;
+    return slot;
 }
 
 }  // namespace
 
 std::shared_ptr<StoreReview> StoreReview::current() {
-    std::lock_guard lock(installedMutex());
-    auto& installed = installedSlot();
-    if (!installed) {
+    return installed().get([] {
         static const auto live = std::make_shared<LoggingStoreReview>(SdkEventLog::standard());
-        installed = live;
-    }
-    return installed;
+        return live;
+    });
 }
 
 std::shared_ptr<StoreReview> StoreReview::install(std::shared_ptr<StoreReview> review) {
-    std::lock_guard lock(installedMutex());
-    return std::exchange(installedSlot(), std::move(review));
+    return installed().exchange(std::move(review));
 }
 
 }  // namespace services
