@@ -219,7 +219,7 @@ void ViewController::present(std::shared_ptr<ViewController> controller, bool an
     auto windowShared = std::static_pointer_cast<Window>(window->shared());
     auto context = std::make_shared<TransitionContext>(
         windowShared, presenterShared, controller, animated, true,
-        [presenterShared, controller, fullScreen, animator, windowShared,
+        [presenterShared, controller, fullScreen, animator,
          completion = std::move(completion)](bool) mutable {
             presenterShared->finishPresentation(controller, fullScreen, std::move(completion));
             if (animator) animator->animationEnded(true);
@@ -294,7 +294,7 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
     auto self = shared();
     std::shared_ptr<Window> windowShared =
         window ? std::static_pointer_cast<Window>(window->shared()) : nullptr;
-    auto finish = [self, chain, animator, windowShared, completion = std::move(completion)](bool) mutable {
+    auto finish = [self, chain, animator, completion = std::move(completion)](bool) mutable {
         for (auto& c : chain)
             if (c->view_) c->view_->removeFromSuperview();
         self->presented_ = nullptr;
