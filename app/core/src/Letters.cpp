@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Fatal.h"
+#include "core/FatalError.h"
 #include "core/RandomSource.h"
 
 namespace vistrel {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <random>
 
-#include "Fatal.h"
+#include "core/FatalError.h"
 
 namespace vistrel {
 namespace {

@@ -1,7 +1,7 @@
 #include "resources/ColorAsset.h"
 
 #include "ColorCatalog.h"
-#include "FatalError.h"
+#include "core/FatalError.h"
 #include "resources/BundleToken.h"
 
 namespace vistrel {

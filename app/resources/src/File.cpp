@@ -1,6 +1,6 @@
 #include "resources/File.h"
 
-#include "FatalError.h"
+#include "core/FatalError.h"
 #include "resources/BundleToken.h"
 
 namespace vistrel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "FatalError.h"
+#include "core/FatalError.h"
 #include "resources/BundleToken.h"
 
 namespace vistrel {

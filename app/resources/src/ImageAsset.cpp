@@ -1,7 +1,7 @@
 #include "resources/ImageAsset.h"
 
-#include "FatalError.h"
 #include "ImageCatalog.h"
+#include "core/FatalError.h"
 #include "resources/BundleToken.h"
 
 namespace vistrel {

@@ -1,4 +1,4 @@
-#include "Fatal.h"
+#include "core/FatalError.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +7,7 @@ namespace vistrel {
 
 void fatalError(std::string_view message) {
     std::fprintf(stderr, "Fatal error: %.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stderr);
     std::abort();
 }
 
