@@ -7,9 +7,14 @@
 
 namespace vistrel::jsonfields {
 
-nlohmann::json parseObject(std::string_view text) {
+nlohmann::json parse(std::string_view text) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) throw DecodingError("The given data was not valid JSON.");
+    return json;
+}
+
+nlohmann::json parseObject(std::string_view text) {
+    auto json = parse(text);
     if (!json.is_object()) throw DecodingError("Expected to decode a keyed record.");
     return json;
 }

@@ -6,8 +6,9 @@
 
 namespace vistrel::jsonfields {
 
-// Keyed-record decoding: throw DecodingError for text that is not a JSON object, a missing key,
-// or a value of the wrong kind.
+// Decoding of stored records: throw DecodingError for text that is not JSON (parse), not a JSON
+// object (parseObject), a missing key, or a value of the wrong kind.
+nlohmann::json parse(std::string_view text);
 nlohmann::json parseObject(std::string_view text);
 const nlohmann::json& field(const nlohmann::json& object, const char* key);
 int intField(const nlohmann::json& object, const char* key);

@@ -2,16 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JsonFields.h"
+
 namespace vistrel::rawcoding {
-namespace {
-
-nlohmann::json parse(std::string_view text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) throw DecodingError("The given data was not valid JSON.");
-    return json;
-}
-
-}  // namespace
 
 std::string encodeString(std::string_view raw) {
     return nlohmann::json(raw).dump();
@@ -24,13 +17,13 @@ std::string encodeStrings(const std::vector<std::string_view>& raws) {
 }
 
 std::string decodeString(std::string_view text) {
-    auto json = parse(text);
+    auto json = jsonfields::parse(text);
     if (!json.is_string()) throw DecodingError("Expected to decode String.");
     return json.get<std::string>();
 }
 
 std::vector<std::string> decodeStrings(std::string_view text) {
-    auto json = parse(text);
+    auto json = jsonfields::parse(text);
     if (!json.is_array()) throw DecodingError("Expected to decode Array.");
     std::vector<std::string> raws;
     raws.reserve(json.size());
