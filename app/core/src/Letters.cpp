@@ -24,12 +24,7 @@ const std::string& optotypeLetters() {
 }
 
 const std::string& lettersWithoutIO() {
-    static const std::string letters = [] {
-        std::string text = "abcdefghjklmnpqrstuvwxyz";
-        // ASCII upper-casing, whatever the process locale says
-        for (auto& c : text) c = static_cast<char>(c - 'a' + 'A');
-        return text;
-    }();
+    static const std::string letters = "ABCDEFGHJKLMNPQRSTUVWXYZ";
     return letters;
 }
 
