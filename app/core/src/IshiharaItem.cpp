@@ -8,18 +8,6 @@
 #include "core/RandomSource.h"
 
 namespace vistrel {
-namespace {
-
-bool contains(const std::vector<std::string>& texts, std::string_view text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-bool isLetterPlate(const std::string& answer) {
-    auto letters = characters(answer);
-    return letters.size() == 1 && contains(characters(lettersWithoutIO()), letters.front());
-}
-
-}  // namespace
 
 const std::vector<IshiharaItem>& IshiharaItem::plates() {
     static const std::vector<IshiharaItem> plates = [] {
@@ -40,27 +28,19 @@ const std::vector<IshiharaItem>& IshiharaItem::blankPlates() {
 }
 
 std::vector<std::string> IshiharaItem::wrongOptions(int count) const {
+    // Each draw takes a position among the candidates still left, in alphabet or number order.
+    auto candidates = characters(lettersWithoutIO());
+    if (std::find(candidates.begin(), candidates.end(), answer) == candidates.end()) {
+        candidates.clear();
+        for (int number = 1; number <= 99; ++number) candidates.push_back(std::to_string(number));
+    }
+    std::erase(candidates, answer);
     std::vector<std::string> options;
-    if (isLetterPlate(answer)) {
-        for (int i = 0; i < count; ++i) {
-            std::string candidates;
-            for (const auto& letter : characters(lettersWithoutIO())) {
-                if (letter != answer && !contains(options, letter)) candidates += letter;
-            }
-            auto drawn = randomCharacter(candidates);
-            if (!drawn) break;  // the alphabet is spent
-            options.push_back(std::move(*drawn));
-        }
-    } else {
-        for (int i = 0; i < count; ++i) {
-            std::vector<std::string> candidates;
-            for (int number = 1; number <= 99; ++number) {
-                auto text = std::to_string(number);
-                if (text != answer && !contains(options, text)) candidates.push_back(std::move(text));
-            }
-            if (candidates.empty()) break;
-            options.push_back(std::move(candidates[RandomSource::uniformIndex(candidates.size())]));
-        }
+    for (int i = 0; i < count && !candidates.empty(); ++i) {
+        auto drawn =
+            candidates.begin() + static_cast<std::ptrdiff_t>(RandomSource::uniformIndex(candidates.size()));
+        options.push_back(std::move(*drawn));
+        candidates.erase(drawn);
     }
     return options;
 }
