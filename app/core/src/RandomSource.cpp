@@ -1,10 +1,10 @@
 #include "core/RandomSource.h"
 
-#include <memory>
-#include <mutex>
 #include <random>
+#include <utility>
 
 #include "core/FatalError.h"
+#include "core/Replaceable.h"
 
 namespace vistrel {
 namespace {
@@ -17,31 +17,20 @@ std::uint64_t systemWord() {
     return (std::uint64_t{device()} << 32) | std::uint64_t{device()};
 }
 
-std::mutex& generatorMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-RandomSource::Generator& generatorSlot() {
-    static RandomSource::Generator generator;
+Replaceable<RandomSource::Generator>& installedGenerator() {
+    static Replaceable<RandomSource::Generator> generator;
     return generator;
 }
 
 }  // namespace
 
 RandomSource::Generator RandomSource::replace(Generator generator) {
-    std::lock_guard lock(generatorMutex());
-    return std::exchange(generatorSlot(), std::move(generator));
+    return installedGenerator().replace(std::move(generator));
 }
 
 std::uint64_t RandomSource::next() {
-    Generator generator;
-    {
-        std::lock_guard lock(generatorMutex());
-        if (!generatorSlot()) return systemWord();
-        generator = generatorSlot();
-    }
-    return generator();
+    auto generator = installedGenerator().current();
+    return generator ? generator() : systemWord();
 }
 
 std::size_t RandomSource::uniformIndex(std::size_t count) {

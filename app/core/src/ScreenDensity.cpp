@@ -1,34 +1,25 @@
 #include "core/ScreenDensity.h"
 
-#include <mutex>
 #include <utility>
+
+#include "core/Replaceable.h"
 
 namespace vistrel {
 namespace {
 
-std::mutex& lookupMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-ScreenDensity::Lookup& lookupSlot() {
-    static ScreenDensity::Lookup lookup;
+Replaceable<ScreenDensity::Lookup>& installedLookup() {
+    static Replaceable<ScreenDensity::Lookup> lookup;
     return lookup;
 }
 
 }  // namespace
 
 ScreenDensity::Lookup ScreenDensity::setLookup(Lookup lookup) {
-    std::lock_guard lock(lookupMutex());
-    return std::exchange(lookupSlot(), std::move(lookup));
+    return installedLookup().replace(std::move(lookup));
 }
 
 ScreenDensity ScreenDensity::current() {
-    Lookup lookup;
-    {
-        std::lock_guard lock(lookupMutex());
-        lookup = lookupSlot();
-    }
+    auto lookup = installedLookup().current();
     return lookup ? lookup() : ScreenDensity{};
 }
 

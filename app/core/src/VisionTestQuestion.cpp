@@ -1,29 +1,20 @@
 #include "core/VisionTestQuestion.h"
 
-#include <mutex>
 #include <utility>
 
 #include "core/Capitalized.h"
+#include "core/Replaceable.h"
 
 namespace vistrel {
 namespace {
 
-std::mutex& lookupMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-VisionTestQuestion::AnswerWordsLookup& lookupSlot() {
-    static VisionTestQuestion::AnswerWordsLookup lookup;
+Replaceable<VisionTestQuestion::AnswerWordsLookup>& installedLookup() {
+    static Replaceable<VisionTestQuestion::AnswerWordsLookup> lookup;
     return lookup;
 }
 
 VisionTestQuestion::AnswerWords capitalizedAnswerWords() {
-    VisionTestQuestion::AnswerWordsLookup lookup;
-    {
-        std::lock_guard lock(lookupMutex());
-        lookup = lookupSlot();
-    }
+    auto lookup = installedLookup().current();
     auto words = lookup ? lookup() : VisionTestQuestion::AnswerWords{"yes", "no"};
     return {capitalized(words.yes), capitalized(words.no)};
 }
@@ -31,8 +22,7 @@ VisionTestQuestion::AnswerWords capitalizedAnswerWords() {
 }  // namespace
 
 VisionTestQuestion::AnswerWordsLookup VisionTestQuestion::setAnswerWordsLookup(AnswerWordsLookup lookup) {
-    std::lock_guard lock(lookupMutex());
-    return std::exchange(lookupSlot(), std::move(lookup));
+    return installedLookup().replace(std::move(lookup));
 }
 
 const std::vector<VisionTestQuestion>& VisionTestQuestion::visualField() {

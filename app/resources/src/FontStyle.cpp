@@ -1,28 +1,24 @@
 #include "resources/FontStyle.h"
 
 #include <algorithm>
-#include <mutex>
+#include <utility>
 
 #include "core/FatalError.h"
+#include "core/Replaceable.h"
 #include "resources/BundleToken.h"
 
 namespace vistrel {
 
 namespace {
 
-std::mutex& systemMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::optional<FontStyle::FontSystem>& systemSlot() {
-    static std::optional<FontStyle::FontSystem> slot;
-    return slot;
+Replaceable<std::optional<FontStyle::FontSystem>>& installedSystem() {
+    static Replaceable<std::optional<FontStyle::FontSystem>> system;
+    return system;
 }
 
 FontStyle::FontSystem currentSystem() {
-    const std::lock_guard lock(systemMutex());
-    return systemSlot() ? *systemSlot() : FontStyle::FontSystem::live();
+    auto system = installedSystem().current();
+    return system ? *std::move(system) : FontStyle::FontSystem::live();
 }
 
 FontStyle interFace(const char* weight) {
@@ -64,8 +60,7 @@ FontStyle::FontSystem FontStyle::FontSystem::live() {
 }
 
 void FontStyle::setFontSystem(std::optional<FontSystem> system) {
-    const std::lock_guard lock(systemMutex());
-    systemSlot() = std::move(system);
+    installedSystem().replace(std::move(system));
 }
 
 ui::Font FontStyle::font(double size) const {
