@@ -6,6 +6,13 @@
 
 namespace ui {
 
+namespace {
+// Whether `touches` hold `tracked`, the touch a control follows (if any).
+bool holds(const TouchSet& touches, const std::shared_ptr<Touch>& tracked) {
+    return tracked && std::find(touches.begin(), touches.end(), tracked) != touches.end();
+}
+}  // namespace
+
 Control::Control() = default;
 Control::Control(const Rect& frame) : View(frame) {}
 
@@ -94,7 +101,7 @@ void Control::touchesBegan(const TouchSet& touches, const Event& event) {
 }
 
 void Control::touchesMoved(const TouchSet& touches, const Event& event) {
-    if (!trackedTouch_ || std::find(touches.begin(), touches.end(), trackedTouch_) == touches.end()) return;
+    if (!holds(touches, trackedTouch_)) return;
     auto keep = shared();
     bool wasInside = touchInside_;
     touchInside_ = isInsideForTracking(trackedTouch_->location(this));
@@ -107,7 +114,7 @@ void Control::touchesMoved(const TouchSet& touches, const Event& event) {
 }
 
 void Control::touchesEnded(const TouchSet& touches, const Event& event) {
-    if (!trackedTouch_ || std::find(touches.begin(), touches.end(), trackedTouch_) == touches.end()) return;
+    if (!holds(touches, trackedTouch_)) return;
     auto keep = shared();
     auto touch = std::move(trackedTouch_);
     touchInside_ = isInsideForTracking(touch->location(this));
@@ -119,7 +126,7 @@ void Control::touchesEnded(const TouchSet& touches, const Event& event) {
 }
 
 void Control::touchesCancelled(const TouchSet& touches, const Event& event) {
-    if (!trackedTouch_ || std::find(touches.begin(), touches.end(), trackedTouch_) == touches.end()) return;
+    if (!holds(touches, trackedTouch_)) return;
     auto keep = shared();
     trackedTouch_.reset();
     tracking_ = false;
