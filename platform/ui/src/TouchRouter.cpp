@@ -171,12 +171,11 @@ void TouchRouter::settle(Route& route) {
             if (!together(*r, *other) && !together(*other, *r)) other->setState(State::failed);
         }
         if (r->cancelsTouchesInView()) {
-            if (route.view == ViewState::tracking) {
-                route.view = ViewState::cancelled;
+            bool viewHadTouch = route.view == ViewState::tracking;
+            route.view = ViewState::cancelled;
+            if (viewHadTouch) {
                 Event event(foundation::MainQueue::main()->now(), TouchSet{route.touch});
                 sendToView(TouchPhase::cancelled, route.touch, event);
-            } else {
-                route.view = ViewState::cancelled;
             }
         }
     }
