@@ -8,10 +8,15 @@
 
 namespace ui {
 
+namespace {
+// A vector (a distance, a speed) through `t`: turned and scaled, never moved.
+Point applyToVector(const Transform& t, Point v) {
+    return {t.a * v.x + t.c * v.y, t.b * v.x + t.d * v.y};
+}
+}  // namespace
+
 Point PanGestureRecognizer::vectorIn(Point vector, const View* view) {
-    if (!view) return vector;
-    Transform t = view->transformToRoot().inverted();
-    return {t.a * vector.x + t.c * vector.y, t.b * vector.x + t.d * vector.y};
+    return view ? applyToVector(view->transformToRoot().inverted(), vector) : vector;
 }
 
 Point PanGestureRecognizer::translation(const View* view) const {
@@ -21,11 +26,7 @@ Point PanGestureRecognizer::translation(const View* view) const {
 
 void PanGestureRecognizer::setTranslation(Point translation, const View* view) {
     // The window vector that reads as `translation` in the view.
-    Point inWindow = translation;
-    if (view) {
-        Transform t = view->transformToRoot();
-        inWindow = {t.a * translation.x + t.c * translation.y, t.b * translation.x + t.d * translation.y};
-    }
+    Point inWindow = view ? applyToVector(view->transformToRoot(), translation) : translation;
     origin_ = location(nullptr) - inWindow;
 }
 
