@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "analytics/TenjinWrapper.h"
 #include "analytics/TraceAnalytics.h"
 #include "services/analytics/AnalyticsSdks.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace analytics {
 namespace {
@@ -28,17 +28,11 @@ using Mode = TenjinAnalyticsDrain::PurchasesTrackingMode;
 class EventLogEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vistrel-event-log-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::ofstream(folder_ / "receipt", std::ios::binary) << kReceipt;
+        folder_.write("receipt", kReceipt);
         log_ = std::make_shared<services::SdkEventLog>(folder_ / "sdk-events.jsonl");
         previous_ = services::AnalyticsSdks::install(services::AnalyticsSdks::logging(log_));
     }
-    void TearDown() override {
-        services::AnalyticsSdks::install(previous_);
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { services::AnalyticsSdks::install(previous_); }
 
     std::string contents() const {
         std::ifstream in(log_->file(), std::ios::binary);
@@ -48,7 +42,7 @@ protected:
     static constexpr const char* kApiKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
     static constexpr const char* kReceipt = "receipt-bytes-do-not-log";
 
-    fs::path folder_;
+    testsupport::TemporaryFolder folder_;
     std::shared_ptr<services::SdkEventLog> log_;
     services::AnalyticsSdks previous_;
 };

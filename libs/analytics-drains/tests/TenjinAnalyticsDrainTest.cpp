@@ -1,13 +1,12 @@
 #include "analytics/TenjinAnalyticsDrain.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "RecordingSdks.h"
 #include "analytics/TenjinWrapper.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace analytics {
 namespace {
@@ -18,12 +17,7 @@ using Mode = TenjinAnalyticsDrain::PurchasesTrackingMode;
 
 class TenjinAnalyticsDrainTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("vistrel-tenjin-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-        std::ofstream(folder_ / "receipt", std::ios::binary) << "RCPT";
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { folder_.write("receipt", "RCPT"); }
 
     TenjinAnalyticsDrain::ReceiptLocation receiptAt(const fs::path& path) {
         return [path] { return std::optional<fs::path>(path); };
@@ -34,7 +28,7 @@ protected:
                                         *Decimal::parse("4.99"), PriceLocale{"en_US", "USD"});
     }
 
-    fs::path folder_;
+    testsupport::TemporaryFolder folder_;
 };
 
 TEST_F(TenjinAnalyticsDrainTest, SendsWhatTheModeAndTheReceiptAllow) {
