@@ -118,10 +118,17 @@ TEST(DrainRoutingTest, TheAmountIsTheDecimalPriceAsTheNearestDouble) {
     EXPECT_EQ(sdks.calls(), Calls{"AppEvents.logPurchase(1234567.89, EUR, {})"});
 }
 
+// Each drain on its own: the fan-out would swallow a throw and hide it.
 TEST(DrainRoutingTest, AMissingSdkTakesNoCallsAndStopsNothing) {
     auto previous = services::AnalyticsSdks::install(services::AnalyticsSdks{});
-    EXPECT_NO_THROW(appDrains()->log(AnalyticsEvent::plain("Home Tab Selected", {{"Tab", "vision"}})));
-    EXPECT_NO_THROW(appDrains()->log(AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"})));
+    const std::vector<std::shared_ptr<AnalyticsDrain>> drains = {
+        std::make_shared<FirebaseAnalyticsDrain>(), std::make_shared<FacebookAnalyticsDrain>(true),
+        std::make_shared<TenjinAnalyticsDrain>(Mode::direct, 1)};
+    const std::vector<AnalyticsEvent> events = {
+        AnalyticsEvent::plain("Home Tab Selected", {{"Tab", "vision"}}),
+        AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"}), usdPurchase()};
+    for (const auto& drain : drains)
+        for (const auto& event : events) EXPECT_NO_THROW(drain->log(event)) << event.caseIndex();
     services::AnalyticsSdks::install(previous);
 }
 
