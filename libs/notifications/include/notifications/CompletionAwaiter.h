@@ -17,13 +17,7 @@ namespace notifications {
 // with the result (or with nothing, for `void`); an exception pointer passed instead is rethrown.
 template <class Result>
 class CompletionAwaiter {
-    struct Value {
-        using type = Result;
-    };
-    struct Nothing {
-        using type = std::monostate;
-    };
-    using Stored = typename std::conditional_t<std::is_void_v<Result>, Nothing, Value>::type;
+    using Stored = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
 
 public:
     struct Outcome {
