@@ -70,7 +70,7 @@ public:
         } catch (const std::exception&) {
             return;  // the settings type could not decode the data: keep the last value
         }
-        if (decoded) settings.set(std::move(*decoded));
+        settings.set(std::move(*decoded));
     }
 
 private:
