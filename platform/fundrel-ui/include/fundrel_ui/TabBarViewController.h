@@ -12,7 +12,6 @@
 #include "ui/ViewController.h"
 
 namespace ui {
-class LayoutConstraint;
 class View;
 }  // namespace ui
 
