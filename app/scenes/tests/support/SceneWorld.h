@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "haptics/HapticBackend.h"
 #include "haptics/RecordingHapticBackend.h"
 #include "reactive/Just.h"
+#include "testsupport/TemporaryFolder.h"
 #include "world/AppWorld.h"
 
 namespace vistrel::testing {
@@ -19,11 +18,11 @@ namespace vistrel::testing {
 // A world of a scene test's own, installed as AppWorld::shared() while it lives: preferences in a
 // temporary folder, haptics and sounds recorded, analytics kept in a history.
 class SceneWorld {
+    // Declared first so that it goes last, after everything that writes into it.
+    testsupport::TemporaryFolder folder_;
+
 public:
     SceneWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vistrel-scenes-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        folder_ = pattern;
         defaults_ = std::make_shared<foundation::UserDefaults>(folder_ / "user-defaults.json");
         settings = std::make_shared<Settings>(defaults_);
         analytics = std::make_shared<analytics::HistoryAnalytics>(defaults_);
@@ -59,8 +58,6 @@ public:
         AppWorld::setShared(nullptr);
         haptics::HapticBackend::setCurrent(previousHaptics_);
         world.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     SceneWorld(const SceneWorld&) = delete;
     SceneWorld& operator=(const SceneWorld&) = delete;
@@ -85,7 +82,6 @@ public:
     std::shared_ptr<AppWorld> world;
 
 private:
-    std::filesystem::path folder_;
     std::shared_ptr<foundation::UserDefaults> defaults_;
     std::shared_ptr<std::vector<std::string>> sounds_ = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<haptics::HapticBackend> previousHaptics_;
