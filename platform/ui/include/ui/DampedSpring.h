@@ -14,9 +14,6 @@ public:
     // The progress at `t` seconds after the start; exactly 1 from the duration on.
     double value(double t) const;
 
-    double dampingRatio() const { return zeta_; }
-    double naturalFrequency() const { return omega_; }
-
 private:
     double zeta_;
     double velocity_;
