@@ -48,11 +48,6 @@ void CollectionView::setDataSource(const std::shared_ptr<CollectionViewDataSourc
     reloadData();
 }
 
-void CollectionView::setDelegate(const std::shared_ptr<CollectionViewDelegate>& delegate) {
-    delegate_ = delegate;
-    ScrollView::setDelegate(delegate);
-}
-
 // Cells -----------------------------------------------------------------------------------------
 
 void CollectionView::registerCell(const std::string& identifier, CellFactory factory) {

@@ -35,8 +35,13 @@ public:
 
     std::shared_ptr<CollectionViewDataSource> dataSource() const { return dataSource_.lock(); }
     void setDataSource(const std::shared_ptr<CollectionViewDataSource>& dataSource);
-    std::shared_ptr<CollectionViewDelegate> delegate() const { return delegate_.lock(); }
-    void setDelegate(const std::shared_ptr<CollectionViewDelegate>& delegate);
+    // The scroll view's delegate, when it is one of a collection view.
+    std::shared_ptr<CollectionViewDelegate> delegate() const {
+        return std::dynamic_pointer_cast<CollectionViewDelegate>(ScrollView::delegate());
+    }
+    void setDelegate(const std::shared_ptr<CollectionViewDelegate>& delegate) {
+        ScrollView::setDelegate(delegate);
+    }
 
     // Cells.
     using CellFactory = std::function<std::shared_ptr<CollectionViewCell>()>;
@@ -81,7 +86,6 @@ private:
 
     std::shared_ptr<CollectionViewLayout> layout_;
     std::weak_ptr<CollectionViewDataSource> dataSource_;
-    std::weak_ptr<CollectionViewDelegate> delegate_;
     std::map<std::string, CellFactory> factories_;
     std::map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> pool_;
     std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
