@@ -259,7 +259,7 @@ void AnimationEngine::tick(double time) {
     std::vector<Ended> ended;
     std::vector<std::shared_ptr<Layer>> layers;
     std::vector<std::shared_ptr<AnimationTimeline>> holding;
-    std::vector<Track> starting;
+    std::vector<std::shared_ptr<Animation>> starting;
     for (auto it = tracks_.begin(); it != tracks_.end();) {
         bool isLayerTrack = it->layerKey != nullptr;
         auto layer = it->layer.lock();
@@ -274,7 +274,7 @@ void AnimationEngine::tick(double time) {
             holding.push_back(timeline);
         if (!it->started && t >= 0 && !gone) {
             it->started = true;
-            starting.push_back(*it);
+            starting.push_back(it->animation);
         }
         if (layer && std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
         if (gone || (atEnd && !holds)) {
@@ -287,8 +287,8 @@ void AnimationEngine::tick(double time) {
         ++it;
     }
     for (auto& layer : layers) refresh(*layer, time);
-    for (auto& track : starting)
-        if (track.animation->delegate()) track.animation->delegate()->animationDidStart(*track.animation);
+    for (auto& animation : starting)
+        if (auto& delegate = animation->delegate()) delegate->animationDidStart(*animation);
     notifyEnded(std::move(ended));
     for (auto& timeline : holding) timeline->didReachEnd();
     scheduleFrames();
