@@ -9,6 +9,7 @@
 #include "scenes/vision/test/base/RequestReviewIfNeeded.h"
 #include "scenes/vision/test/base/VisionLossColor.h"
 #include "services/storereview/StoreReview.h"
+#include "support/CountingStoreReview.h"
 #include "support/SceneWorld.h"
 #include "ui/Application.h"
 #include "ui/HeadlessHost.h"
@@ -16,12 +17,6 @@
 
 namespace vistrel {
 namespace {
-
-class CountingStoreReview final : public services::StoreReview {
-public:
-    void requestReview() override { ++requests; }
-    int requests = 0;
-};
 
 class TestEndTest : public ::testing::Test {
 protected:
@@ -36,7 +31,7 @@ protected:
     }
 
     testing::SceneWorld world_;
-    std::shared_ptr<CountingStoreReview> review_ = std::make_shared<CountingStoreReview>();
+    std::shared_ptr<testing::CountingStoreReview> review_ = std::make_shared<testing::CountingStoreReview>();
     std::shared_ptr<services::StoreReview> previousReview_;
 };
 

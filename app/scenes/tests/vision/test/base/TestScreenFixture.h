@@ -15,6 +15,7 @@
 #include "scenes/vision/test/instruction/VisionTestInstructionPopup.h"
 #include "scenes/vision/test/result/VisionTestResultViewController.h"
 #include "services/storereview/StoreReview.h"
+#include "support/CountingStoreReview.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
 #include "ui/Application.h"
@@ -33,12 +34,6 @@ public:
         ui::ViewController::dismiss(animated, std::move(completion));
     }
     int dismissals = 0;
-};
-
-class CountingStoreReview final : public services::StoreReview {
-public:
-    void requestReview() override { ++requests; }
-    int requests = 0;
 };
 
 // A test screen run the way the vision tab runs it, on the phone profile with its safe area, in a
