@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "foundation/UserDefaults.h"
 #include "haptics/HapticBackend.h"
 #include "reactive/Just.h"
+#include "testsupport/TemporaryFolder.h"
 #include "world/AppWorld.h"
 
 namespace vistrel::testing {
@@ -20,11 +19,11 @@ namespace vistrel::testing {
 // preferences in a temporary folder, and sounds and haptics that write into one call log
 // ("haptic ..." and "sound <file name>") so a test sees what a user would hear and feel, in order.
 class KitWorld {
+    // Declared first so that it goes last, after everything that writes into it.
+    testsupport::TemporaryFolder folder_;
+
 public:
     KitWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vistrel-kit-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        folder_ = pattern;
         previousHaptics_ = haptics::HapticBackend::setCurrent(std::make_shared<Haptics>(log_));
         auto defaults = std::make_shared<foundation::UserDefaults>(folder_ / "user-defaults.json");
         settings_ = std::make_shared<Settings>(defaults);
@@ -59,8 +58,6 @@ public:
     ~KitWorld() {
         AppWorld::setShared(nullptr);
         haptics::HapticBackend::setCurrent(previousHaptics_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     KitWorld(const KitWorld&) = delete;
     KitWorld& operator=(const KitWorld&) = delete;
@@ -82,7 +79,6 @@ private:
         Log log_;
     };
 
-    std::filesystem::path folder_;
     Log log_ = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<haptics::HapticBackend> previousHaptics_;
     std::shared_ptr<Settings> settings_;
