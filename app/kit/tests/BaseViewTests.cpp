@@ -27,12 +27,16 @@ TEST(BaseView, SetupRunsOnceAfterTheFrameIsSet) {
 }
 
 TEST(BaseControl, HasNoSetupHook) {
+    // A setup() of the subclass's own would override a hook of the base, were there one.
     struct Probe : BaseControl {
         int hooks = 0;
+        int setups = 0;
         void didConstruct() override { ++hooks, BaseControl::didConstruct(); }
+        void setup() { ++setups; }
     };
     auto control = ui::make<Probe>();
     EXPECT_EQ(control->hooks, 1);  // only the toolkit's own phase; BaseControl adds nothing
+    EXPECT_EQ(control->setups, 0);
     EXPECT_EQ(control->laidoutBounds(), ui::Rect{});
 }
 
