@@ -15,8 +15,8 @@
 #include "scenes/vision/test/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/test/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/test/screens/VisualAcuityTestViewController.h"
-#include "testsupport/GeometryPrinting.h"
 #include "support/Snapshots.h"
+#include "testsupport/GeometryPrinting.h"
 #include "vision/test/base/TestScreenFixture.h"
 
 namespace vistrel {
@@ -308,15 +308,18 @@ TEST_F(TestScreenWalk, ColorBlindness) {
     EXPECT_EQ(texts(*instructionPopup()), std::vector<std::string>{"Keep both eyes open"});
     leaveInstructions();
 
-    // Eight plates right (the blank one through "Nothing"), two wrong; no eye switch on the way.
+    // Eight plates right, among them the blank one through "Nothing" wherever the shuffle put it;
+    // two others wrong, early enough that the last one is right; no eye switch on the way.
     int wrong = 0;
+    int blanks = 0;
     std::shared_ptr<VisionTestOptionButton> last;
     for (std::size_t i = 0; i < 10; ++i) {
-        bool right = wrong == 2 || i % 4 != 1;
-        if (!right) ++wrong;
         auto blank = screen->engine().rightAnswer() == std::string();
+        bool right = blank || wrong == 2 || i % 3 != 1;
+        if (!right) ++wrong;
         last = chooseRight(*screen, right);
-        if (blank && right) {
+        if (blank) {
+            ++blanks;
             EXPECT_EQ(last, screen->answerBar()->nothingButton());
             EXPECT_EQ(last->cardView()->backgroundColor(), Asset::grass().color());
         }
@@ -328,6 +331,8 @@ TEST_F(TestScreenWalk, ColorBlindness) {
                                     ImageAsset{screen->viewModel()->currentItem.value()->asset}.image()));
         }
     }
+    EXPECT_EQ(blanks, 1);
+    EXPECT_EQ(wrong, 2);
     EXPECT_EQ(last->cardView()->backgroundColor(), Asset::grass().color())
         << "the last card keeps its colour";
     expectResultThenDone("color-blindness", "slight", "80%", "80%", Asset::grass().color(),
