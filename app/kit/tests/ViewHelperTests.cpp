@@ -3,10 +3,10 @@
 #include "fundrel/After.h"
 #include "kit/ApplyShadow.h"
 #include "kit/BaseNavigationController.h"
-#include "kit/RatioFit.h"
 #include "kit/EnableUserInteraction.h"
 #include "kit/HitTestView.h"
 #include "kit/KeyWindowSafeAreaInsets.h"
+#include "kit/RatioFit.h"
 #include "kit/UpdateShadowPath.h"
 #include "ui/HeadlessHost.h"
 
