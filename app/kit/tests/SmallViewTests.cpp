@@ -81,7 +81,6 @@ const AnyProxy<QuestionBar, std::string> QuestionBar::question =
     AnyProxy<QuestionBar, std::string>::through(&QuestionBar::label_, &ui::Label::text, &ui::Label::setText);
 
 TEST(AnyProxy, ReadsAndWritesTheValueWhereItLives) {
-    static_assert(sizeof(AnyProxy<QuestionBar, std::string>) > 0);
     QuestionBar bar, other;
     EXPECT_EQ(bar.questionText(), "Which is clearer?");
     bar.setQuestionText("Red or green?");
