@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "analytics/FacebookAnalyticsDrain.h"
 #include "analytics/FirebaseAnalyticsDrain.h"
@@ -21,9 +21,7 @@ namespace {
 // The live world, built over a temporary data and config folder so no user file is read.
 TEST(LiveWorld, BuildsEveryServiceWithHapticsPreparedAndTheFiveDrainsInOrder) {
     testing::TempFolder folder;
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    std::string savedConfigHome = configHome ? configHome : "";
-    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    testing::ScopedEnv configHome("XDG_CONFIG_HOME", folder.path().string());
     foundation::UserDefaults::setStandard(
         std::make_shared<foundation::UserDefaults>(folder.path() / "defaults.json"));
     auto recorder = std::make_shared<haptics::RecordingHapticBackend>();
@@ -55,11 +53,6 @@ TEST(LiveWorld, BuildsEveryServiceWithHapticsPreparedAndTheFiveDrainsInOrder) {
     EXPECT_NE(dynamic_cast<analytics::TraceAnalytics*>(drains[4].get()), nullptr);
 
     haptics::HapticBackend::setCurrent(previous);
-    if (configHome) {
-        setenv("XDG_CONFIG_HOME", savedConfigHome.c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
-    }
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "SoundsService.h"
 #include "TempFolder.h"
 #include "foundation/ManualClock.h"
@@ -21,25 +21,6 @@
 
 namespace vistrel {
 namespace {
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (previous_) {
-            setenv(name_, previous_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 int peakOf(const std::vector<std::int16_t>& samples) {
     int peak = 0;
@@ -74,8 +55,8 @@ TEST_F(SoundsRealPath, TheClickIsHeardThroughSdlsDiskDevice) {
     mainQueue_ = std::make_shared<foundation::MainQueue>(std::make_shared<foundation::SystemClock>());
     std::shared_ptr<media::AudioOutput> output;
     {
-        ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-        ScopedEnv file("SDL_DISKAUDIOFILE", deviceFile.string());
+        testing::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        testing::ScopedEnv file("SDL_DISKAUDIOFILE", deviceFile.string());
         output = media::AudioOutput::open(mainQueue_);
     }
     ASSERT_TRUE(output->hasDevice()) << output->deviceError();
@@ -109,7 +90,7 @@ TEST_F(SoundsRealPath, TheClickIsHeardThroughSdlsDiskDevice) {
 TEST_F(SoundsRealPath, WithoutADeviceTheServiceCarriesOn) {
     std::shared_ptr<media::AudioOutput> output;
     {
-        ScopedEnv driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
+        testing::ScopedEnv driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
         output = media::AudioOutput::open(mainQueue_);
     }
     ASSERT_FALSE(output->hasDevice());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "world/ThirdPartyKeys.h"
 
@@ -67,16 +68,9 @@ TEST(ThirdPartyKeys, ComeFromTheEnvironmentOrTheSettingsFileAndMustBeWellFormed)
 }
 
 TEST(ThirdPartyKeys, LiveInTheUsersConfigFolder) {
-    const char* previous = std::getenv("XDG_CONFIG_HOME");
-    std::string saved = previous ? previous : "";
-    setenv("XDG_CONFIG_HOME", "/tmp/config-home", 1);
+    testing::ScopedEnv configHome("XDG_CONFIG_HOME", "/tmp/config-home");
     EXPECT_EQ(ThirdPartyKeys::configLocation(),
               std::filesystem::path("/tmp/config-home/vistrel/settings.conf"));
-    if (previous) {
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
-    }
 }
 
 }  // namespace
