@@ -8,7 +8,6 @@
 #include "media/AudioOutput.h"
 #include "media/AudioPlayer.h"
 #include "media/DecodedAudio.h"
-#include "media/VolumeRamp.h"
 
 namespace media {
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <variant>
 
 #include "foundation/SystemClock.h"
