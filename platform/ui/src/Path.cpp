@@ -149,15 +149,6 @@ Rect Path::bounds() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Path Path::transformed(const Transform& t) const {
-    Path out = *this;
-    for (auto& e : out.elements_)
-        for (auto& p : e.p) p = t.apply(p);
-    out.current_ = t.apply(current_);
-    out.start_ = t.apply(start_);
-    return out;
-}
-
 bool Path::contains(Point p) const {
     if (elements_.empty()) return false;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);

@@ -69,10 +69,6 @@ bool TextLayout::isTruncated() const {
     return pango_layout_is_ellipsized(layout_);
 }
 
-int TextLayout::lineCount() const {
-    return pango_layout_get_line_count(layout_);
-}
-
 double TextLayout::firstBaseline() const {
     return pango_layout_get_baseline(layout_) / double(PANGO_SCALE);
 }

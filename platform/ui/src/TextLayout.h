@@ -33,7 +33,6 @@ public:
     Size size() const;
     // Whether lines were cut (ellipsized) to keep within the limits.
     bool isTruncated() const;
-    int lineCount() const;
     // Distance from the top of the text block to the first baseline.
     double firstBaseline() const;
 

@@ -30,8 +30,6 @@ struct Color {
     static constexpr Color systemBlue() { return hex(0x007AFF); }
 
     constexpr Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
-    constexpr bool isOpaque() const { return a >= 1; }
-    constexpr bool isClear() const { return a <= 0; }
     // Component-wise blend: t = 0 gives this colour, t = 1 gives `to`.
     constexpr Color interpolated(const Color& to, double t) const {
         return {r + (to.r - r) * t, g + (to.g - g) * t, b + (to.b - b) * t, a + (to.a - a) * t};

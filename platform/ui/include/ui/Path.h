@@ -4,7 +4,6 @@
 
 #include "ui/Point.h"
 #include "ui/Rect.h"
-#include "ui/Transform.h"
 
 typedef struct _cairo cairo_t;
 
@@ -54,7 +53,6 @@ public:
     const std::vector<Element>& elements() const { return elements_; }
     // The smallest rectangle holding every point, control points included.
     Rect bounds() const;
-    Path transformed(const Transform& t) const;
     // Non-zero winding fill rule.
     bool contains(Point p) const;
     void addTo(cairo_t* cr) const;

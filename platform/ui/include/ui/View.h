@@ -136,7 +136,6 @@ public:
     // The parts of the view that bars and screen edges cover: the window's insets, reduced to
     // where the view overlaps them, plus the additional insets of a controller's root view.
     EdgeInsets safeAreaInsets() const;
-    Rect safeAreaFrame() const { return bounds().inset(safeAreaInsets()); }
     void setAdditionalSafeAreaInsets(EdgeInsets insets);
     EdgeInsets additionalSafeAreaInsets() const { return additionalSafeArea_; }
 

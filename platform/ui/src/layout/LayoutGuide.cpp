@@ -9,11 +9,6 @@ namespace ui {
 LayoutGuide::LayoutGuide(View& owner)
     : owner_(std::static_pointer_cast<View>(owner.weak_from_this().lock())) {}
 
-Rect LayoutGuide::layoutFrame() const {
-    auto owner = owner_.lock();
-    return owner ? owner->safeAreaFrame() : Rect{};
-}
-
 LayoutAnchors LayoutGuide::anchors() {
     return LayoutAnchors(LayoutItem(shared_from_this()));
 }

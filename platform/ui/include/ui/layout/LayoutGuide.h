@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "ui/Rect.h"
 #include "ui/layout/LayoutAnchors.h"
 
 namespace ui {
@@ -17,8 +16,6 @@ public:
 
     // The view the guide belongs to; null once it is gone.
     std::shared_ptr<View> owningView() const { return owner_.lock(); }
-    // The guide's rectangle in the owning view's coordinates.
-    Rect layoutFrame() const;
 
     LayoutAnchors anchors();
 

@@ -17,7 +17,6 @@ public:
 
     // The view itself, or the view that owns the guide; null once it is gone.
     std::shared_ptr<View> view() const;
-    std::shared_ptr<LayoutGuide> guide() const { return guide_.lock(); }
     bool isGuide() const { return isGuide_; }
 
     friend bool operator==(const LayoutItem& a, const LayoutItem& b);
