@@ -58,6 +58,14 @@ Rect Layer::frameOf(const LayerState& s) {
     return local.offsetBy(s.position.x, s.position.y);
 }
 
+Transform Layer::transformOf(const LayerState& s) {
+    double ax = s.bounds.x() + s.anchorPoint.x * s.bounds.width();
+    double ay = s.bounds.y() + s.anchorPoint.y * s.bounds.height();
+    return Transform::translation(-ax, -ay)
+        .concatenating(s.transform)
+        .concatenating(Transform::translation(s.position.x, s.position.y));
+}
+
 void Layer::setFrame(const Rect& frame) {
     Rect r = frame.standardized();
     // With a transform, the frame's size is read as the transformed size.

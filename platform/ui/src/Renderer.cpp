@@ -22,14 +22,9 @@ double blurReach(double radius) {
 }
 
 void applyLayerTransform(cairo_t* cr, const LayerState& s) {
-    cairo_translate(cr, s.position.x, s.position.y);
-    if (!s.transform.isIdentity()) {
-        cairo_matrix_t m{s.transform.a, s.transform.b,  s.transform.c,
-                         s.transform.d, s.transform.tx, s.transform.ty};
-        cairo_transform(cr, &m);
-    }
-    cairo_translate(cr, -s.bounds.x() - s.anchorPoint.x * s.bounds.width(),
-                    -s.bounds.y() - s.anchorPoint.y * s.bounds.height());
+    Transform t = Layer::transformOf(s);
+    cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    cairo_transform(cr, &m);
 }
 
 // The shadow's blurred mask for `shape`, from the layer's cache when still valid.

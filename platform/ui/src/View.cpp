@@ -420,12 +420,7 @@ Responder* View::nextResponder() const {
 // Coordinates ----------------------------------------------------------------------------------
 
 Transform View::transformToSuperview() const {
-    const LayerState& s = layer_->model();
-    double ax = s.bounds.x() + s.anchorPoint.x * s.bounds.width();
-    double ay = s.bounds.y() + s.anchorPoint.y * s.bounds.height();
-    return Transform::translation(-ax, -ay)
-        .concatenating(s.transform)
-        .concatenating(Transform::translation(s.position.x, s.position.y));
+    return Layer::transformOf(layer_->model());
 }
 
 Transform View::transformToRoot() const {

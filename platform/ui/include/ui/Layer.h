@@ -40,6 +40,9 @@ public:
     Rect frame() const { return frameOf(model_); }
     void setFrame(const Rect& frame);
     static Rect frameOf(const LayerState& state);
+    // From the bounds coordinates of a layer in `state` to its superlayer's: the anchor point goes
+    // to the position, with the transform applied about it.
+    static Transform transformOf(const LayerState& state);
 
     // Look.
     double opacity() const { return model_.opacity; }
