@@ -259,18 +259,10 @@ void View::layoutSubviews() {
 
 void View::setNeedsLayout() {
     needsLayout_ = true;
-    markWindowNeedsLayout();
-}
-
-void View::markWindowNeedsLayout() {
     if (window_) window_->needsLayoutPass_ = true;
 }
 
 void View::layoutIfNeeded() {
-    layoutSubtreeIfNeeded();
-}
-
-void View::layoutSubtreeIfNeeded() {
     // Layout may mark this view again (a subview's size feeds back); a few rounds settle it.
     for (int round = 0; round < 4 && needsLayout_; ++round) {
         needsLayout_ = false;
@@ -279,7 +271,7 @@ void View::layoutSubtreeIfNeeded() {
     }
     auto subviews = subviews_;
     for (auto& subview : subviews)
-        if (subview->superview_ == this) subview->layoutSubtreeIfNeeded();
+        if (subview->superview_ == this) subview->layoutIfNeeded();
 }
 
 void View::invalidateIntrinsicContentSize() {

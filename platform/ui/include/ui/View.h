@@ -193,8 +193,6 @@ private:
     void setWindowRecursively(Window* window);
     void notifyWindowWillChange(Window* window);
     void notifyTintChanged();
-    void layoutSubtreeIfNeeded();
-    void markWindowNeedsLayout();
 
     std::shared_ptr<Layer> layer_;
     std::vector<std::shared_ptr<View>> subviews_;
