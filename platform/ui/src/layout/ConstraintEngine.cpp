@@ -230,9 +230,7 @@ void ConstraintEngine::frameDidChange(View& view) {
 
 void ConstraintEngine::intrinsicContentSizeDidChange(View& view) {
     ViewState* state = existingState(view);
-    if (!state || !state->driven || state->intrinsicQueued) return;
-    state->intrinsicQueued = true;
-    intrinsicQueue_.push_back(state);
+    if (state && state->driven) queueIntrinsic(*state);
 }
 
 // Compares what the view's dependents read with what the view is now, and marks those that read
@@ -264,10 +262,7 @@ void ConstraintEngine::setDriven(ViewState& state, bool driven) {
     if (driven) {
         state.drivenIndex = driven_.size();
         driven_.push_back(&state);
-        if (!state.intrinsicQueued) {
-            state.intrinsicQueued = true;
-            intrinsicQueue_.push_back(&state);
-        }
+        queueIntrinsic(state);
         changed_ = true;
     } else {
         ViewState* last = driven_.back();
@@ -452,6 +447,12 @@ void ConstraintEngine::rebuildStale() {
 
 // Intrinsic size --------------------------------------------------------------------------------
 
+void ConstraintEngine::queueIntrinsic(ViewState& state) {
+    if (state.intrinsicQueued) return;
+    state.intrinsicQueued = true;
+    intrinsicQueue_.push_back(&state);
+}
+
 void ConstraintEngine::updateIntrinsic(ViewState& state) {
     ++statistics_.intrinsicUpdates;
     if (!state.driven) return removeIntrinsic(state);
@@ -507,10 +508,7 @@ bool ConstraintEngine::remeasureWidthDependentSizes() {
         Rect bounds = view.bounds();
         if (bounds.width() != width) view.setBounds({bounds.origin, {width, bounds.height()}});
         state->measuredWidth = width;
-        if (!state->intrinsicQueued) {
-            state->intrinsicQueued = true;
-            intrinsicQueue_.push_back(state);
-        }
+        queueIntrinsic(*state);
         any = true;
     }
     return any;

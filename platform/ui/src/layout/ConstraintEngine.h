@@ -69,6 +69,7 @@ private:
     void unregister(ConstraintRecord& record);
     void removeRecord(ConstraintRecord& record);
     void setDriven(ViewState& state, bool driven);
+    void queueIntrinsic(ViewState& state);
     void updateIntrinsic(ViewState& state);
     void removeIntrinsic(ViewState& state);
     bool remeasureWidthDependentSizes();
