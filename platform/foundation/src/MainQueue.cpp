@@ -42,17 +42,14 @@ void MainQueue::after(double seconds, std::function<void()> block) {
     double deadline = clock_->now() + (seconds > 0 ? seconds : 0);
     {
         std::lock_guard lock(mutex_);
-        items_.push(Item{deadline, nextSequence_++, std::move(block)});
+        items_.push(deadline, std::move(block));
     }
     changed_.notify_all();
 }
 
-std::optional<MainQueue::Item> MainQueue::popDue(double now) {
+std::optional<std::function<void()>> MainQueue::popDue(double now) {
     std::lock_guard lock(mutex_);
-    if (items_.empty() || items_.top().deadline > now) return std::nullopt;
-    Item item = std::move(const_cast<Item&>(items_.top()));
-    items_.pop();
-    return item;
+    return items_.popDue(now);
 }
 
 std::size_t MainQueue::runDue() {
@@ -63,8 +60,8 @@ std::size_t MainQueue::runDue() {
     std::size_t ran = 0;
     // Blocks that due blocks schedule with no delay are due too and run in this pass, after them.
     double now = clock_->now();
-    while (auto item = popDue(now)) {
-        item->block();
+    while (auto block = popDue(now)) {
+        (*block)();
         ++ran;
     }
     return ran;
@@ -72,8 +69,7 @@ std::size_t MainQueue::runDue() {
 
 std::optional<double> MainQueue::nextDeadline() const {
     std::lock_guard lock(mutex_);
-    if (items_.empty()) return std::nullopt;
-    return items_.top().deadline;
+    return items_.nextDeadline();
 }
 
 bool MainQueue::empty() const {
@@ -84,10 +80,10 @@ bool MainQueue::empty() const {
 void MainQueue::waitForWork(double maxSeconds) {
     std::unique_lock lock(mutex_);
     double wait = maxSeconds;
-    if (!items_.empty()) wait = std::min(wait, items_.top().deadline - clock_->now());
+    if (auto next = items_.nextDeadline()) wait = std::min(wait, *next - clock_->now());
     if (wait <= 0) return;
-    std::uint64_t seen = nextSequence_;
-    changed_.wait_for(lock, std::chrono::duration<double>(wait), [&] { return nextSequence_ != seen; });
+    std::uint64_t seen = items_.added();
+    changed_.wait_for(lock, std::chrono::duration<double>(wait), [&] { return items_.added() != seen; });
 }
 
 void MainQueue::advance(ManualClock& clock, double seconds) {

@@ -29,7 +29,7 @@ void SerialQueue::scheduleAfter(double seconds, std::function<void()> block) {
     double deadline = clock_->now() + (seconds > 0 ? seconds : 0);
     {
         std::lock_guard lock(mutex_);
-        items_.push(Item{deadline, nextSequence_++, std::move(block)});
+        items_.push(deadline, std::move(block));
     }
     changed_.notify_all();
 }
@@ -46,19 +46,18 @@ void SerialQueue::sync(const std::function<void()>& block) {
 void SerialQueue::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        if (!items_.empty() && items_.top().deadline <= clock_->now()) {
-            Item item = std::move(const_cast<Item&>(items_.top()));
-            items_.pop();
+        if (auto block = items_.popDue(clock_->now())) {
             lock.unlock();
-            item.block();
+            (*block)();
             lock.lock();
             continue;
         }
         if (stopping_) return;
-        if (items_.empty()) {
+        auto next = items_.nextDeadline();
+        if (!next) {
             changed_.wait(lock);
         } else {
-            double wait = items_.top().deadline - clock_->now();
+            double wait = *next - clock_->now();
             // Re-read a manual clock now and then; a system clock wakes exactly on time.
             changed_.wait_for(lock, std::chrono::duration<double>(std::min(wait, 0.05)));
         }

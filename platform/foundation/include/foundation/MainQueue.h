@@ -1,16 +1,14 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <queue>
 #include <thread>
-#include <vector>
 
 #include "foundation/Clock.h"
+#include "foundation/DeadlineQueue.h"
 #include "reactive/Scheduler.h"
 
 namespace foundation {
@@ -57,24 +55,12 @@ public:
     bool isCurrentThread() const;
 
 private:
-    struct Item {
-        double deadline;
-        std::uint64_t sequence;
-        std::function<void()> block;
-    };
-    struct Later {
-        bool operator()(const Item& a, const Item& b) const {
-            return a.deadline != b.deadline ? a.deadline > b.deadline : a.sequence > b.sequence;
-        }
-    };
-
-    std::optional<Item> popDue(double now);
+    std::optional<std::function<void()>> popDue(double now);
 
     std::shared_ptr<Clock> clock_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::priority_queue<Item, std::vector<Item>, Later> items_;
-    std::uint64_t nextSequence_ = 0;
+    detail::DeadlineQueue items_;
     mutable std::optional<std::thread::id> owner_;
 };
 

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <queue>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "foundation/Clock.h"
+#include "foundation/DeadlineQueue.h"
 #include "reactive/Scheduler.h"
 
 namespace foundation {
@@ -35,25 +33,13 @@ public:
     const std::string& label() const { return label_; }
 
 private:
-    struct Item {
-        double deadline;
-        std::uint64_t sequence;
-        std::function<void()> block;
-    };
-    struct Later {
-        bool operator()(const Item& a, const Item& b) const {
-            return a.deadline != b.deadline ? a.deadline > b.deadline : a.sequence > b.sequence;
-        }
-    };
-
     void run();
 
     std::string label_;
     std::shared_ptr<Clock> clock_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::priority_queue<Item, std::vector<Item>, Later> items_;
-    std::uint64_t nextSequence_ = 0;
+    detail::DeadlineQueue items_;
     bool stopping_ = false;
     std::thread worker_;
 };
