@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -55,11 +54,6 @@ public:
         for (const auto& entry : entries) {
             if (entry->active.exchange(false)) entry->subscriber.finish();
         }
-    }
-
-    bool hasSubscribers() const {
-        std::lock_guard lock(mutex_);
-        return !entries_.empty();
     }
 
 private:
