@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,13 +132,17 @@ TEST(PublishedTest, AssignmentFromInsideAHandlerReachesEverySubscriber) {
 }
 
 TEST(PublishedTest, SubscriptionOutlivingThePropertyIsHarmless) {
+    auto subscriberState = std::make_shared<int>(0);
     AnyCancellable subscription;
     {
         Published<int> property(1);
-        subscription = property.publisher().sink([](int) {});
+        subscription = property.publisher().sink([subscriberState](int) {});
     }
+    // The property let go of its subscriber; the subscription holds neither of them.
+    EXPECT_EQ(subscriberState.use_count(), 1);
+    EXPECT_TRUE(subscription);
     subscription.cancel();
-    SUCCEED();
+    EXPECT_FALSE(subscription);
 }
 
 }  // namespace
