@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Recorders.h"
-#include "TempFolder.h"
 #include "analytics/Analytics.h"
 #include "fundrel/Environment.h"
 #include "fundrel/ErrorTracker.h"
@@ -11,6 +10,7 @@
 #include "reactive/Just.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/startup/StartupSdks.h"
+#include "testsupport/TemporaryFolder.h"
 #include "world/AppWorld.h"
 #include "world/PlayFeedback.h"
 #include "world/YandexMetricaAnalyticsDrain.h"
@@ -107,7 +107,7 @@ protected:
 
     std::vector<std::string> calls() { return std::exchange(*log_, {}); }
 
-    testing::TempFolder folder_;
+    testsupport::TemporaryFolder folder_;
     std::shared_ptr<foundation::UserDefaults> defaults_ =
         std::make_shared<foundation::UserDefaults>(folder_.path() / "user-defaults.json");
     std::shared_ptr<Settings> settings_ = std::make_shared<Settings>(defaults_);

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "ScopedEnv.h"
-#include "TempFolder.h"
 #include "analytics/FacebookAnalyticsDrain.h"
 #include "analytics/FirebaseAnalyticsDrain.h"
 #include "analytics/TenjinAnalyticsDrain.h"
 #include "analytics/TraceAnalytics.h"
 #include "haptics/RecordingHapticBackend.h"
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TemporaryFolder.h"
 #include "world/AnalyticsLive.h"
 #include "world/AppWorld.h"
 #include "world/RemoteSettingsLive.h"
@@ -20,8 +20,8 @@ namespace {
 
 // The live world, built over a temporary data and config folder so no user file is read.
 TEST(LiveWorld, BuildsEveryServiceWithHapticsPreparedAndTheFiveDrainsInOrder) {
-    testing::TempFolder folder;
-    testing::ScopedEnv configHome("XDG_CONFIG_HOME", folder.path().string());
+    testsupport::TemporaryFolder folder;
+    testsupport::ScopedEnvironment configHome("XDG_CONFIG_HOME", folder.path().string());
     foundation::UserDefaults::setStandard(
         std::make_shared<foundation::UserDefaults>(folder.path() / "defaults.json"));
     auto recorder = std::make_shared<haptics::RecordingHapticBackend>();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "testsupport/TemporaryFolder.h"
 #include "world/FinishedTestsCoding.h"
 #include "world/Settings.h"
 
@@ -20,7 +20,7 @@ protected:
     std::shared_ptr<foundation::UserDefaults> open() {
         return std::make_shared<foundation::UserDefaults>(folder_.path() / "user-defaults.json");
     }
-    testing::TempFolder folder_;
+    testsupport::TemporaryFolder folder_;
 };
 
 TEST_F(SettingsStore, ACleanStoreGivesTheDefaults) {

@@ -8,9 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "ScopedEnv.h"
 #include "SoundsService.h"
-#include "TempFolder.h"
 #include "foundation/ManualClock.h"
 #include "foundation/ManualQueue.h"
 #include "foundation/SerialQueue.h"
@@ -18,6 +16,8 @@
 #include "media/AudioOutput.h"
 #include "media/DecodedAudioCache.h"
 #include "media/MixerAudioPlayer.h"
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace vistrel {
 namespace {
@@ -42,7 +42,7 @@ protected:
                 }});
     }
 
-    testing::TempFolder folder_;
+    testsupport::TemporaryFolder folder_;
     std::shared_ptr<Settings> settings_ = std::make_shared<Settings>(
         std::make_shared<foundation::UserDefaults>(folder_.path() / "defaults.json"));
     foundation::NotificationCenter center_;
@@ -55,8 +55,8 @@ TEST_F(SoundsRealPath, TheClickIsHeardThroughSdlsDiskDevice) {
     mainQueue_ = std::make_shared<foundation::MainQueue>(std::make_shared<foundation::SystemClock>());
     std::shared_ptr<media::AudioOutput> output;
     {
-        testing::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-        testing::ScopedEnv file("SDL_DISKAUDIOFILE", deviceFile.string());
+        testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+        testsupport::ScopedEnvironment file("SDL_DISKAUDIOFILE", deviceFile.string());
         output = media::AudioOutput::open(mainQueue_);
     }
     ASSERT_TRUE(output->hasDevice()) << output->deviceError();
@@ -90,7 +90,7 @@ TEST_F(SoundsRealPath, TheClickIsHeardThroughSdlsDiskDevice) {
 TEST_F(SoundsRealPath, WithoutADeviceTheServiceCarriesOn) {
     std::shared_ptr<media::AudioOutput> output;
     {
-        testing::ScopedEnv driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
+        testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
         output = media::AudioOutput::open(mainQueue_);
     }
     ASSERT_FALSE(output->hasDevice());

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "SoundsService.h"
-#include "TempFolder.h"
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/ManualClock.h"
 #include "foundation/ManualQueue.h"
 #include "fundrel/Assertions.h"
 #include "media/AudioError.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace vistrel {
 namespace {
@@ -107,7 +107,7 @@ protected:
     }
     Sound music() { return Sound{"theme.m4a", SoundType::music, 0.8f, true}; }
 
-    testing::TempFolder folder_;
+    testsupport::TemporaryFolder folder_;
     std::shared_ptr<Settings> settings_ = std::make_shared<Settings>(
         std::make_shared<foundation::UserDefaults>(folder_.path() / "defaults.json"));
     std::shared_ptr<foundation::ManualClock> clock_ = std::make_shared<foundation::ManualClock>();

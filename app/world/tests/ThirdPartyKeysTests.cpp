@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ScopedEnv.h"
-#include "TempFolder.h"
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TemporaryFolder.h"
 #include "world/ThirdPartyKeys.h"
 
 namespace vistrel {
@@ -54,7 +54,7 @@ TEST(ThirdPartyKeys, ComeFromTheEnvironmentOrTheSettingsFileAndMustBeWellFormed)
         {"unknown lines are ignored", "garbage\n=\napi = 1\n", {}, "", ""},
     };
     for (const auto& c : cases) {
-        testing::TempFolder folder;
+        testsupport::TemporaryFolder folder;
         auto file = folder.path() / "settings.conf";
         if (!c.file.empty()) std::ofstream(file) << c.file;
         auto environment = [&](const char* name) -> const char* {
@@ -68,7 +68,7 @@ TEST(ThirdPartyKeys, ComeFromTheEnvironmentOrTheSettingsFileAndMustBeWellFormed)
 }
 
 TEST(ThirdPartyKeys, LiveInTheUsersConfigFolder) {
-    testing::ScopedEnv configHome("XDG_CONFIG_HOME", "/tmp/config-home");
+    testsupport::ScopedEnvironment configHome("XDG_CONFIG_HOME", "/tmp/config-home");
     EXPECT_EQ(ThirdPartyKeys::configLocation(),
               std::filesystem::path("/tmp/config-home/vistrel/settings.conf"));
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "RecordingDrain.h"
-#include "TempFolder.h"
 #include "analytics/TraceAnalytics.h"
 #include "fundrel/Assertions.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace analytics {
 namespace {
@@ -36,7 +36,7 @@ protected:
         return analytics;
     }
 
-    testing::TempFolder folder_;
+    testsupport::TemporaryFolder folder_;
     std::shared_ptr<foundation::UserDefaults> store_ = openStore();
     std::shared_ptr<RecordingDrain> drain_ = std::make_shared<RecordingDrain>();
 };

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace analytics {
 namespace {
 
 TEST(HistoryAnalyticsTest, RecordsEveryEventItIsGivenWhetherSwitchedOnOrNot) {
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     auto store = std::make_shared<foundation::UserDefaults>(folder / "user-defaults.json");
     HistoryAnalytics history(store);
     EXPECT_FALSE(history.isEnabled());

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeNotificationCenter.h"
-#include "testsupport/ManualMainQueue.h"
-#include "TemporaryFolder.h"
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
 #include "notifications/NotificationsClient.h"
+#include "testsupport/ManualMainQueue.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace notifications {
 namespace {
@@ -56,7 +56,7 @@ protected:
 
     std::optional<std::string> stored() const { return defaults->getString(LiveClient::statusKey); }
 
-    TemporaryFolder folder;
+    testsupport::TemporaryFolder folder;
     ManualMainQueue main;
     std::shared_ptr<foundation::UserDefaults> defaults =
         std::make_shared<foundation::UserDefaults>(folder / "user-defaults.json");

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackHttpServer.h"
-#include "testsupport/ManualMainQueue.h"
 #include "ObservedRemoteConfig.h"
-#include "TemporaryFolder.h"
 #include "TestSettings.h"
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
 #include "remote_settings/FirebaseRemoteService.h"
 #include "services/remoteconfig/LiveRemoteConfig.h"
+#include "testsupport/ManualMainQueue.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace remote_settings {
 namespace {
@@ -51,7 +51,7 @@ protected:
         finishFetch();
     }
 
-    TemporaryFolder folder;
+    testsupport::TemporaryFolder folder;
     ManualMainQueue main;
     std::shared_ptr<foundation::ManualClock> backendClock = std::make_shared<foundation::ManualClock>();
     LoopbackHttpServer server;

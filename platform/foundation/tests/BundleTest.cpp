@@ -4,17 +4,15 @@
 
 #include <fstream>
 
-#include "ScopedEnvironment.h"
-#include "TempFolder.h"
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace foundation {
 namespace {
 
-using testing::TempFolder;
-
 class BundleTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    testsupport::TemporaryFolder folder;
 
     void touch(const std::filesystem::path& relative) {
         auto path = folder.path() / relative;
@@ -73,7 +71,7 @@ TEST_F(BundleTest, LocatesResourcesBesideTheExecutableThenInTheInstalledShareFol
 TEST_F(BundleTest, MainBundleFollowsTheOverrideAndTestsMaySetItsFolder) {
     touch("env/a.txt");
     touch("set/b.txt");
-    testing::ScopedEnvironment environment;
+    testsupport::ScopedEnvironment environment;
     environment.set("VISTREL_RESOURCES", (folder / "env").string());
     Bundle::setMainResourcePath(std::nullopt);  // resolve afresh, from the override
     EXPECT_EQ(Bundle::main().resourcePath(), folder / "env");

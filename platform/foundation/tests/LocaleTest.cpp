@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ScopedEnvironment.h"
+#include "testsupport/ScopedEnvironment.h"
 
 namespace foundation {
 namespace {
@@ -64,7 +64,7 @@ TEST(LocaleTest, ReadsLanguageThenTheMessageLocale) {
 }
 
 TEST(LocaleTest, ReadsTheProcessEnvironment) {
-    testing::ScopedEnvironment environment;
+    testsupport::ScopedEnvironment environment;
     environment.set("LANGUAGE", "nb_NO:nn");
     environment.set("LC_ALL", std::nullopt);
     environment.set("LC_MESSAGES", std::nullopt);
@@ -78,7 +78,7 @@ TEST(LocaleTest, TestsCanReplaceThePreferredLanguages) {
     Locale::setPreferredLanguages(std::vector<std::string>{});
     EXPECT_THAT(Locale::preferredLanguages(), IsEmpty());
     Locale::setPreferredLanguages(std::nullopt);
-    testing::ScopedEnvironment environment;
+    testsupport::ScopedEnvironment environment;
     environment.set("LANGUAGE", std::nullopt);
     environment.set("LC_ALL", "ja_JP.UTF-8");
     EXPECT_THAT(Locale::preferredLanguages(), ElementsAre("ja-JP"));

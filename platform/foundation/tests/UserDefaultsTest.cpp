@@ -13,20 +13,19 @@
 #include <thread>
 #include <vector>
 
-#include "ScopedEnvironment.h"
-#include "TempFolder.h"
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace foundation {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Optional;
-using testing::ScopedEnvironment;
-using testing::TempFolder;
+using testsupport::ScopedEnvironment;
 
 class UserDefaultsTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    testsupport::TemporaryFolder folder;
     std::filesystem::path file = folder / "prefs" / "user-defaults.json";
 
     void writeFile(const std::string& contents) {
@@ -293,7 +292,7 @@ TEST(UserDefaultsLocationTest, FollowsTheBaseDirectoryRules) {
 }
 
 TEST(UserDefaultsStandardTest, TestsInstallTheirOwnStandardStore) {
-    TempFolder folder;
+    testsupport::TemporaryFolder folder;
     auto mine = std::make_shared<UserDefaults>(folder / "defaults.json");
     UserDefaults::setStandard(mine);
     EXPECT_EQ(UserDefaults::standard(), mine);

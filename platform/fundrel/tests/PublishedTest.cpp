@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "fundrel/DataUserDefaultsStorage.h"
 #include "fundrel/StandardUserDefaultsStorage.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace fundrel {
 namespace {
@@ -51,7 +51,7 @@ std::optional<Tests> decodeTests(const Data& bytes) {
 
 class PersistedPublishedTest : public ::testing::Test {
 protected:
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     std::shared_ptr<UserDefaults> defaults = std::make_shared<UserDefaults>(folder / "defaults.json");
 
     // A fresh store over the same file, as after a restart.

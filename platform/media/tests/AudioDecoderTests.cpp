@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "TempFolder.h"
 #include "ToneFile.h"
 #include "media/AudioDecoder.h"
 #include "media/AudioError.h"
 #include "media/DecodedAudioCache.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace media {
 namespace {
@@ -32,7 +32,7 @@ int upwardCrossings(const DecodedAudio& audio, std::size_t fromFrame, std::size_
 }
 
 TEST(AudioDecoder, DecodesAacInMp4ToStereoPcmOfTheRightLengthAndPitch) {
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     auto path = folder.path() / "tone.m4a";
     testing::writeToneM4a(path, 441, 0.5, 0.5);
 
@@ -48,7 +48,7 @@ TEST(AudioDecoder, DecodesAacInMp4ToStereoPcmOfTheRightLengthAndPitch) {
 }
 
 TEST(AudioDecoder, UnreadableFilesAreErrors) {
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     auto text = folder.path() / "notes.m4a";
     std::ofstream(text) << "this is not a sound";
     auto empty = folder.path() / "empty.m4a";
@@ -60,7 +60,7 @@ TEST(AudioDecoder, UnreadableFilesAreErrors) {
 }
 
 TEST(AudioDecoder, ATruncatedFileIsAnErrorOrGivesItsReadableStart) {
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     auto path = folder.path() / "tone.m4a";
     testing::writeToneM4a(path, 441, 0.5, 0.5);
     auto cut = folder.path() / "cut.m4a";
@@ -76,7 +76,7 @@ TEST(AudioDecoder, ATruncatedFileIsAnErrorOrGivesItsReadableStart) {
 }
 
 TEST(DecodedAudioCache, DecodesEachFileOnce) {
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     auto path = folder.path() / "tone.m4a";
     testing::writeToneM4a(path, 441, 0.1, 0.5);
     DecodedAudioCache cache;
@@ -89,7 +89,7 @@ TEST(DecodedAudioCache, DecodesEachFileOnce) {
 }
 
 TEST(DecodedAudioCache, AFailedDecodeIsNotRemembered) {
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     auto path = folder.path() / "later.m4a";
     DecodedAudioCache cache;
 

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "TempFolder.h"
 #include "ToneFile.h"
 #include "foundation/MainQueue.h"
 #include "foundation/ManualClock.h"
@@ -18,6 +17,8 @@
 #include "media/AudioOutput.h"
 #include "media/DecodedAudioCache.h"
 #include "media/MixerAudioPlayer.h"
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace media {
 namespace {
@@ -32,39 +33,19 @@ public:
     bool allSuccessful = true;
 };
 
-// Sets an environment variable for the scope of a test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (previous_) {
-            setenv(name_, previous_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
-
 // No sound device: an SDL driver that does not exist makes opening fail, as on a CI machine.
 class DevicelessPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::writeToneM4a(tone_, 441, 0.5, 0.5);
-        ScopedEnv driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
+        testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
         output_ = AudioOutput::open(queue_);
         player_ = MixerAudioPlayer::make(tone_, output_);
         player_->setDelegate(delegate_);
     }
     void advance(double seconds) { queue_->advance(*clock_, seconds); }
 
-    testing::TempFolder folder_;
+    testsupport::TemporaryFolder folder_;
     std::filesystem::path tone_ = folder_.path() / "tone.m4a";
     std::shared_ptr<foundation::ManualClock> clock_ = std::make_shared<foundation::ManualClock>();
     std::shared_ptr<foundation::MainQueue> queue_ = std::make_shared<foundation::MainQueue>(clock_);
@@ -164,10 +145,10 @@ TEST_F(DevicelessPlayer, AReleasedPlayerNeverReports) {
 }
 
 TEST(MixerAudioPlayer, AFileThatCannotBeDecodedIsAnError) {
-    testing::TempFolder folder;
+    testsupport::TemporaryFolder folder;
     std::ofstream(folder.path() / "bad.m4a") << "not audio";
     auto queue = std::make_shared<foundation::MainQueue>(std::make_shared<foundation::ManualClock>());
-    ScopedEnv driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
+    testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
     auto output = AudioOutput::open(queue);
     EXPECT_THROW(MixerAudioPlayer::make(folder.path() / "bad.m4a", output), AudioError);
     EXPECT_THROW(MixerAudioPlayer::make(folder.path() / "missing.m4a", output), AudioError);
@@ -178,8 +159,8 @@ class DiskDevicePlayer : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::writeToneM4a(tone_, 441, 0.2, 0.5);
-        ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-        ScopedEnv file("SDL_DISKAUDIOFILE", output_file_.string());
+        testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+        testsupport::ScopedEnvironment file("SDL_DISKAUDIOFILE", output_file_.string());
         output_ = AudioOutput::open(queue_);
         ASSERT_TRUE(output_->hasDevice()) << output_->deviceError();
     }
@@ -217,7 +198,7 @@ protected:
         return peak;
     }
 
-    testing::TempFolder folder_;
+    testsupport::TemporaryFolder folder_;
     std::filesystem::path tone_ = folder_.path() / "tone.m4a";
     std::filesystem::path output_file_ = folder_.path() / "device.raw";
     std::shared_ptr<foundation::MainQueue> queue_ =
@@ -277,9 +258,9 @@ TEST_F(DiskDevicePlayer, ManyPlayersOverlapAndStopWithoutDeadlock) {
 }
 
 TEST(AudioOutput, OnlyOneOutputHoldsTheDevice) {
-    testing::TempFolder folder;
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv file("SDL_DISKAUDIOFILE", (folder.path() / "device.raw").string());
+    testsupport::TemporaryFolder folder;
+    testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    testsupport::ScopedEnvironment file("SDL_DISKAUDIOFILE", (folder.path() / "device.raw").string());
     auto queue = std::make_shared<foundation::MainQueue>(std::make_shared<foundation::ManualClock>());
 
     auto first = AudioOutput::open(queue);

@@ -11,6 +11,7 @@
 #include "foundation/ManualClock.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/analytics/SdkEventLog.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 
 namespace services {
@@ -119,20 +120,13 @@ TEST_F(SdkEventLogTest, AnUnwritableLocationCostsTheRecordNotTheCaller) {
 }
 
 TEST(SdkEventLogLocationTest, LivesInTheUsersDataFolder) {
-    const char* previous = std::getenv("XDG_DATA_HOME");
-    std::string saved = previous ? previous : "";
-    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    testsupport::ScopedEnvironment environment("XDG_DATA_HOME", "/data/home");
     EXPECT_EQ(SdkEventLog::standardLocation(), fs::path("/data/home/vistrel/sdk-events.jsonl"));
     // A relative XDG_DATA_HOME is ignored, as the base-directory rules say.
-    ::setenv("XDG_DATA_HOME", "relative", 1);
+    environment.set("XDG_DATA_HOME", "relative");
     const char* home = std::getenv("HOME");
     if (home) {
         EXPECT_EQ(SdkEventLog::standardLocation(), fs::path(home) / ".local/share/vistrel/sdk-events.jsonl");
-    }
-    if (previous) {
-        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    } else {
-        ::unsetenv("XDG_DATA_HOME");
     }
 }
 

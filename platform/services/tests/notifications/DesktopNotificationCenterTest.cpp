@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/ManualClock.h"
+#include "testsupport/ScopedEnvironment.h"
 
 namespace services {
 namespace {
@@ -63,18 +64,11 @@ TEST_F(DesktopNotificationCenterTest, WithoutASessionBusItIsDeniedAndNeverBlocks
 }
 
 TEST_F(DesktopNotificationCenterTest, TheEnvironmentsBusAddressIsUsedWhenNoneIsGiven) {
-    const char* previous = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const std::string saved = previous ? previous : "";
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vistrel-test-bus", 1);
+    testsupport::ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vistrel-test-bus");
     auto center = DesktopNotificationCenter::make();
     std::promise<NotificationSettings> settings;
     center->getNotificationSettings([&](NotificationSettings s) { settings.set_value(s); });
     EXPECT_EQ(settings.get_future().get().authorizationStatus, NotificationAuthorizationStatus::denied);
-    if (previous) {
-        setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
-    } else {
-        unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
 }
 
 TEST_F(DesktopNotificationCenterTest, RequestsAreDeliveredWhenDueAndNotBefore) {

@@ -5,8 +5,8 @@
 #include <future>
 #include <thread>
 
-#include "TemporaryFolder.h"
 #include "foundation/ManualClock.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace services {
 namespace {
@@ -43,7 +43,7 @@ protected:
         return config.configValue(key).stringValue().value_or("<none>");
     }
 
-    TemporaryFolder folder;
+    testsupport::TemporaryFolder folder;
     std::shared_ptr<foundation::ManualClock> clock = std::make_shared<foundation::ManualClock>();
 };
 

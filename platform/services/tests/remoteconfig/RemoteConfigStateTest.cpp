@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TemporaryFolder.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace services {
 namespace {
 
 TEST(RemoteConfigState, RoundTripsThroughItsFile) {
-    TemporaryFolder folder;
+    testsupport::TemporaryFolder folder;
     RemoteConfigState state;
     state.fetched = {{"source", "remote"}, {"user_cohort", "b"}};
     state.active = {{"source", "local"}};
@@ -22,7 +22,7 @@ TEST(RemoteConfigState, RoundTripsThroughItsFile) {
 }
 
 TEST(RemoteConfigState, UnreadableFilesStartFromTheEmptyState) {
-    TemporaryFolder folder;
+    testsupport::TemporaryFolder folder;
     const std::string contents[] = {
         "",
         "{ not json",
@@ -39,7 +39,7 @@ TEST(RemoteConfigState, UnreadableFilesStartFromTheEmptyState) {
 }
 
 TEST(RemoteConfigState, AnUnknownFetchStatusReadsAsNoFetchYet) {
-    TemporaryFolder folder;
+    testsupport::TemporaryFolder folder;
     auto state = RemoteConfigState::load(
         folder.write("state.json", R"({"active": {"a": "b"}, "lastFetchStatus": 9})"));
     EXPECT_EQ(state.lastFetchStatus, RemoteConfigFetchStatus::noFetchYet);

@@ -6,18 +6,21 @@
 #include <utility>
 #include <vector>
 
-namespace foundation::testing {
+namespace testsupport {
 
-// Sets or clears environment variables for one test and puts the old values back afterwards.
+// Sets or clears environment variables for one test and puts the old values (or their absence)
+// back afterwards, also when a failed assertion ends the test early.
 class ScopedEnvironment {
 public:
     ScopedEnvironment() = default;
+    ScopedEnvironment(const std::string& name, const std::optional<std::string>& value) { set(name, value); }
     ~ScopedEnvironment() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) apply(it->first, it->second);
     }
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
+    // No value clears the variable.
     void set(const std::string& name, const std::optional<std::string>& value) {
         const char* old = std::getenv(name.c_str());
         saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
@@ -36,4 +39,4 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-}  // namespace foundation::testing
+}  // namespace testsupport

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "testsupport/TemporaryFolder.h"
-
-namespace vistrel::testing {
-using TempFolder = testsupport::TemporaryFolder;
-}  // namespace vistrel::testing

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "testsupport/TemporaryFolder.h"
-
-namespace analytics::testing {
-using TempFolder = testsupport::TemporaryFolder;
-}  // namespace analytics::testing

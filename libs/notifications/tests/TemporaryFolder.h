@@ -1,5 +1,0 @@
-#pragma once
-
-#include "testsupport/TemporaryFolder.h"
-
-using testsupport::TemporaryFolder;
