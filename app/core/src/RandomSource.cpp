@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/FatalError.h"
-#include "core/Replaceable.h"
+#include "foundation/Replaceable.h"
 
 namespace vistrel {
 namespace {
@@ -17,8 +17,8 @@ std::uint64_t systemWord() {
     return (std::uint64_t{device()} << 32) | std::uint64_t{device()};
 }
 
-Replaceable<RandomSource::Generator>& installedGenerator() {
-    static Replaceable<RandomSource::Generator> generator;
+foundation::Replaceable<RandomSource::Generator>& installedGenerator() {
+    static foundation::Replaceable<RandomSource::Generator> generator;
     return generator;
 }
 

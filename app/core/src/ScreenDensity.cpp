@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "core/Replaceable.h"
+#include "foundation/Replaceable.h"
 
 namespace vistrel {
 namespace {
 
-Replaceable<ScreenDensity::Lookup>& installedLookup() {
-    static Replaceable<ScreenDensity::Lookup> lookup;
+foundation::Replaceable<ScreenDensity::Lookup>& installedLookup() {
+    static foundation::Replaceable<ScreenDensity::Lookup> lookup;
     return lookup;
 }
 

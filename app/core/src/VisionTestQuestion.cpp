@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "core/Capitalized.h"
-#include "core/Replaceable.h"
+#include "foundation/Replaceable.h"
 
 namespace vistrel {
 namespace {
 
-Replaceable<VisionTestQuestion::AnswerWordsLookup>& installedLookup() {
-    static Replaceable<VisionTestQuestion::AnswerWordsLookup> lookup;
+foundation::Replaceable<VisionTestQuestion::AnswerWordsLookup>& installedLookup() {
+    static foundation::Replaceable<VisionTestQuestion::AnswerWordsLookup> lookup;
     return lookup;
 }
 

@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "core/FatalError.h"
-#include "core/Replaceable.h"
+#include "foundation/Replaceable.h"
 #include "resources/BundleToken.h"
 
 namespace vistrel {
 
 namespace {
 
-Replaceable<std::optional<FontStyle::FontSystem>>& installedSystem() {
-    static Replaceable<std::optional<FontStyle::FontSystem>> system;
+foundation::Replaceable<std::optional<FontStyle::FontSystem>>& installedSystem() {
+    static foundation::Replaceable<std::optional<FontStyle::FontSystem>> system;
     return system;
 }
 

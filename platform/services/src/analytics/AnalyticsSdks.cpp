@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "InstalledSlot.h"
+#include "foundation/Replaceable.h"
 #include "services/analytics/LoggingAppEvents.h"
 #include "services/analytics/LoggingCrashlytics.h"
 #include "services/analytics/LoggingFirebaseAnalytics.h"
@@ -11,8 +11,8 @@
 namespace services {
 namespace {
 
-InstalledSlot<std::optional<AnalyticsSdks>>& installed() {
-    static InstalledSlot<std::optional<AnalyticsSdks>> slot;
+foundation::Replaceable<std::optional<AnalyticsSdks>>& installed() {
+    static foundation::Replaceable<std::optional<AnalyticsSdks>> slot;
     return slot;
 }
 
@@ -30,11 +30,11 @@ AnalyticsSdks AnalyticsSdks::live() {
 }
 
 AnalyticsSdks AnalyticsSdks::current() {
-    return *installed().get(&live);
+    return *installed().currentOr(&live);
 }
 
 AnalyticsSdks AnalyticsSdks::install(AnalyticsSdks sdks) {
-    auto previous = installed().exchange(std::move(sdks));
+    auto previous = installed().replace(std::move(sdks));
     return previous ? std::move(*previous) : live();
 }
 

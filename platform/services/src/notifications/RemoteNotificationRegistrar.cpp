@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "InstalledSlot.h"
+#include "foundation/Replaceable.h"
 
 namespace services {
 namespace {
@@ -16,19 +16,19 @@ private:
     std::atomic<bool> asked_ = false;
 };
 
-InstalledSlot<std::shared_ptr<RemoteNotificationRegistrar>>& installed() {
-    static InstalledSlot<std::shared_ptr<RemoteNotificationRegistrar>> slot;
+foundation::Replaceable<std::shared_ptr<RemoteNotificationRegistrar>>& installed() {
+    static foundation::Replaceable<std::shared_ptr<RemoteNotificationRegistrar>> slot;
     return slot;
 }
 
 }  // namespace
 
 std::shared_ptr<RemoteNotificationRegistrar> RemoteNotificationRegistrar::shared() {
-    return installed().get([] { return std::make_shared<DesktopRemoteNotificationRegistrar>(); });
+    return installed().currentOr([] { return std::make_shared<DesktopRemoteNotificationRegistrar>(); });
 }
 
 void RemoteNotificationRegistrar::install(std::shared_ptr<RemoteNotificationRegistrar> registrar) {
-    installed().exchange(std::move(registrar));
+    installed().replace(std::move(registrar));
 }
 
 }  // namespace services

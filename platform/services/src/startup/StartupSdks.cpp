@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "InstalledSlot.h"
+#include "foundation/Replaceable.h"
 #include "services/metrica/LoggingYandexMetrica.h"
 #include "services/startup/LoggingFacebookCore.h"
 #include "services/startup/LoggingFirebaseApp.h"
@@ -11,8 +11,8 @@
 namespace services {
 namespace {
 
-InstalledSlot<std::optional<StartupSdks>>& installed() {
-    static InstalledSlot<std::optional<StartupSdks>> slot;
+foundation::Replaceable<std::optional<StartupSdks>>& installed() {
+    static foundation::Replaceable<std::optional<StartupSdks>> slot;
     return slot;
 }
 
@@ -31,11 +31,11 @@ StartupSdks StartupSdks::live() {
 }
 
 StartupSdks StartupSdks::current() {
-    return *installed().get(&live);
+    return *installed().currentOr(&live);
 }
 
 std::optional<StartupSdks> StartupSdks::install(std::optional<StartupSdks> sdks) {
-    return installed().exchange(std::move(sdks));
+    return installed().replace(std::move(sdks));
 }
 
 }  // namespace services

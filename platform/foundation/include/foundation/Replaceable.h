@@ -1,0 +1,39 @@
+#pragma once
+
+#include <mutex>
+#include <utility>
+
+namespace foundation {
+
+// A process-wide value that hosts, tests or a later layer replace (a service, a lookup, a
+// generator), read and replaced under one lock from any thread. Readers get a copy, so a
+// replacement never pulls a value from under a caller still using it. `T` is something that may
+// be empty (a shared_ptr, a std::function, an optional): empty stands for "nothing installed".
+template <class T>
+class Replaceable {
+public:
+    T current() const {
+        std::lock_guard lock(mutex_);
+        return value_;
+    }
+
+    // What is installed, or else `makeDefault()`, which stays installed from then on.
+    template <class MakeDefault>
+    T currentOr(MakeDefault&& makeDefault) {
+        std::lock_guard lock(mutex_);
+        if (!value_) value_ = makeDefault();
+        return value_;
+    }
+
+    // Installs `value` and returns the one it replaces.
+    T replace(T value) {
+        std::lock_guard lock(mutex_);
+        return std::exchange(value_, std::move(value));
+    }
+
+private:
+    mutable std::mutex mutex_;
+    T value_{};
+};
+
+}  // namespace foundation
