@@ -13,8 +13,8 @@ struct VisionTestQuestion {
     std::vector<std::string> options;  // Yes, then No
 
     // The localized words of the keys "yes" and "no" (string table "General"), before they are
-    // capitalized. The resources layer installs its lookup at start-up, before the first table is
-    // built; until then the keys stand for themselves.
+    // capitalized. The question screens install the strings table's lookup before the first table
+    // is built; without a lookup the keys stand for themselves.
     struct AnswerWords {
         std::string yes;
         std::string no;

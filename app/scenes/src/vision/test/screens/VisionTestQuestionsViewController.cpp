@@ -5,6 +5,7 @@
 
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
+#include "scenes/vision/test/screens/LiveAnswerWords.h"
 #include "scenes/vision/test/screens/VisionTestQuestionsEngine.h"
 #include "ui/Make.h"
 
@@ -12,6 +13,7 @@ namespace vistrel {
 namespace {
 
 std::vector<VisionTestQuestion> questionsOf(VisionTest test) {
+    installLiveAnswerWordsIfNone();
     switch (test) {
         case VisionTest::visualField:
             return VisionTestQuestion::visualField();
