@@ -1,6 +1,6 @@
 #include "kit/PressableButton.h"
 
-#include "ui/ViewAnimation.h"
+#include "kit/PressAnimation.h"
 
 namespace vistrel {
 
@@ -13,12 +13,10 @@ PressableButton::PressableButton(const ui::Rect& frame) : fundrel::ExtendedButto
 }
 
 void PressableButton::setHighlighted(bool highlighted) {
-    bool changed = highlighted != isHighlighted();
+    const bool before = isHighlighted();
     fundrel::ExtendedButton::setHighlighted(highlighted);
     // Tracking repeats the same state on every move; only a change starts the animation.
-    if (!changed) return;
-    double scale = highlighted ? pressScale_ : 1.0;
-    ui::ViewAnimation::animate(pressDuration_, [this, scale] { setTransform(ui::Transform::scale(scale)); });
+    if (isHighlighted() != before) animatePress(*this, *this);
 }
 
 }  // namespace vistrel

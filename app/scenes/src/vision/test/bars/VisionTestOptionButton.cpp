@@ -4,9 +4,9 @@
 #include "haptics/HapticSignal.h"
 #include "kit/AddAction.h"
 #include "kit/ApplyShadow.h"
+#include "kit/PressAnimation.h"
 #include "kit/UpdateShadowPath.h"
 #include "resources/Asset.h"
-#include "ui/ViewAnimation.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "world/PlayFeedback.h"
@@ -56,12 +56,8 @@ void VisionTestOptionButton::didConstruct() {
 void VisionTestOptionButton::setHighlighted(bool highlighted) {
     const bool before = isHighlighted();
     ui::Control::setHighlighted(highlighted);
-    const bool pressed = isHighlighted();
     // Tracking repeats the same state on every move; only a change starts the animation.
-    if (pressed == before) return;
-    ui::ViewAnimation::animate(pressDuration(), [this, pressed] {
-        setTransform(pressed ? ui::Transform::scale(pressScale()) : ui::Transform::identity());
-    });
+    if (isHighlighted() != before) animatePress(*this, *this);
 }
 
 void VisionTestOptionButton::layoutSubviews() {

@@ -1,0 +1,14 @@
+#include "kit/PressAnimation.h"
+
+#include "ui/ViewAnimation.h"
+
+namespace vistrel {
+
+void animatePress(ui::View& view, const Pressable& pressable) {
+    const auto transform =
+        pressable.isPressed() ? ui::Transform::scale(pressable.pressScale()) : ui::Transform::identity();
+    ui::ViewAnimation::animate(pressable.pressDuration(),
+                               [&view, transform] { view.setTransform(transform); });
+}
+
+}  // namespace vistrel
