@@ -25,12 +25,18 @@ void GraphicsContext::fillRect(const Rect& rect, Color color) const {
     cairo_fill(cr_);
 }
 
-void GraphicsContext::stroke(const Path& path, Color color, double width) const {
+void GraphicsContext::stroke(const Path& path, Color color, double width, LineCap cap, LineJoin join) const {
     if (color.a <= 0 || width <= 0 || path.isEmpty()) return;
     cairo_new_path(cr_);
     path.addTo(cr_);
     setSourceColor(color);
     cairo_set_line_width(cr_, width);
+    cairo_set_line_cap(cr_, cap == LineCap::butt    ? CAIRO_LINE_CAP_BUTT
+                            : cap == LineCap::round ? CAIRO_LINE_CAP_ROUND
+                                                    : CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_join(cr_, join == LineJoin::miter   ? CAIRO_LINE_JOIN_MITER
+                             : join == LineJoin::round ? CAIRO_LINE_JOIN_ROUND
+                                                       : CAIRO_LINE_JOIN_BEVEL);
     cairo_stroke(cr_);
 }
 

@@ -1,7 +1,5 @@
 #include "ui/ShapeLayer.h"
 
-#include <cairo.h>
-
 #include "ui/GraphicsContext.h"
 
 namespace ui {
@@ -45,16 +43,7 @@ void ShapeLayer::setLineJoin(LineJoin join) {
 void ShapeLayer::drawContent(GraphicsContext& context) const {
     if (!path_) return;
     context.fill(*path_, fill_);
-    if (stroke_) {
-        cairo_t* cr = context.cairo();
-        cairo_set_line_cap(cr, cap_ == LineCap::butt    ? CAIRO_LINE_CAP_BUTT
-                               : cap_ == LineCap::round ? CAIRO_LINE_CAP_ROUND
-                                                        : CAIRO_LINE_CAP_SQUARE);
-        cairo_set_line_join(cr, join_ == LineJoin::miter   ? CAIRO_LINE_JOIN_MITER
-                                : join_ == LineJoin::round ? CAIRO_LINE_JOIN_ROUND
-                                                           : CAIRO_LINE_JOIN_BEVEL);
-        context.stroke(*path_, *stroke_, lineWidth_);
-    }
+    if (stroke_) context.stroke(*path_, *stroke_, lineWidth_, cap_, join_);
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "ui/GraphicsContext.h"
 #include "ui/ImageView.h"
 #include "ui/Renderer.h"
+#include "ui/ShapeLayer.h"
 #include "ui/View.h"
 
 namespace ui {
@@ -104,6 +105,25 @@ TEST_F(Rendering, BorderIsDrawnInsideTheBoundsOverSubviews) {
     expectColor(at(21, 50), Color::black());
     expectColor(at(25, 50), Color::red());
     expectColor(at(19, 50), Color::white());
+}
+
+TEST_F(Rendering, AStrokesCapsAndJoinsStayWithIt) {
+    // A shape stroked with round joins on a layer that also has a square border: the border,
+    // stroked after the shape, keeps its square corners.
+    auto shape = std::make_shared<ShapeLayer>();
+    shape->setFrame({0, 0, 40, 40});
+    shape->setPath(Path::roundedRect({15, 15, 10, 10}, 0));
+    shape->setFillColor(Color::clear());
+    shape->setStrokeColor(Color::red());
+    shape->setLineWidth(6);
+    shape->setLineJoin(LineJoin::round);
+    shape->setLineCap(LineCap::round);
+    shape->setBorderWidth(8);
+    shape->setBorderColor(Color::black());
+    add({0, 0, 40, 40}, Color::clear())->layer().addSublayer(shape);
+    expectColor(at(0.6, 0.6), Color::black());
+    expectColor(at(12.1, 12.1), Color::white());  // the shape's own joins are round
+    expectColor(at(13, 20), Color::red());
 }
 
 TEST_F(Rendering, TemplateImagesTakeTheTintOfTheirView) {

@@ -5,6 +5,7 @@
 #include "ui/Color.h"
 #include "ui/ContentMode.h"
 #include "ui/Image.h"
+#include "ui/LineStyle.h"
 #include "ui/Path.h"
 #include "ui/Rect.h"
 
@@ -36,7 +37,9 @@ public:
     void setSourceColor(Color color) const;
     void fill(const Path& path, Color color) const;
     void fillRect(const Rect& rect, Color color) const;
-    void stroke(const Path& path, Color color, double width) const;
+    // Every stroke sets its own cap and join, so no stroke inherits another's.
+    void stroke(const Path& path, Color color, double width, LineCap cap = LineCap::butt,
+                LineJoin join = LineJoin::miter) const;
 
     // Draws an image stretched to `rect` (nine-slice when resizable); a template image is drawn
     // in `tint` (the context's tint when none is given).

@@ -3,11 +3,9 @@
 #include <optional>
 
 #include "ui/Layer.h"
+#include "ui/LineStyle.h"
 
 namespace ui {
-
-enum class LineCap { butt, round, square };
-enum class LineJoin { miter, round, bevel };
 
 // Fills and strokes a path, in the layer's bounds coordinates.
 class ShapeLayer : public Layer {
