@@ -1,34 +1,21 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analytics/Analytics.h"
 #include "analytics/TraceAnalytics.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace analytics {
 namespace {
 
 // A store in a fresh temporary folder, removed when the benchmark ends.
-class TemporaryStore {
-public:
-    TemporaryStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vistrel-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) folder_ = pattern;
-        store = std::make_shared<foundation::UserDefaults>(folder_ / "user-defaults.json");
-    }
-    ~TemporaryStore() {
-        store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::shared_ptr<foundation::UserDefaults> store;
-
-private:
-    std::filesystem::path folder_;
+struct TemporaryStore {
+    testsupport::TemporaryFolder folder;
+    std::shared_ptr<foundation::UserDefaults> store =
+        std::make_shared<foundation::UserDefaults>(folder / "user-defaults.json");
 };
 
 std::unique_ptr<Analytics> fiveTraceDrains(std::shared_ptr<foundation::UserDefaults> store) {

@@ -1,28 +1,22 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "foundation/UserDefaults.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace {
 
 // A store of `keys` members in a fresh temporary folder, as large as the application's is.
 struct Store {
-    std::filesystem::path folder;
-    foundation::UserDefaults* defaults = nullptr;
+    testsupport::TemporaryFolder folder;
+    std::unique_ptr<foundation::UserDefaults> defaults =
+        std::make_unique<foundation::UserDefaults>(folder / "user-defaults.json");
 
     explicit Store(int keys) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vistrel-bench-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        defaults = new foundation::UserDefaults(folder / "user-defaults.json");
         for (int i = 0; i < keys; ++i)
             defaults->setString("disposable_event_Event " + std::to_string(i), "x");
-    }
-    ~Store() {
-        delete defaults;
-        std::filesystem::remove_all(folder);
     }
 };
 
