@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Recorders.h"
@@ -40,9 +41,11 @@ private:
 class ErrorDrain final : public analytics::AnalyticsDrain {
 public:
     void log(const analytics::AnalyticsEvent& event) override {
-        if (const auto* failure = event.asError()) errors.push_back(failure->error);
+        if (const auto* failure = event.asError())
+            errors.push_back(failure->error.domain + " " + std::to_string(failure->error.code) + " " +
+                             failure->error.description);
     }
-    std::vector<fundrel::Error> errors;
+    std::vector<std::string> errors;  // "domain code description"
 };
 
 // A world of the test's own: a temporary store, recording SDKs and services, all writing into one
@@ -197,9 +200,8 @@ TEST_F(AppWorldTest, TheErrorTrackerIsInstalledBeforeTheSdksStart) {
 
     // An error reported after start-up reaches analytics as an error event, which Metrica ignores.
     calls();
-    const fundrel::Error broken{"io.vistrel", 3, {}, "broken"};
-    fundrel::errorTracker()->track(broken);
-    EXPECT_EQ(errors_->errors, std::vector<fundrel::Error>{broken});
+    fundrel::errorTracker()->track(fundrel::Error{"io.vistrel", 3, {}, "broken"});
+    EXPECT_EQ(errors_->errors, std::vector<std::string>{"io.vistrel 3 broken"});
     EXPECT_TRUE(calls().empty());
 }
 
