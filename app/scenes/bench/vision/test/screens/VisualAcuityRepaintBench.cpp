@@ -5,10 +5,10 @@
 
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/vision/test/screens/VisualAcuityTestViewController.h"
-#include "ui/DeviceProfile.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Make.h"
-#include "ui/Renderer.h"
+#include "ui/drawing/Renderer.h"
+#include "ui/hosts/DeviceProfile.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Make.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "kit/RemoveAllArrangedSubviews.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
-#include "ui/Make.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 

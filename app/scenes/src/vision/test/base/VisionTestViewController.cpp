@@ -16,11 +16,11 @@
 #include "scenes/vision/test/instruction/VisionTestInstruction.h"
 #include "scenes/vision/test/instruction/VisionTestInstructionPopup.h"
 #include "scenes/vision/test/result/VisionTestResultViewController.h"
-#include "ui/Make.h"
-#include "ui/Window.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/Make.h"
+#include "ui/views/Window.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {

@@ -2,7 +2,7 @@
 
 #include "resources/ImageAsset.h"
 #include "scenes/vision/test/instruction/VisionTestInstruction.h"
-#include "ui/ImageView.h"
+#include "ui/controls/ImageView.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/Eye.h"
 #include "scenes/vision/test/instruction/VisionTestInstructionPageView.h"
-#include "ui/ImageView.h"
+#include "ui/controls/ImageView.h"
 
 namespace vistrel {
 

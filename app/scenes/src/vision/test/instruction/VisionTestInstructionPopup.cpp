@@ -12,10 +12,10 @@
 #include "resources/Asset.h"
 #include "resources/ImageAsset.h"
 #include "resources/LocalizedStrings.h"
-#include "ui/Make.h"
-#include "ui/StackView.h"
+#include "ui/controls/StackView.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 

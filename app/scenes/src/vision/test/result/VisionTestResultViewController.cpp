@@ -8,11 +8,11 @@
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
-#include "ui/Make.h"
-#include "ui/StackView.h"
+#include "ui/controls/StackView.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 

@@ -8,7 +8,7 @@
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
 #include "scenes/vision/test/screens/ColorBlindnessTestEngine.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 

@@ -4,7 +4,7 @@
 
 #include "resources/AppFont.h"
 #include "scenes/vision/test/screens/ContrastVisionTestEngine.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

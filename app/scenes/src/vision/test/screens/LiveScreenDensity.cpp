@@ -1,6 +1,6 @@
 #include "scenes/vision/test/screens/LiveScreenDensity.h"
 
-#include "ui/Screen.h"
+#include "ui/views/Screen.h"
 
 namespace vistrel {
 

@@ -7,7 +7,7 @@
 #include "resources/ImageAsset.h"
 #include "scenes/vision/test/screens/LiveAnswerWords.h"
 #include "scenes/vision/test/screens/VisionTestQuestionsEngine.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

@@ -7,7 +7,7 @@
 #include "scenes/vision/test/instruction/TestDistance.h"
 #include "scenes/vision/test/screens/LiveScreenDensity.h"
 #include "scenes/vision/test/screens/VisualAcuityTestEngine.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

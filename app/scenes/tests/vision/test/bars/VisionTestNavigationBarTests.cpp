@@ -7,15 +7,15 @@
 
 #include "resources/Asset.h"
 #include "scenes/vision/test/bars/VisionTestNavigationBar.h"
-#include "testsupport/GeometryPrinting.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Make.h"
+#include "testsupport/GeometryPrinting.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "reactive/Published.h"
 #include "scenes/vision/test/base/VisionTestViewController.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 
 namespace vistrel::testing {
 

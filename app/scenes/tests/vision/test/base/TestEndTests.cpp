@@ -11,9 +11,9 @@
 #include "services/storereview/StoreReview.h"
 #include "support/CountingStoreReview.h"
 #include "support/SceneWorld.h"
-#include "ui/Application.h"
-#include "ui/HeadlessHost.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Application.h"
 
 namespace vistrel {
 namespace {

@@ -18,9 +18,9 @@
 #include "support/CountingStoreReview.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
-#include "ui/Application.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Make.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Application.h"
+#include "ui/views/Make.h"
 
 namespace vistrel::testing {
 

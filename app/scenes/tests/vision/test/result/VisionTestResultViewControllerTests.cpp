@@ -7,12 +7,12 @@
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
 #include "scenes/vision/test/result/VisionTestResultViewController.h"
-#include "testsupport/GeometryPrinting.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Make.h"
+#include "testsupport/GeometryPrinting.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

@@ -8,8 +8,8 @@
 #include "kit/BaseView.h"
 #include "scenes/vision/test/bars/VisionTestAnswerOptionsBarDelegate.h"
 #include "scenes/vision/test/bars/VisionTestOptionButton.h"
-#include "ui/Label.h"
-#include "ui/StackView.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/StackView.h"
 
 namespace vistrel {
 

@@ -8,9 +8,9 @@
 #include "fundrel_ui/ExtendedButton.h"
 #include "kit/BaseView.h"
 #include "scenes/vision/test/bars/VisionTestNavigationBarDelegate.h"
-#include "ui/ImageView.h"
-#include "ui/TapGestureRecognizer.h"
-#include "ui/View.h"
+#include "ui/controls/ImageView.h"
+#include "ui/input/TapGestureRecognizer.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "kit/Pressable.h"
-#include "ui/Control.h"
-#include "ui/Font.h"
-#include "ui/Label.h"
-#include "ui/View.h"
+#include "ui/controls/Control.h"
+#include "ui/controls/Label.h"
+#include "ui/drawing/Font.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/VisionLoss.h"
-#include "ui/Color.h"
+#include "ui/drawing/Color.h"
 
 namespace vistrel {
 

@@ -11,7 +11,7 @@
 #include "scenes/vision/test/base/VisionTestEngine.h"
 #include "scenes/vision/test/base/VisionTestViewControllerDelegate.h"
 #include "support/HasCancellables.h"
-#include "ui/View.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kit/BaseView.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 namespace vistrel {
 

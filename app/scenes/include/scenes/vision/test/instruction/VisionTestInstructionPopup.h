@@ -8,9 +8,9 @@
 #include "reactive/AnyCancellable.h"
 #include "scenes/vision/test/instruction/VisionTestInstruction.h"
 #include "scenes/vision/test/instruction/VisionTestInstructionPageView.h"
-#include "ui/PageControl.h"
-#include "ui/ScrollView.h"
-#include "ui/ScrollViewDelegate.h"
+#include "ui/controls/PageControl.h"
+#include "ui/scrolling/ScrollView.h"
+#include "ui/scrolling/ScrollViewDelegate.h"
 
 namespace vistrel {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "kit/BaseView.h"
-#include "ui/Color.h"
-#include "ui/ImageView.h"
-#include "ui/Label.h"
+#include "ui/controls/ImageView.h"
+#include "ui/controls/Label.h"
+#include "ui/drawing/Color.h"
 
 namespace vistrel {
 

@@ -8,8 +8,8 @@
 #include "kit/BaseViewController.h"
 #include "kit/PressableButton.h"
 #include "scenes/vision/test/result/VisionTestResultEyeView.h"
-#include "ui/Color.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
+#include "ui/drawing/Color.h"
 
 namespace vistrel {
 

@@ -4,8 +4,8 @@
 
 #include "core/ColorBlindnessTestViewModel.h"
 #include "scenes/vision/test/base/VisionTestViewController.h"
-#include "ui/ImageView.h"
-#include "ui/View.h"
+#include "ui/controls/ImageView.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -4,7 +4,7 @@
 
 #include "core/ContrastVisionTestViewModel.h"
 #include "scenes/vision/test/base/VisionTestViewController.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 namespace vistrel {
 

@@ -5,8 +5,8 @@
 #include "core/VisionTest.h"
 #include "core/VisionTestQuestionsViewModel.h"
 #include "scenes/vision/test/base/VisionTestViewController.h"
-#include "ui/ImageView.h"
-#include "ui/View.h"
+#include "ui/controls/ImageView.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 
