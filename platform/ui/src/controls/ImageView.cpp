@@ -40,11 +40,19 @@ void ImageView::tintColorDidChange() {
     setNeedsDisplay();
 }
 
+Rect ImageView::imageTarget() const {
+    Rect b = bounds();
+    return image_.isResizable() ? b : GraphicsContext::imageRect(image_.size(), b, contentMode_);
+}
+
 void ImageView::draw(GraphicsContext& context) const {
     if (!image_) return;
-    Rect b = bounds();
-    Rect target = image_.isResizable() ? b : GraphicsContext::imageRect(image_.size(), b, contentMode_);
-    context.drawImage(image_, target, context.tintColor());
+    context.drawImage(image_, imageTarget(), context.tintColor());
+}
+
+Rect ImageView::contentExtent() const {
+    // A picture that fills or keeps its size may reach past the bounds.
+    return image_ ? bounds().unionWith(imageTarget()) : bounds();
 }
 
 }  // namespace ui

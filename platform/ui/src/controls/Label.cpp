@@ -192,14 +192,10 @@ Font Label::effectiveFont() const {
     return *c.fitted;
 }
 
-void Label::draw(GraphicsContext& context) const {
-    if (text_.empty()) return;
+double Label::layoutDrawn(const Font& font) const {
     Rect b = bounds();
-    Font font = effectiveFont();
     auto& c = cache();
     TextStyle style{font, alignment_, lines_, lineBreak_};
-    cairo_t* cr = context.cairo();
-    pango_cairo_update_context(cr, c.drawContext);
     c.draw->configure(text_, style, b.width());
     Size size = c.draw->size();
     double y = b.y() + (b.height() - size.height) / 2;
@@ -212,9 +208,33 @@ void Label::draw(GraphicsContext& context) const {
     }
     PangoRectangle logical;
     pango_layout_get_extents(c.draw->layout(), nullptr, &logical);
+    return y - logical.y / double(PANGO_SCALE);
+}
+
+void Label::draw(GraphicsContext& context) const {
+    if (text_.empty()) return;
+    Font font = effectiveFont();
+    auto& c = cache();
+    cairo_t* cr = context.cairo();
+    pango_cairo_update_context(cr, c.drawContext);
+    double top = layoutDrawn(font);
     context.setSourceColor(textColor_);
-    cairo_move_to(cr, b.x(), y - logical.y / double(PANGO_SCALE));
+    cairo_move_to(cr, bounds().x(), top);
     pango_cairo_show_layout(cr, c.draw->layout());
+}
+
+Rect Label::contentExtent() const {
+    Rect b = bounds();
+    if (text_.empty()) return b;
+    double top = layoutDrawn(effectiveFont());
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(cache().draw->layout(), &ink, &logical);
+    auto place = [&](const PangoRectangle& r) {
+        double s = PANGO_SCALE;
+        return Rect{b.x() + r.x / s, top + r.y / s, r.width / s, r.height / s};
+    };
+    // Text that does not fit overflows its bounds; hinting may move an edge by a little.
+    return b.unionWith(place(ink)).unionWith(place(logical)).insetBy(-1, -1);
 }
 
 }  // namespace ui

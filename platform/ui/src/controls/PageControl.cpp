@@ -81,6 +81,17 @@ bool PageControl::pointInside(Point point, const Event* event) const {
     return showsDots() && View::pointInside(point, event);
 }
 
+Rect PageControl::contentExtent() const {
+    // The dots keep their size and spacing in bounds too small for them.
+    Rect extent = bounds();
+    if (pages_ > 0) {
+        Point first = dotCenter(0), last = dotCenter(pages_ - 1);
+        extent = extent.unionWith({first.x - radius_, first.y - radius_, last.x - first.x + 2 * radius_,
+                                   2 * radius_});
+    }
+    return extent;
+}
+
 void PageControl::draw(GraphicsContext& context) const {
     if (!showsDots()) return;
     for (int page = 0; page < pages_; ++page) {

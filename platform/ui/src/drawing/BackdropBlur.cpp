@@ -28,20 +28,24 @@ void deviceBox(cairo_t* cr, const Rect& rect, double& x0, double& y0, double& x1
 }
 
 // Averages blocks of `factor` x `factor` source pixels (clamped to the source, so the edges
-// repeat) into `target`, whose pixel (0, 0) starts at source pixel (left, top). A block is
-// sampled at the centres of up to 2 x 2 parts of it: the blur that follows hides the difference.
+// repeat) into the blocks [x0, x1) x [y0, y1) of `target` (`width` blocks a row), whose block
+// (0, 0) starts at source pixel (left, top). A block is sampled at the centres of up to 2 x 2
+// parts of it: the blur that follows hides the difference.
 void downsample(const std::uint8_t* source, int sourceWidth, int sourceHeight, int sourceStride,
-                std::uint32_t* target, int width, int height, int left, int top, int factor) {
+                std::uint32_t* target, int width, int x0, int y0, int x1, int y1, int left, int top,
+                int factor) {
+    if (x1 <= x0 || y1 <= y0) return;
     int taps = std::min(factor, 2);
     auto offset = [&](int t) { return (2 * t + 1) * factor / (2 * taps); };
-    std::vector<int> columns(std::size_t(width * taps));
-    for (int x = 0; x < width; ++x)
+    int count = x1 - x0;
+    std::vector<int> columns(std::size_t(count * taps));
+    for (int x = 0; x < count; ++x)
         for (int t = 0; t < taps; ++t)
             columns[std::size_t(x * taps + t)] =
-                std::clamp(left + x * factor + offset(t), 0, sourceWidth - 1);
-    std::vector<std::uint32_t> sums(std::size_t(width) * 4);
+                std::clamp(left + (x0 + x) * factor + offset(t), 0, sourceWidth - 1);
+    std::vector<std::uint32_t> sums(std::size_t(count) * 4);
     const int shift = taps == 2 ? 2 : 0;  // divides by the taps
-    for (int y = 0; y < height; ++y) {
+    for (int y = y0; y < y1; ++y) {
         std::fill(sums.begin(), sums.end(), 0);
         for (int t = 0; t < taps; ++t) {
             int sy = std::clamp(top + y * factor + offset(t), 0, sourceHeight - 1);
@@ -49,7 +53,7 @@ void downsample(const std::uint8_t* source, int sourceWidth, int sourceHeight, i
                 reinterpret_cast<const std::uint32_t*>(source + std::ptrdiff_t(sy) * sourceStride);
             const int* col = columns.data();
             std::uint32_t* sum = sums.data();
-            for (int x = 0; x < width; ++x, sum += 4) {
+            for (int x = 0; x < count; ++x, sum += 4) {
                 for (int dx = 0; dx < taps; ++dx) {
                     std::uint32_t p = row[*col++];
                     sum[0] += p >> 24, sum[1] += (p >> 16) & 0xFF, sum[2] += (p >> 8) & 0xFF,
@@ -57,10 +61,10 @@ void downsample(const std::uint8_t* source, int sourceWidth, int sourceHeight, i
                 }
             }
         }
-        std::uint32_t* out = target + std::size_t(y) * std::size_t(width);
+        std::uint32_t* out = target + std::size_t(y) * std::size_t(width) + std::size_t(x0);
         const std::uint32_t* sum = sums.data();
         const std::uint32_t half = shift ? 2 : 0;
-        for (int x = 0; x < width; ++x, sum += 4)
+        for (int x = 0; x < count; ++x, sum += 4)
             out[x] = ((sum[0] + half) >> shift) << 24 | ((sum[1] + half) >> shift) << 16 |
                      ((sum[2] + half) >> shift) << 8 | ((sum[3] + half) >> shift);
     }
@@ -162,144 +166,176 @@ void applyTint(std::vector<std::uint32_t>& pixels, Color tint) {
     }
 }
 
-// Where a device pixel falls between the pixels of the small copy: the left (or upper) one and
-// the weight of the next, in 256ths.
-struct Tap {
-    int index;
-    std::uint32_t weight;
-};
-
-std::vector<Tap> taps(int start, int count, int origin, int factor, int limit) {
-    std::vector<Tap> result(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        double u = (start + i + 0.5 - origin) / factor - 0.5;
-        double base = std::floor(u);
-        int index = std::clamp(int(base), 0, limit - 1);
-        std::uint32_t weight = u < 0 ? 0 : std::uint32_t(std::lround((u - base) * 256));
-        if (index >= limit - 1) weight = 0;
-        result[std::size_t(i)] = {index, std::min(weight, 256u)};
-    }
-    return result;
+// The backdrop must be an image the blur can read.
+bool readable(cairo_surface_t* surface) {
+    return surface && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+           cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
 }
 
-// Stretches the small copy (width x height, pixel (0, 0) at device (left, top), `factor` device
-// pixels each) bilinearly over the device pixels [x0, x0 + outWidth) x [y0, y0 + outHeight).
-void upscale(const std::vector<std::uint32_t>& small, int width, int height, int left, int top, int factor,
-             std::uint32_t* out, int x0, int y0, int outWidth, int outHeight) {
-    auto across = taps(x0, outWidth, left, factor, width);
-    auto down = taps(y0, outHeight, top, factor, height);
-    // Rows of the copy stretched across, two at a time, as bytes.
-    std::vector<std::uint8_t> upper(std::size_t(outWidth) * 4), lower(std::size_t(outWidth) * 4);
-    // A pixel's four channels in 16-bit lanes, so one multiply weighs them all.
-    auto lanes = [](std::uint32_t p) {
-        std::uint64_t v = p;
-        return (v & 0xFF) | (v & 0xFF00) << 8 | (v & 0xFF0000) << 16 | (v & 0xFF000000) << 24;
+// Pixels of the reduced copy [x0, x1) x [y0, y1) that read from the device pixels `r` of a
+// backdrop of `w` x `h` (a pixel on the backdrop's edge also stands for all beyond it).
+struct Blocks {
+    int x0, y0, x1, y1;
+};
+Blocks blocksReading(const Rect& r, const BackdropBlur::Geometry& g, int w, int h) {
+    double minX = r.minX() <= 0 ? -1e9 : r.minX(), maxX = r.maxX() >= w ? 1e9 : r.maxX();
+    double minY = r.minY() <= 0 ? -1e9 : r.minY(), maxY = r.maxY() >= h ? 1e9 : r.maxY();
+    auto block = [&](double device, int origin, int limit, bool up) {
+        double b = (device - origin) / g.factor;
+        return std::clamp(int(up ? std::ceil(b) : std::floor(b)), 0, limit);
     };
-    auto stretch = [&](int row, std::vector<std::uint8_t>& into) {
-        const std::uint32_t* src = small.data() + std::size_t(row) * std::size_t(width);
-        auto* dst = reinterpret_cast<std::uint32_t*>(into.data());
-        for (const Tap& t : across) {
-            std::uint64_t a = lanes(src[t.index]), b = lanes(src[std::min(t.index + 1, width - 1)]);
-            std::uint64_t mixed = (a * (256 - t.weight) + b * t.weight + 0x0080008000800080ull) >> 8;
-            *dst++ = std::uint32_t((mixed & 0xFF) | (mixed >> 8 & 0xFF00) | (mixed >> 16 & 0xFF0000) |
-                                   (mixed >> 24 & 0xFF000000));
-        }
-    };
-    int upperRow = -1, lowerRow = -1;
-    for (int y = 0; y < outHeight; ++y) {
-        const Tap& t = down[std::size_t(y)];
-        int next = std::min(t.index + 1, height - 1);
-        if (upperRow != t.index) {
-            if (lowerRow == t.index) {
-                std::swap(upper, lower);
-                std::swap(upperRow, lowerRow);
-            } else {
-                stretch(t.index, upper);
-                upperRow = t.index;
-            }
-        }
-        if (lowerRow != next) {
-            stretch(next, lower);
-            lowerRow = next;
-        }
-        const std::uint8_t* a = upper.data();
-        const std::uint8_t* b = lower.data();
-        auto* dst = reinterpret_cast<std::uint8_t*>(out + std::size_t(y) * std::size_t(outWidth));
-        std::uint32_t wb = t.weight, wa = 256 - wb;
-        for (int i = 0; i < outWidth * 4; ++i) dst[i] = std::uint8_t((a[i] * wa + b[i] * wb + 128) >> 8);
-    }
+    return {block(minX, g.left, g.width, false), block(minY, g.top, g.height, false),
+            block(maxX, g.left, g.width, true), block(maxY, g.top, g.height, true)};
 }
 
 }  // namespace
 
-void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
+// Geometry ------------------------------------------------------------------------------------
+
+BackdropBlur::Geometry BackdropBlur::Geometry::of(double x0, double y0, double x1, double y1, double sigma,
+                                                  int width, int height) {
+    Geometry g;
+    // Reduced so that the blur is about one and a half pixels of the copy, at most 16 times.
+    g.factor = std::clamp(int(std::lround(sigma / 1.5)), 1, 16);
+    // The copy reaches past the box by the blur's reach, so its edges blur with what lies beside
+    // them (or with the repeated edge of the backdrop).
+    int margin = int(std::ceil(3 * sigma / g.factor)) * g.factor;
+    g.left = int(std::floor(x0)) - margin;
+    g.top = int(std::floor(y0)) - margin;
+    g.width = (int(std::ceil(x1)) + margin - g.left + g.factor - 1) / g.factor;
+    g.height = (int(std::ceil(y1)) + margin - g.top + g.factor - 1) / g.factor;
+    Rect backdrop{0, 0, double(width), double(height)};
+    double px0 = std::floor(x0), py0 = std::floor(y0);
+    g.painted = Rect{px0, py0, std::ceil(x1) - px0, std::ceil(y1) - py0}.intersection(backdrop);
+    g.sampled = Rect{double(g.left), double(g.top), double(g.width * g.factor), double(g.height * g.factor)}
+                    .intersection(backdrop);
+    int sizes[3];
+    boxSizes(sigma / g.factor, sizes);
+    for (int size : sizes) g.support += (size - 1) / 2;
+    return g;
+}
+
+PixelRegion BackdropBlur::Geometry::affectedBy(const PixelRegion& changed, int backdropWidth,
+                                               int backdropHeight) const {
+    PixelRegion affected;
+    for (const Rect& r : changed.rects()) {
+        if (!r.intersects(sampled)) continue;
+        Blocks b = blocksReading(r, *this, backdropWidth, backdropHeight);
+        if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+        // The blur spreads a pixel of the copy by its support; the stretch mixes each with the
+        // next one on either side.
+        int spread = support + 1;
+        Rect area{double(left + (b.x0 - spread) * factor), double(top + (b.y0 - spread) * factor),
+                  double((b.x1 - b.x0 + 2 * spread) * factor), double((b.y1 - b.y0 + 2 * spread) * factor)};
+        // A pixel at the copy's edge also stands for all beyond it.
+        if (b.x0 - spread <= 0) area = area.unionWith({-1e6, area.y(), 1, area.height()});
+        if (b.x1 + spread >= width) area = area.unionWith({1e6, area.y(), 1, area.height()});
+        if (b.y0 - spread <= 0) area = area.unionWith({area.x(), -1e6, area.width(), 1});
+        if (b.y1 + spread >= height) area = area.unionWith({area.x(), 1e6, area.width(), 1});
+        affected.add(area.intersection(painted));
+    }
+    return affected;
+}
+
+// Blur -----------------------------------------------------------------------------------------
+
+BackdropBlur::BackdropBlur() = default;
+BackdropBlur::~BackdropBlur() = default;
+
+void BackdropBlur::setSource(cairo_surface_t* backdrop, PixelRegion changed) {
+    source_ = backdrop;
+    changed_ = std::move(changed);
+    allChanged_ = false;
+}
+
+void BackdropBlur::setSourceAllChanged(cairo_surface_t* backdrop) {
+    source_ = backdrop;
+    changed_.clear();
+    allChanged_ = true;
+}
+
+void BackdropBlur::readAll(cairo_surface_t* backdrop) {
+    const auto& g = geometry_;
+    copy_.resize(std::size_t(g.width) * std::size_t(g.height));
+    downsample(cairo_image_surface_get_data(backdrop), cairo_image_surface_get_width(backdrop),
+               cairo_image_surface_get_height(backdrop), cairo_image_surface_get_stride(backdrop), copy_.data(),
+               g.width, 0, 0, g.width, g.height, g.left, g.top, g.factor);
+}
+
+void BackdropBlur::readChanged(cairo_surface_t* backdrop, const PixelRegion& changed) {
+    const auto& g = geometry_;
+    int w = cairo_image_surface_get_width(backdrop), h = cairo_image_surface_get_height(backdrop);
+    for (const Rect& r : changed.rects()) {
+        if (!r.intersects(g.sampled)) continue;
+        Blocks b = blocksReading(r, g, w, h);
+        downsample(cairo_image_surface_get_data(backdrop), w, h, cairo_image_surface_get_stride(backdrop),
+                   copy_.data(), g.width, b.x0, b.y0, b.x1, b.y1, g.left, g.top, g.factor);
+    }
+}
+
+void BackdropBlur::blurCopy(double sigma, Color tint) {
+    const auto& g = geometry_;
+    auto* previous = blurred_.data();
+    blurred_ = copy_;
+    blur(blurred_, g.width, g.height, sigma);
+    // The tint commutes with the stretch, so it is laid on the small copy.
+    applyTint(blurred_, tint);
+    if (!blurredSurface_ || blurred_.data() != previous ||
+        cairo_image_surface_get_width(blurredSurface_.get()) != g.width ||
+        cairo_image_surface_get_height(blurredSurface_.get()) != g.height) {
+        blurredSurface_ = {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(blurred_.data()),
+                                                               CAIRO_FORMAT_ARGB32, g.width, g.height, g.width * 4),
+                           cairo_surface_destroy};
+    }
+    cairo_surface_mark_dirty(blurredSurface_.get());
+}
+
+void BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
     cairo_t* cr = context.cairo();
-    cairo_surface_t* backdrop = context.target();
-    bool readable = backdrop && cairo_surface_get_type(backdrop) == CAIRO_SURFACE_TYPE_IMAGE &&
-                    cairo_image_surface_get_format(backdrop) == CAIRO_FORMAT_ARGB32;
+    cairo_surface_t* backdrop = source_ ? source_ : context.target();
+    bool all = allChanged_;
+    // Unless the renderer says otherwise before the next frame, that one reads everything again.
+    source_ = nullptr;
+    allChanged_ = true;
+    PixelRegion changed = std::move(changed_);
+    changed_.clear();
+
     double sigma = radius * context.scale();  // in device pixels
-    if (!readable || sigma <= 0.2 || rect.isEmpty()) return context.fillRect(rect, tint);
-    cairo_surface_flush(backdrop);
-    int sourceWidth = cairo_image_surface_get_width(backdrop);
-    int sourceHeight = cairo_image_surface_get_height(backdrop);
+    if (!readable(backdrop) || sigma <= 0.2 || rect.isEmpty()) {
+        valid_ = false;
+        return context.fillRect(rect, tint);
+    }
     double x0, y0, x1, y1;
     deviceBox(cr, rect, x0, y0, x1, y1);
-    // The device pixels to paint: the rectangle's, within the surface.
-    int outLeft = std::max(0, int(std::floor(x0))), outTop = std::max(0, int(std::floor(y0)));
-    int outRight = std::min(sourceWidth, int(std::ceil(x1))),
-        outBottom = std::min(sourceHeight, int(std::ceil(y1)));
-    if (outRight <= outLeft || outBottom <= outTop) return;
-    // Reduced so that the blur is about one and a half pixels of the copy, at most 16 times.
-    int factor = std::clamp(int(std::lround(sigma / 1.5)), 1, 16);
-    // The copy reaches past the rectangle by the blur's reach, so its edges blur with what lies
-    // beside them (or with the repeated edge of the surface).
-    int margin = int(std::ceil(3 * sigma / factor)) * factor;
-    int left = int(std::floor(x0)) - margin, top = int(std::floor(y0)) - margin;
-    int width = (int(std::ceil(x1)) + margin - left + factor - 1) / factor;
-    int height = (int(std::ceil(y1)) + margin - top + factor - 1) / factor;
-
-    // Kept between frames: an animated blur redraws on every one, mostly over a backdrop that
-    // has not changed (a popup moves over a still screen). The painted pixels depend only on the
-    // reduced copy and these numbers, so an equal copy reuses them.
-    struct Cache {
-        std::vector<std::uint32_t> copy, small, frame;
-        int key[9] = {};
-        double sigma = 0;
-        Color tint;
-    };
-    thread_local Cache cache;
-    int outWidth = outRight - outLeft, outHeight = outBottom - outTop;
-    const int key[9] = {width, height, left, top, factor, outLeft, outTop, outWidth, outHeight};
-    auto& copy = cache.copy;
-    copy.resize(std::size_t(width) * std::size_t(height));
-    downsample(cairo_image_surface_get_data(backdrop), sourceWidth, sourceHeight,
-               cairo_image_surface_get_stride(backdrop), copy.data(), width, height, left, top, factor);
-    bool same = std::equal(std::begin(key), std::end(key), std::begin(cache.key)) && cache.sigma == sigma &&
-                cache.tint == tint && cache.small == copy;
-    if (!same) {
-        cache.small = copy;
-        std::copy(std::begin(key), std::end(key), std::begin(cache.key));
-        cache.sigma = sigma;
-        cache.tint = tint;
-        std::vector<std::uint32_t> blurred = copy;
-        blur(blurred, width, height, sigma / factor);
-        // The tint commutes with the stretch, so it is laid on the small copy.
-        applyTint(blurred, tint);
-        cache.frame.resize(std::size_t(outWidth) * std::size_t(outHeight));
-        upscale(blurred, width, height, left, top, factor, cache.frame.data(), outLeft, outTop, outWidth,
-                outHeight);
+    cairo_surface_flush(backdrop);
+    Geometry g = Geometry::of(x0, y0, x1, y1, sigma, cairo_image_surface_get_width(backdrop),
+                              cairo_image_surface_get_height(backdrop));
+    if (g.painted.isEmpty()) return;
+    bool same = valid_ && g == geometry_ && sigma == sigma_;
+    geometry_ = g;
+    if (!same || all) {
+        readAll(backdrop);
+    } else if (!changed.isEmpty()) {
+        readChanged(backdrop, changed);
     }
-    auto& frame = cache.frame;
+    if (!same || all || !changed.isEmpty() || !(tint == tint_)) blurCopy(sigma / g.factor, tint);
+    valid_ = true;
+    sigma_ = sigma;
+    tint_ = tint;
 
-    cairo_surface_t* image =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(frame.data()),
-                                            CAIRO_FORMAT_ARGB32, outWidth, outHeight, outWidth * 4);
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, image, outLeft, outTop);
+    cairo_pattern_t* stretched = cairo_pattern_create_for_surface(blurredSurface_.get());
+    cairo_matrix_t toCopy;
+    cairo_matrix_init_scale(&toCopy, 1.0 / g.factor, 1.0 / g.factor);
+    cairo_matrix_translate(&toCopy, -g.left, -g.top);
+    cairo_pattern_set_matrix(stretched, &toCopy);
+    cairo_pattern_set_filter(stretched, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(stretched, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, stretched);
     // The blurred copy stands for what it covers: at full opacity it replaces it outright.
     if (context.alpha() >= 1) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -308,8 +344,13 @@ void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius,
         cairo_paint_with_alpha(cr, context.alpha());
     }
     cairo_restore(cr);
-    cairo_surface_finish(image);
-    cairo_surface_destroy(image);
+    cairo_pattern_destroy(stretched);
+}
+
+void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
+    if (BackdropBlur* kept = context.backdropBlur()) return kept->draw(context, rect, radius, tint);
+    BackdropBlur once;
+    once.draw(context, rect, radius, tint);
 }
 
 }  // namespace ui

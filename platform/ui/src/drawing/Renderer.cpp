@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "drawing/BackdropBlur.h"
 #include "drawing/Blur.h"
+#include "drawing/DamageTracker.h"
+#include "drawing/FramePass.h"
 #include "drawing/LayerRenderCache.h"
+#include "drawing/PixelRegion.h"
 #include "ui/drawing/GraphicsContext.h"
 #include "ui/views/Layer.h"
 #include "ui/views/View.h"
@@ -15,11 +20,6 @@
 namespace ui {
 
 namespace {
-
-// How far a blur of this radius reaches past the shape, in points.
-double blurReach(double radius) {
-    return std::ceil(radius * 1.5) + 1;
-}
 
 void applyLayerTransform(cairo_t* cr, const LayerState& s) {
     Transform t = Layer::transformOf(s);
@@ -60,11 +60,6 @@ void paintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, double sc
     cairo_restore(cr);
 }
 
-bool drawsAnything(const Layer& layer) {
-    const auto& s = layer.presentation();
-    return !layer.isHidden() && s.opacity > 0;
-}
-
 // Shadow from the layer's look alone: its shadow path, else its rounded bounds when they are
 // filled. Returns false when the shape must come from the drawn content.
 bool shapeForShadow(const Layer& layer, Path& shape) {
@@ -96,7 +91,7 @@ void drawShadowFromShape(GraphicsContext& ctx, const Layer& layer, const Path& s
               ctx.scale());
 }
 
-void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view);
+void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view, bool ownSkipped = false);
 
 // A shadow cast by whatever the layer draws (no path, no background): the content's alpha,
 // blurred each frame.
@@ -131,12 +126,14 @@ bool visible(cairo_t* cr, const Rect& rect, double reach) {
     return r.maxX() > x1 && r.minX() < x2 && r.maxY() > y1 && r.minY() < y2;
 }
 
-// Background, content, sublayers, subviews and border, clipped when the layer masks.
-void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view) {
+// Background, content, sublayers, subviews and border, clipped when the layer masks. A layer on
+// the way to the split blur, painted over the kept backdrop, leaves out what it drew under the
+// blur: its background and content.
+void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view, bool ownSkipped) {
     const auto& s = layer.presentation();
     cairo_t* cr = ctx.cairo();
     bool rounded = s.cornerRadius > 0;
-    if (s.backgroundColor.a > 0) {
+    if (s.backgroundColor.a > 0 && !ownSkipped) {
         if (rounded)
             ctx.fill(layer.outline(), s.backgroundColor);
         else
@@ -152,8 +149,15 @@ void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view) {
             cairo_rectangle(cr, s.bounds.x(), s.bounds.y(), s.bounds.width(), s.bounds.height());
         cairo_clip(cr);
     }
-    if (layer.hasContent()) layer.drawContent(ctx);
-    if (view && view->hasContent()) view->draw(ctx);
+    if (!ownSkipped) {
+        if (layer.hasContent()) layer.drawContent(ctx);
+        if (view && view->hasContent()) {
+            FramePass* pass = ctx.pass();
+            ctx.setBackdropBlur(pass ? pass->blurOf(layer) : nullptr);
+            view->draw(ctx);
+            ctx.setBackdropBlur(nullptr);
+        }
+    }
     for (const auto& sublayer : layer.sublayers()) Renderer::drawLayer(ctx, *sublayer);
     if (view) {
         Color tint = ctx.tintColor();
@@ -161,7 +165,9 @@ void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view) {
         ctx.setTintColor(tint);
     }
     if (clip) cairo_restore(cr);
-    if (s.borderWidth > 0 && s.borderColor.a > 0) {
+    FramePass* pass = ctx.pass();
+    bool borderAbove = !pass || pass->part != FramePass::Part::belowSplit || !pass->splitReached;
+    if (s.borderWidth > 0 && s.borderColor.a > 0 && borderAbove) {
         // The border lies inside the bounds.
         double w = s.borderWidth, half = w / 2;
         Path inner = Path::roundedRect(s.bounds.insetBy(half, half), std::max(0.0, s.cornerRadius - half),
@@ -170,16 +176,22 @@ void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view) {
     }
 }
 
-bool needsGroup(const Layer& layer, const View* view) {
-    const auto& s = layer.presentation();
-    int parts = (s.backgroundColor.a > 0) + (s.borderWidth > 0) + layer.hasContent() + layer.hasShadow() +
-                int(layer.sublayers().size()) +
-                (view ? int(view->subviews().size()) + view->hasContent() : 0);
-    return parts > 1;
-}
-
 void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
     if (!drawsAnything(layer)) return;
+    // Under a split, one walk paints only what lies below the blur and the other only the rest.
+    FramePass* pass = ctx.pass();
+    bool ownSkipped = false;
+    if (pass && pass->part != FramePass::Part::whole) {
+        bool below = pass->part == FramePass::Part::belowSplit;
+        if (below && pass->splitReached) return;
+        if (&layer == pass->split) {
+            pass->splitReached = true;
+            if (below) return;
+        } else if (!below && !pass->splitReached) {
+            if (!pass->leadsToSplit(layer)) return;  // in the kept backdrop
+            ownSkipped = true;
+        }
+    }
     const auto& s = layer.presentation();
     cairo_t* cr = ctx.cairo();
     cairo_save(cr);
@@ -191,11 +203,13 @@ void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
     bool cullable =
         layer.masksToBounds() || (layer.sublayers().empty() && (!view || view->subviews().empty()));
     if (cullable && !visible(cr, s.bounds, reach)) {
+        // The split blur's place in the order passes all the same.
+        if (pass && pass->leadsToSplit(layer)) pass->splitReached = true;
         cairo_restore(cr);
         return;
     }
     double outerAlpha = ctx.alpha();
-    bool group = s.opacity < 1 && needsGroup(layer, view);
+    bool group = paintsAsGroup(layer, view);
     if (group) {
         cairo_push_group(cr);
         ctx.setAlpha(1);
@@ -203,14 +217,14 @@ void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
         ctx.setAlpha(outerAlpha * s.opacity);
     }
     if (view) ctx.setTintColor(view->tintColor());
-    if (layer.hasShadow()) {
+    if (layer.hasShadow() && !ownSkipped) {
         Path shape;
         if (shapeForShadow(layer, shape))
             drawShadowFromShape(ctx, layer, shape);
         else
             drawShadowFromContent(ctx, layer, view);
     }
-    drawBody(ctx, layer, view);
+    drawBody(ctx, layer, view, ownSkipped);
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, outerAlpha * s.opacity);
@@ -219,9 +233,39 @@ void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
     cairo_restore(cr);
 }
 
+std::shared_ptr<cairo_surface_t> makeSurface(int width, int height) {
+    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+}
+
+// Paints `region` of `target` with the part of the tree the pass walks, over `under` (a kept
+// backdrop) or over the background.
+void paintRegion(cairo_surface_t* target, const PixelRegion& region, FramePass& pass, const View& root,
+                 const Transform& rootToDevice, double scale, cairo_surface_t* under, Color background) {
+    if (region.isEmpty()) return;
+    cairo_t* cr = cairo_create(target);
+    region.addTo(cr);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    if (under)
+        cairo_set_source_surface(cr, under, 0, 0);
+    else
+        cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // The root's own transform is applied by its walk; what comes before it places the root.
+    cairo_translate(cr, rootToDevice.tx, rootToDevice.ty);
+    cairo_scale(cr, scale, scale);
+    GraphicsContext context(cr, target, scale);
+    context.setPass(&pass);
+    pass.splitReached = false;
+    Renderer::drawView(context, root);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
 }  // namespace
 
-Renderer::Renderer() = default;
+Renderer::Renderer() : tracker_(std::make_unique<DamageTracker>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::drawView(GraphicsContext& context, const View& view) {
@@ -232,35 +276,132 @@ void Renderer::drawLayer(GraphicsContext& context, const Layer& layer) {
     drawLayerTree(context, layer, layer.view());
 }
 
+void Renderer::invalidate() {
+    invalid_ = true;
+}
+
 void Renderer::render(const View& root, Size size, double scale, Color background) {
     if (scale <= 0) scale = 1;
+    bool everything = invalid_ || root_ != &root || !(background_ == background);
     if (!surface_ || size_ != size || scale_ != scale) {
         int w = std::max(1, int(std::lround(size.width * scale))),
             h = std::max(1, int(std::lround(size.height * scale)));
-        surface_ = {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy};
+        surface_ = makeSurface(w, h);
+        backdrop_.reset();
         size_ = size;
         scale_ = scale;
+        everything = true;
     }
-    cairo_t* cr = cairo_create(surface_.get());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_scale(cr, scale, scale);
-    GraphicsContext context(cr, surface_.get(), scale);
+    invalid_ = false;
+    root_ = &root;
+    background_ = background;
+    int width = pixelWidth(), height = pixelHeight();
+    Rect whole{0, 0, double(width), double(height)};
+
     // The root fills the surface whatever its own position.
     const auto& s = root.layer().presentation();
-    cairo_translate(cr, -(s.position.x - s.bounds.x() - s.anchorPoint.x * s.bounds.width()),
-                    -(s.position.y - s.bounds.y() - s.anchorPoint.y * s.bounds.height()));
-    drawView(context, root);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_.get());
+    Transform rootToDevice =
+        Transform::translation(-(s.position.x - s.bounds.x() - s.anchorPoint.x * s.bounds.width()),
+                               -(s.position.y - s.bounds.y() - s.anchorPoint.y * s.bounds.height()))
+            .concatenating(Transform::scale(scale));
+    if (everything) tracker_->reset();
+    tracker_->collect(root, rootToDevice, scale, width, height);
+    const auto& changes = tracker_->changes();
+    const auto& blurs = tracker_->blurs();
+
+    // Blur state for the blur views drawn now; a view new here keeps nothing of one gone.
+    for (auto it = blurs_.begin(); it != blurs_.end();) {
+        bool kept = std::any_of(blurs.begin(), blurs.end(),
+                                [&](const auto& b) { return b.layer == it->first && !b.isNew && !everything; });
+        it = kept ? std::next(it) : blurs_.erase(it);
+    }
+    for (const auto& b : blurs)
+        if (!blurs_.count(b.layer)) blurs_[b.layer] = std::make_unique<BackdropBlur>();
+
+    // The pixels whose layers changed before a place in the painting order (old places are not
+    // known: they count as before).
+    auto changedBefore = [&](int order) {
+        PixelRegion region;
+        for (const auto& c : changes)
+            if (c.old || c.order < order) region.add(c.rect);
+        return region;
+    };
+    // A blur reads what lies behind it: when that changed, or the blur did, it is painted anew
+    // from a backdrop painted anew wherever it reads; else its kept copy is painted again.
+    // `region` grows by what those blurs read; `recomputed` gathers what they paint.
+    auto settleBlurs = [&](int from, int to, PixelRegion& region, cairo_surface_t* source) {
+        PixelRegion recomputed;
+        for (const auto& b : blurs) {
+            if (b.order < from || b.order >= to) continue;
+            PixelRegion before = changedBefore(b.order);
+            before.add(recomputed);
+            BackdropBlur& state = *blurs_[b.layer];
+            if (everything || b.changed || before.intersects(b.geometry.sampled)) {
+                region.add(b.geometry.sampled);
+                recomputed.add(b.geometry.painted);
+                state.setSourceAllChanged(source);
+            } else {
+                state.setSource(source, {});
+            }
+        }
+    };
+
+    const DamageTracker::Blur* split = nullptr;
+    for (const auto& b : blurs)
+        if (b.splittable) {
+            split = &b;
+            break;
+        }
+
+    FramePass pass;
+    pass.blurs = &blurs_;
+    PixelRegion damage;
+    if (!split) {
+        backdrop_.reset();
+        if (everything) damage.add(whole);
+        for (const auto& c : changes) damage.add(c.rect);
+        settleBlurs(0, std::numeric_limits<int>::max(), damage, nullptr);
+        paintRegion(surface_.get(), damage, pass, root, rootToDevice, scale, nullptr, background);
+        tracker_->setSplit(nullptr, -1);
+    } else {
+        bool backdropKept = backdrop_ && !everything && tracker_->split() == split->layer;
+        if (!backdrop_) backdrop_ = makeSurface(width, height);
+        pass.split = split->layer;
+        for (const View* v = split->view; v; v = v == &root ? nullptr : v->superview())
+            pass.splitPath.push_back(&v->layer());
+
+        // Under the split: what changed there, or everything for a backdrop not kept.
+        PixelRegion below;
+        if (!backdropKept) below.add(whole);
+        for (const auto& c : changes)
+            if (c.old ? c.wasBelowSplit : c.order < split->order) below.add(c.rect);
+        settleBlurs(0, split->order, below, nullptr);
+        pass.part = FramePass::Part::belowSplit;
+        paintRegion(backdrop_.get(), below, pass, root, rootToDevice, scale, nullptr, background);
+
+        // The split blur reads again what changed under it, and paints anew where that shows.
+        BackdropBlur& state = *blurs_[split->layer];
+        if (!backdropKept || split->isNew) {
+            state.setSourceAllChanged(backdrop_.get());
+            damage.add(split->geometry.painted);
+        } else {
+            state.setSource(backdrop_.get(), below);
+            damage.add(split->geometry.affectedBy(below, width, height));
+        }
+        if (everything) damage.add(whole);
+        damage.add(below);
+        for (const auto& c : changes) damage.add(c.rect);
+        settleBlurs(split->order + 1, std::numeric_limits<int>::max(), damage, nullptr);
+        pass.part = FramePass::Part::fromSplit;
+        paintRegion(surface_.get(), damage, pass, root, rootToDevice, scale, backdrop_.get(), background);
+        tracker_->setSplit(split->layer, split->order);
+    }
+    damage_ = damage.rects();
 }
 
 void Renderer::render(const Window& window) {
     render(window, window.bounds().size, window.scale());
 }
-
 int Renderer::pixelWidth() const {
     return surface_ ? cairo_image_surface_get_width(surface_.get()) : 0;
 }

@@ -12,9 +12,19 @@ Layer::ChangeObserver& changeObserver() {
     static Layer::ChangeObserver observer;
     return observer;
 }
+
+// Main thread only, as every layer.
+std::uint64_t nextDisplayVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
 }  // namespace
 
-Layer::Layer() = default;
+void Layer::requestFrame() const {
+    if (View* v = hostView()) v->setWindowNeedsDisplay();
+}
+
+Layer::Layer() : displayVersion_(nextDisplayVersion()) {}
 
 Layer::~Layer() {
     for (auto& sublayer : sublayers_) sublayer->superlayer_ = nullptr;
@@ -160,8 +170,9 @@ void Layer::insertSublayer(std::shared_ptr<Layer> layer, std::size_t index) {
     }
     index = std::min(index, sublayers_.size());
     layer->superlayer_ = this;
+    Layer& inserted = *layer;
     sublayers_.insert(sublayers_.begin() + index, std::move(layer));
-    setNeedsDisplay();
+    inserted.setSubtreeNeedsDisplay();
 }
 
 void Layer::removeFromSuperlayer() {
@@ -170,7 +181,8 @@ void Layer::removeFromSuperlayer() {
     auto keep = shared_from_this();
     superlayer_ = nullptr;
     std::erase_if(parent->sublayers_, [this](const auto& l) { return l.get() == this; });
-    parent->setNeedsDisplay();
+    // What it covered is found by the renderer, which no longer meets it.
+    parent->requestFrame();
 }
 
 View* Layer::hostView() const {
@@ -180,14 +192,25 @@ View* Layer::hostView() const {
 }
 
 void Layer::setPresentation(std::optional<LayerState> state) {
+    // An animation steps every layer it drives on every frame; a value that holds still is no change.
+    bool same = (state ? *state : model_) == presentation();
     presentation_ = std::move(state);
-    setNeedsDisplay();
+    if (!same) setNeedsDisplay();
 }
 
 void Layer::drawContent(GraphicsContext&) const {}
 
 void Layer::setNeedsDisplay() {
-    if (View* v = hostView()) v->setNeedsDisplay();
+    displayVersion_ = nextDisplayVersion();
+    requestFrame();
+}
+
+void Layer::setSubtreeNeedsDisplay() {
+    displayVersion_ = nextDisplayVersion();
+    for (const auto& sublayer : sublayers_) sublayer->setSubtreeNeedsDisplay();
+    if (view_)
+        for (const auto& subview : view_->subviews()) subview->layer().setSubtreeNeedsDisplay();
+    requestFrame();
 }
 
 Layer::RenderCache& Layer::renderCache() const {

@@ -169,8 +169,9 @@ void View::attach(std::shared_ptr<View> view, std::size_t index) {
         auto it = std::find(subviews_.begin(), subviews_.end(), view);
         if (std::size_t(it - subviews_.begin()) < index) --index;
         subviews_.erase(it);
+        View& moved = *view;
         subviews_.insert(subviews_.begin() + std::min(index, subviews_.size()), std::move(view));
-        setNeedsDisplay();
+        moved.layer_->setSubtreeNeedsDisplay();
         return;
     }
     LayoutEngine* oldEngine = view->layoutEngine();
@@ -180,7 +181,7 @@ void View::attach(std::shared_ptr<View> view, std::size_t index) {
     if (oldSuperview) {
         oldSuperview->willRemoveSubview(*view);
         std::erase(oldSuperview->subviews_, view);
-        oldSuperview->setNeedsDisplay();
+        oldSuperview->setWindowNeedsDisplay();
     }
     view->superview_ = this;
     View& added = *view;
@@ -195,7 +196,7 @@ void View::attach(std::shared_ptr<View> view, std::size_t index) {
     if (added.tintColor() != oldTint) added.notifyTintChanged();
     added.setNeedsLayout();
     setNeedsLayout();
-    setNeedsDisplay();
+    added.layer_->setSubtreeNeedsDisplay();
 }
 
 void View::removeFromSuperview() {
@@ -214,7 +215,8 @@ void View::removeFromSuperview() {
     if (oldEngine && oldEngine != layoutEngine_.get()) oldEngine->subtreeDidMove(*this, parent);
     if (tintColor() != oldTint) notifyTintChanged();
     parent->setNeedsLayout();
-    parent->setNeedsDisplay();
+    // What it covered is found by the renderer, which no longer meets it.
+    parent->setWindowNeedsDisplay();
 }
 
 void View::bringSubviewToFront(const View& view) {
@@ -448,6 +450,10 @@ Rect View::convertFrom(const Rect& rect, const View* from) const {
 void View::draw(GraphicsContext&) const {}
 
 void View::setNeedsDisplay() {
+    layer_->setNeedsDisplay();
+}
+
+void View::setWindowNeedsDisplay() {
     if (window_) window_->needsDisplay_ = true;
 }
 

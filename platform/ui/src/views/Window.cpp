@@ -84,7 +84,6 @@ void Window::layoutPass() {
         needsLayoutPass_ = false;
         layoutIfNeeded();
     }
-    needsDisplay_ = true;
 }
 
 Responder* Window::nextResponder() const {
@@ -151,7 +150,6 @@ void Window::dispatch(int id, TouchPhase phase, Point location, double timestamp
     }
     Event event(timestamp, TouchSet{touch});
     router_->deliver(phase, touch, event);
-    needsDisplay_ = true;
 }
 
 }  // namespace ui

@@ -25,9 +25,13 @@ public:
     void tintColorDidChange() override;
 
     void draw(GraphicsContext& context) const override;
+    Rect contentExtent() const override;
     bool hasContent() const override { return static_cast<bool>(image_); }
 
 private:
+    // Where the picture is drawn.
+    Rect imageTarget() const;
+
     Image image_;
     ContentMode contentMode_ = ContentMode::scaleToFill;
 };

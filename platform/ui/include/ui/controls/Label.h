@@ -52,9 +52,12 @@ public:
 
     void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return !text_.empty(); }
+    Rect contentExtent() const override;
 
 private:
     struct Cache;
+    // Lays the text out in the drawing layout; where its top-left goes.
+    double layoutDrawn(const Font& font) const;
     void changed(bool affectsSize);
     Cache& cache() const;
 

@@ -46,6 +46,7 @@ public:
     Size sizeThatFits(Size) const override { return intrinsicContentSize(); }
     bool pointInside(Point point, const Event* event) const override;
     void draw(GraphicsContext& context) const override;
+    Rect contentExtent() const override;
     bool hasContent() const override { return showsDots(); }
     void tintColorDidChange() override { setNeedsDisplay(); }
 

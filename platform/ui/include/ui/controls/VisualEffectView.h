@@ -34,6 +34,8 @@ public:
     void layoutSubviews() override;
     void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return strength_ > 0; }
+    Rect contentExtent() const override { return bounds(); }
+    double backdropBlurRadius() const override { return strength_ > 0 ? fullBlurRadius * strength_ : 0; }
 
 private:
     void setStrength(double strength);

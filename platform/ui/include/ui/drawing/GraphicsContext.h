@@ -14,6 +14,9 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace ui {
 
+class BackdropBlur;
+struct FramePass;
+
 // Where a view or layer draws its content: a Cairo context in the drawer's coordinates (points),
 // the device surface behind it and its scale, the opacity still to apply, and the tint of the
 // view being drawn.
@@ -33,6 +36,13 @@ public:
     void setAlpha(double alpha) { alpha_ = alpha; }
     Color tintColor() const { return tint_; }
     void setTintColor(Color tint) { tint_ = tint; }
+
+    // The renderer's walk this context paints in (none for a context of one's own), and the blur
+    // state it keeps for the view drawing now.
+    FramePass* pass() const { return pass_; }
+    void setPass(FramePass* pass) { pass_ = pass; }
+    BackdropBlur* backdropBlur() const { return backdropBlur_; }
+    void setBackdropBlur(BackdropBlur* blur) { backdropBlur_ = blur; }
 
     void setSourceColor(Color color) const;
     void fill(const Path& path, Color color) const;
@@ -56,6 +66,8 @@ private:
     double scale_;
     double alpha_ = 1;
     Color tint_ = Color::systemBlue();
+    FramePass* pass_ = nullptr;
+    BackdropBlur* backdropBlur_ = nullptr;
 };
 
 }  // namespace ui

@@ -27,6 +27,8 @@ public:
 
     void drawContent(GraphicsContext& context) const override;
     bool hasContent() const override { return path_.has_value(); }
+    // The path's filled and stroked area, wherever it lies.
+    Rect contentExtent() const override;
 
 private:
     std::optional<Path> path_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,9 +103,18 @@ public:
     // Content of a layer type of its own, in bounds coordinates, under the sublayers.
     virtual void drawContent(GraphicsContext& context) const;
     virtual bool hasContent() const { return false; }
+    // Where that content may paint, in bounds coordinates: the bounds, unless it reaches past them.
+    virtual Rect contentExtent() const { return presentation().bounds; }
 
-    // Asks the window this layer shows in for a repaint.
+    // Asks the window this layer shows in for a repaint of the layer.
     void setNeedsDisplay();
+    // Changes with every change of what the layer itself shows (its values, its content, its place
+    // in the tree), so that a renderer keeping its last frame repaints only what changed. Unique
+    // across layers: a layer made where another one was never shares that one's version.
+    std::uint64_t displayVersion() const { return displayVersion_; }
+    // Marks the layer and everything drawn inside it (sublayers, and the subviews of its view) as
+    // changed: their order among what is drawn around them moved.
+    void setSubtreeNeedsDisplay();
 
     // Animations of the layer's values, by key (see Animation). Adding under a key replaces the
     // animation under it, which stops unfinished.
@@ -133,6 +143,8 @@ private:
     template <class T>
     void change(LayerProperty property, T LayerState::*member, const T& value);
     void didChange(LayerProperty property, const LayerState& before);
+    // Asks the window of the view this layer draws in for a frame, marking nothing changed.
+    void requestFrame() const;
 
     LayerState model_;
     std::optional<LayerState> presentation_;
@@ -144,6 +156,7 @@ private:
     Layer* superlayer_ = nullptr;
     View* view_ = nullptr;
     std::string name_;
+    std::uint64_t displayVersion_;
     mutable std::unique_ptr<RenderCache> renderCache_;
 };
 

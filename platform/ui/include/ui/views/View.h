@@ -172,6 +172,13 @@ public:
     // sublayers and under the subviews.
     virtual void draw(GraphicsContext& context) const;
     virtual bool hasContent() const { return false; }
+    // Where draw() may paint, in bounds coordinates: the bounds, unless the content reaches past them.
+    virtual Rect contentExtent() const { return layer_->presentation().bounds; }
+    // The blur, in points, of what lies behind the view that draw() paints (a blur view's); 0 for a
+    // view that paints nothing from behind it. A renderer repainting only what changed repaints such
+    // a view whenever what lies behind it changed.
+    virtual double backdropBlurRadius() const { return 0; }
+    // Marks the view's look changed and asks its window for a repaint.
     void setNeedsDisplay();
 
 protected:
@@ -188,6 +195,8 @@ private:
     struct Observers;
 
     void layerDidChange(LayerProperty property, const LayerState& before);
+    // Asks the window for a frame without marking this view changed (its subviews changed).
+    void setWindowNeedsDisplay();
     void attach(std::shared_ptr<View> view, std::size_t index);
     void detach(View& view);
     void setWindowRecursively(Window* window);
