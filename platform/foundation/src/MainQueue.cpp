@@ -40,11 +40,19 @@ void MainQueue::async(std::function<void()> block) {
 
 void MainQueue::after(double seconds, std::function<void()> block) {
     double deadline = clock_->now() + (seconds > 0 ? seconds : 0);
+    std::function<void()> wake;
     {
         std::lock_guard lock(mutex_);
         items_.push(deadline, std::move(block));
+        if (!isCurrentThread()) wake = wake_;
     }
     changed_.notify_all();
+    if (wake) wake();
+}
+
+void MainQueue::setWakeHandler(std::function<void()> wake) {
+    std::lock_guard lock(mutex_);
+    wake_ = std::move(wake);
 }
 
 std::optional<std::function<void()>> MainQueue::popDue(double now) {

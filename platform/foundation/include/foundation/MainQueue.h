@@ -44,6 +44,10 @@ public:
     bool empty() const;
     // Blocks the calling thread until a block is due, one is added, or `maxSeconds` pass.
     void waitForWork(double maxSeconds);
+    // Runs on the scheduling thread whenever a thread other than the main one schedules a block,
+    // so that a host asleep in its own wait for events wakes to run it. Set before other threads
+    // schedule; null for none.
+    void setWakeHandler(std::function<void()> wake);
 
     // For a queue on a manual clock: moves the clock forward to `seconds` from now, stopping at each
     // deadline on the way so every block runs at its own time.
@@ -62,6 +66,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     detail::DeadlineQueue items_;
+    std::function<void()> wake_;
     const std::thread::id owner_ = std::this_thread::get_id();
 };
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "foundation/MainQueue.h"
 #include "foundation/SystemClock.h"
@@ -20,6 +22,8 @@ namespace ui {
 
 namespace {
 constexpr int kMouseFinger = 0;
+// While something animates, frames come at a high display's rate.
+constexpr double kFrameInterval = 1.0 / 120;
 // Touch ids of fingers start above the mouse's.
 int fingerId(SDL_FingerID id) {
     return 1 + int(std::uint32_t(id) & 0x3FFFFFFF);
@@ -77,6 +81,14 @@ int SdlHost::run(std::shared_ptr<ApplicationDelegate> delegate) {
     auto queue = std::make_shared<foundation::MainQueue>(clock);
     foundation::MainQueue::setMain(queue);
     if (!setUp()) return 1;
+    // A block scheduled from another thread wakes the loop from its wait for events.
+    Uint32 wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != Uint32(-1))
+        queue->setWakeHandler([wakeEvent] {
+            SDL_Event event{};
+            event.type = wakeEvent;
+            SDL_PushEvent(&event);
+        });
 
     auto& application = Application::shared();
     application.setDelegate(std::move(delegate));
@@ -89,25 +101,33 @@ int SdlHost::run(std::shared_ptr<ApplicationDelegate> delegate) {
     }
     application.becomeActive();
 
+    double lastFrame = -1e9;
     while (!quit_) {
-        // Wake for input, for the next delayed block, or for the next frame of an animation.
-        int timeout = 50;
-        if (auto next = queue->nextDeadline())
-            timeout = std::clamp(int(std::ceil((*next - clock->now()) * 1000)), 0, timeout);
-        if (FrameScheduler::shared().isActive() || (window && window->needsDisplay()))
-            timeout = std::min(timeout, 8);
+        // Sleep until input, a block from another thread, the next delayed block, or — while
+        // something animates — the next frame; an idle window waits for input alone.
+        double now = clock->now();
+        std::optional<double> wake = queue->nextDeadline();
+        if (forceRepaint_ || (window && window->needsDisplay()))
+            wake = now;
+        else if (FrameScheduler::shared().isActive())
+            wake = std::min(wake.value_or(1e300), lastFrame + kFrameInterval);
+        int timeout = -1;
+        if (wake) timeout = int(std::clamp(std::ceil((*wake - now) * 1000), 0.0, 3600000.0));
         handleEvents(timeout);
         if (quit_) break;
         queue->runDue();
-        FrameScheduler::shared().tick(clock->now());
+        now = clock->now();
+        FrameScheduler::shared().tick(now);
         if (!window || !window->isVisible()) window = application.keyWindow();
         if (!window) continue;
         window->layoutPass();
         if (window->needsDisplay() || forceRepaint_) {
+            lastFrame = now;
             present(*window);
             if (options_.afterFrame) options_.afterFrame(*this);
         }
     }
+    queue->setWakeHandler(nullptr);
     application.resignActive();
     return 0;
 }
@@ -118,7 +138,7 @@ Point SdlHost::toPoints(double x, double y) const {
 
 void SdlHost::handleEvents(int timeoutMs) {
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, timeoutMs)) return;
+    if (timeoutMs < 0 ? !SDL_WaitEvent(&event) : !SDL_WaitEventTimeout(&event, timeoutMs)) return;
     auto window = this->window();
     auto& application = Application::shared();
     do {
@@ -189,20 +209,36 @@ void SdlHost::handleEvents(int timeoutMs) {
 }
 
 void SdlHost::present(Window& window) {
+    // The renderer keeps the whole last frame: an uncovered window shows it all again.
+    if (forceRepaint_) presented_ = nullptr;
     renderer_.render(window, options_.size, scale_);
     window.clearNeedsDisplay();
     forceRepaint_ = false;
     SDL_Surface* target = SDL_GetWindowSurface(sdlWindow_);
     if (!target) return;
+    // A new window surface holds nothing of the last frame.
+    bool whole = target != presented_;
+    presented_ = target;
+    std::vector<SDL_Rect> rects;
+    if (whole) {
+        rects.push_back({0, 0, renderer_.pixelWidth(), renderer_.pixelHeight()});
+    } else {
+        for (const Rect& r : renderer_.damage())
+            rects.push_back({int(r.x()), int(r.y()), int(r.width()), int(r.height())});
+    }
+    if (rects.empty()) return;
     cairo_surface_t* frame = renderer_.surface();
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
         cairo_image_surface_get_data(frame), cairo_image_surface_get_width(frame),
         cairo_image_surface_get_height(frame), 32, cairo_image_surface_get_stride(frame),
         SDL_PIXELFORMAT_ARGB8888);
     if (!source) return;
-    SDL_BlitSurface(source, nullptr, target, nullptr);
+    for (auto& r : rects) {
+        SDL_Rect to = r;
+        SDL_BlitSurface(source, &r, target, &to);
+    }
     SDL_FreeSurface(source);
-    SDL_UpdateWindowSurface(sdlWindow_);
+    SDL_UpdateWindowSurfaceRects(sdlWindow_, rects.data(), int(rects.size()));
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "ui/geometry/Point.h"
 #include "ui/geometry/Size.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace ui {
@@ -19,8 +20,10 @@ class ApplicationDelegate;
 class Window;
 
 // Runs the application in a desktop window: a portrait window the size of a phone screen,
-// mouse and touch input turned into touches, the main queue on the system clock, a repaint only
-// when something changed, and became-active when the window gains focus.
+// mouse and touch input turned into touches, the main queue on the system clock, became-active
+// when the window gains focus. It paints and shows only the pixels that changed, frames come at
+// up to 120 a second while something animates, and an idle window sleeps until input, a delayed
+// block or a block from another thread.
 class SdlHost {
 public:
     struct Options {
@@ -63,6 +66,8 @@ private:
     Renderer renderer_;
     std::atomic<bool> quit_{false};
     bool forceRepaint_ = true;
+    // The window surface the last frame went to.
+    SDL_Surface* presented_ = nullptr;
 };
 
 }  // namespace ui
