@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -116,6 +117,22 @@ TEST_F(MainQueueTest, BlocksFromOtherThreadsRunOnTheDrivingThread) {
     ASSERT_EQ(ranOn.size(), 100u);
     for (auto id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
     EXPECT_TRUE(queue->isCurrentThread());
+}
+
+TEST_F(MainQueueTest, OnlyBlocksFromOtherThreadsWakeTheHost) {
+    std::atomic<int> wakes{0};
+    queue->setWakeHandler([&] { ++wakes; });
+    queue->async(note("main"));
+    queue->after(1, note("main later"));
+    EXPECT_EQ(wakes, 0) << "the host runs what the main thread schedules without being woken";
+    std::thread([&] {
+        queue->async([] {});
+        queue->after(0.5, [] {});
+    }).join();
+    EXPECT_EQ(wakes, 2);
+    queue->setWakeHandler(nullptr);
+    std::thread([&] { queue->async([] {}); }).join();
+    EXPECT_EQ(wakes, 2);
 }
 
 TEST_F(MainQueueTest, TheThreadThatMadeTheQueueIsTheMainThreadFromTheStart) {
