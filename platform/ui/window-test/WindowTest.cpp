@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "foundation/ApplicationNotifications.h"
+#include "foundation/MainQueue.h"
 #include "foundation/NotificationCenter.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
@@ -30,7 +30,6 @@ struct State {
     bool tapped = false;
     int becameActive = 0;
     pid_t clicker = -1;
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 class Delegate : public ui::ApplicationDelegate {
@@ -61,8 +60,9 @@ private:
 
 // Starts xdotool directly (no shell): find the window, move into it, click.
 pid_t startClicker() {
-    std::vector<std::string> args = {"xdotool",  "search", "--sync", "--name", kTitle,  "mousemove",
-                                     "--window", "%1",     "195",    "422",    "click", "1"};
+    std::vector<std::string> args = {"xdotool",   "search",   "--sync", "--onlyvisible", "--name", kTitle,
+                                     "mousemove", "--window", "%1",     "195",           "422",    "click",
+                                     "1"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -85,12 +85,17 @@ int main(int argc, char** argv) {
     options.scale = 1;
     bool saved = false;
     options.afterFrame = [&](ui::SdlHost& host) {
-        if (state->clicker < 0) state->clicker = startClicker();
+        if (state->clicker < 0) {
+            state->clicker = startClicker();
+            // An idle window paints no frames: the time limit is a block of the main queue.
+            foundation::MainQueue::main()->after(20, [&host, state] {
+                if (state->tapped) return;
+                std::fprintf(stderr, "the click never reached the button\n");
+                host.quit();
+            });
+        }
         if (state->tapped) {
             saved = host.saveFrame(output);
-            host.quit();
-        } else if (std::chrono::steady_clock::now() - state->start > std::chrono::seconds(20)) {
-            std::fprintf(stderr, "the click never reached the button\n");
             host.quit();
         }
     };

@@ -86,8 +86,8 @@ Rect PageControl::contentExtent() const {
     Rect extent = bounds();
     if (pages_ > 0) {
         Point first = dotCenter(0), last = dotCenter(pages_ - 1);
-        extent = extent.unionWith({first.x - radius_, first.y - radius_, last.x - first.x + 2 * radius_,
-                                   2 * radius_});
+        extent = extent.unionWith(
+            {first.x - radius_, first.y - radius_, last.x - first.x + 2 * radius_, 2 * radius_});
     }
     return extent;
 }

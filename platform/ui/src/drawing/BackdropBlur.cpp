@@ -258,8 +258,8 @@ void BackdropBlur::readAll(cairo_surface_t* backdrop) {
     const auto& g = geometry_;
     copy_.resize(std::size_t(g.width) * std::size_t(g.height));
     downsample(cairo_image_surface_get_data(backdrop), cairo_image_surface_get_width(backdrop),
-               cairo_image_surface_get_height(backdrop), cairo_image_surface_get_stride(backdrop), copy_.data(),
-               g.width, 0, 0, g.width, g.height, g.left, g.top, g.factor);
+               cairo_image_surface_get_height(backdrop), cairo_image_surface_get_stride(backdrop),
+               copy_.data(), g.width, 0, 0, g.width, g.height, g.left, g.top, g.factor);
 }
 
 void BackdropBlur::readChanged(cairo_surface_t* backdrop, const PixelRegion& changed) {
@@ -283,9 +283,10 @@ void BackdropBlur::blurCopy(double sigma, Color tint) {
     if (!blurredSurface_ || blurred_.data() != previous ||
         cairo_image_surface_get_width(blurredSurface_.get()) != g.width ||
         cairo_image_surface_get_height(blurredSurface_.get()) != g.height) {
-        blurredSurface_ = {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(blurred_.data()),
-                                                               CAIRO_FORMAT_ARGB32, g.width, g.height, g.width * 4),
-                           cairo_surface_destroy};
+        blurredSurface_ = {
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(blurred_.data()),
+                                                CAIRO_FORMAT_ARGB32, g.width, g.height, g.width * 4),
+            cairo_surface_destroy};
     }
     cairo_surface_mark_dirty(blurredSurface_.get());
 }

@@ -103,9 +103,10 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
         blur.order = order;
         blur.changed = changed;
         blur.isNew = isNew;
-        bool groupsEmpty = std::none_of(walk.groups.begin(), walk.groups.end(), [](bool drew) { return drew; });
-        blur.splittable = groupsEmpty && s.backgroundColor.a <= 0 && s.borderWidth <= 0 && !layer.hasShadow() &&
-                          !layer.hasContent() && layer.sublayers().empty();
+        bool groupsEmpty =
+            std::none_of(walk.groups.begin(), walk.groups.end(), [](bool drew) { return drew; });
+        blur.splittable = groupsEmpty && s.backgroundColor.a <= 0 && s.borderWidth <= 0 &&
+                          !layer.hasShadow() && !layer.hasContent() && layer.sublayers().empty();
         Rect box = toDevice.apply(view->bounds());
         blur.geometry = BackdropBlur::Geometry::of(box.minX(), box.minY(), box.maxX(), box.maxY(),
                                                    radius * walk.scale, walk.width, walk.height);

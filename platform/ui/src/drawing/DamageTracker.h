@@ -25,7 +25,7 @@ public:
     // Pixels that changed: a layer's `rect` now (`old` false) or last frame (`old` true).
     struct Change {
         Rect rect;
-        int order = -1;             // the layer's place in this frame's painting order; -1 when gone
+        int order = -1;  // the layer's place in this frame's painting order; -1 when gone
         bool old = false;
         bool wasBelowSplit = false;  // (old) painted under last frame's split blur
     };
@@ -33,9 +33,10 @@ public:
         const Layer* layer = nullptr;
         const View* view = nullptr;
         int order = 0;
-        bool changed = false;     // its own record changed
-        bool isNew = false;       // not drawn last frame
-        bool splittable = false;  // nothing painted before it in a group it is part of; draws nothing but the blur
+        bool changed = false;  // its own record changed
+        bool isNew = false;    // not drawn last frame
+        bool splittable =
+            false;  // nothing painted before it in a group it is part of; draws nothing but the blur
         BackdropBlur::Geometry geometry;
     };
 

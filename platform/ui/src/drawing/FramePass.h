@@ -46,7 +46,8 @@ inline bool paintsAsGroup(const Layer& layer, const View* view) {
     const auto& s = layer.presentation();
     if (s.opacity >= 1) return false;
     int parts = (s.backgroundColor.a > 0) + (s.borderWidth > 0) + layer.hasContent() + layer.hasShadow() +
-                int(layer.sublayers().size()) + (view ? int(view->subviews().size()) + view->hasContent() : 0);
+                int(layer.sublayers().size()) +
+                (view ? int(view->subviews().size()) + view->hasContent() : 0);
     return parts > 1;
 }
 

@@ -311,8 +311,9 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
 
     // Blur state for the blur views drawn now; a view new here keeps nothing of one gone.
     for (auto it = blurs_.begin(); it != blurs_.end();) {
-        bool kept = std::any_of(blurs.begin(), blurs.end(),
-                                [&](const auto& b) { return b.layer == it->first && !b.isNew && !everything; });
+        bool kept = std::any_of(blurs.begin(), blurs.end(), [&](const auto& b) {
+            return b.layer == it->first && !b.isNew && !everything;
+        });
         it = kept ? std::next(it) : blurs_.erase(it);
     }
     for (const auto& b : blurs)

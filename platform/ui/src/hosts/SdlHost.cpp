@@ -51,6 +51,10 @@ void SdlHost::quit() {
 }
 
 bool SdlHost::setUp() {
+    // The frames are painted here already: SDL shows them straight from its window surface
+    // instead of through a GL texture, which would recreate the window (losing input sent to
+    // it meanwhile) and upload whole frames where a few rectangles changed.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;

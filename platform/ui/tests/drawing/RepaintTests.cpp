@@ -61,9 +61,8 @@ struct Scene {
         blur = std::make_shared<VisualEffectView>();
         blur->setFrame(popup->bounds());
         popup->addSubview(blur);
-        blurAnimator = std::make_shared<PropertyAnimator>(1.0, AnimationCurve::linear, [this] {
-            blur->setEffect(BlurEffect{BlurEffect::Style::dark});
-        });
+        blurAnimator = std::make_shared<PropertyAnimator>(
+            1.0, AnimationCurve::linear, [this] { blur->setEffect(BlurEffect{BlurEffect::Style::dark}); });
         blurAnimator->setPausesOnCompletion(true);
         blurAnimator->setFractionComplete(0.25);
         popupCard = add(*popup, {40, 40, 120, 70}, Color::white());
@@ -114,7 +113,8 @@ Difference differenceFromWhole(const Renderer& kept, const View& root) {
 // The device-pixel box of a view's frame in the root.
 Rect devicePixels(const View& view, double outset = 0) {
     Rect r = view.convert(view.bounds(), nullptr);
-    return Rect{r.x() * kScale, r.y() * kScale, r.width() * kScale, r.height() * kScale}.insetBy(-outset, -outset);
+    return Rect{r.x() * kScale, r.y() * kScale, r.width() * kScale, r.height() * kScale}.insetBy(-outset,
+                                                                                                 -outset);
 }
 
 bool covers(const std::vector<Rect>& damage, const Rect& area) {
@@ -122,7 +122,9 @@ bool covers(const std::vector<Rect>& damage, const Rect& area) {
     // much, so corners stand for the area well enough here).
     for (double x : {area.minX(), area.maxX() - 1})
         for (double y : {area.minY(), area.maxY() - 1})
-            if (std::none_of(damage.begin(), damage.end(), [&](const Rect& r) { return r.contains(Point{x, y}); }))
+            if (std::none_of(damage.begin(), damage.end(), [&](const Rect& r) {
+                    return r.contains(Point{x, y});
+                }))
                 return false;
     return true;
 }
@@ -158,7 +160,8 @@ TEST_F(Repaint, AChangeInOneViewPaintsOnlyItsArea) {
     Rect view = devicePixels(*scene.plain);
     EXPECT_TRUE(covers(renderer.damage(), view));
     // One pixel around it for antialiased edges, and nothing of the cards beside it.
-    EXPECT_TRUE(view.insetBy(-1, -1).contains(boundingBox(renderer.damage()))) << ::testing::PrintToString(boundingBox(renderer.damage()));
+    EXPECT_TRUE(view.insetBy(-1, -1).contains(boundingBox(renderer.damage())))
+        << ::testing::PrintToString(boundingBox(renderer.damage()));
 }
 
 TEST_F(Repaint, AMovedViewPaintsWhereItWasAndWhereItIs) {
@@ -170,7 +173,8 @@ TEST_F(Repaint, AMovedViewPaintsWhereItWasAndWhereItIs) {
     EXPECT_TRUE(covers(renderer.damage(), after));
     // Not the band between them, which did not change.
     Rect between{before.x(), before.maxY() + 4, before.width(), after.minY() - before.maxY() - 8};
-    for (const auto& r : renderer.damage()) EXPECT_FALSE(r.intersects(between)) << ::testing::PrintToString(r);
+    for (const auto& r : renderer.damage())
+        EXPECT_FALSE(r.intersects(between)) << ::testing::PrintToString(r);
 }
 
 TEST_F(Repaint, AViewGoneLeavesItsAreaToPaint) {
@@ -197,7 +201,8 @@ TEST_F(Repaint, AChangeOverABlurPaintsTheKeptBlurUnderIt) {
     scene.popupCard->setCenter(scene.popupCard->center() + Point{12, 0});
     render(renderer, *scene.root);
     Rect box = boundingBox(renderer.damage());
-    EXPECT_LT(box.width() * box.height(), devicePixels(*scene.blur).width() * devicePixels(*scene.blur).height() / 2);
+    EXPECT_LT(box.width() * box.height(),
+              devicePixels(*scene.blur).width() * devicePixels(*scene.blur).height() / 2);
     EXPECT_LE(differenceFromWhole(renderer, *scene.root).most, 2);
 }
 
@@ -240,13 +245,19 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, RepaintEqualsWhole,
     ::testing::Values(
         Change{"colour", [](Scene& s) { s.plain->setBackgroundColor(Color::hex(0x881122)); }},
-        Change{"move", [](Scene& s) { s.shadowed->setCenter(s.shadowed->center() + Point{7, 9}); }},
+        Change{"move",
+               [](Scene& s) {
+                   s.shadowed->setCenter(s.shadowed->center() + Point{7, 9});
+               }},
         Change{"hide", [](Scene& s) { s.shadowed->setHidden(!s.shadowed->isHidden()); }},
         Change{"remove",
                [](Scene& s) {
                    if (s.clipper->superview()) s.clipper->removeFromSuperview();
                }},
-        Change{"add", [](Scene& s) { Scene::add(*s.root, {5, 60, 190, 30}, Color::hex(0x777777, 0.5)); }},
+        Change{"add",
+               [](Scene& s) {
+                   Scene::add(*s.root, {5, 60, 190, 30}, Color::hex(0x777777, 0.5));
+               }},
         Change{"bringToFront", [](Scene& s) { s.root->bringSubviewToFront(*s.plain); }},
         Change{"reorderUnder",
                [](Scene& s) {
@@ -254,33 +265,52 @@ INSTANTIATE_TEST_SUITE_P(
                    s.root->sendSubviewToBack(*s.shadowed);
                }},
         Change{"parentAlpha", [](Scene& s) { s.shadowed->setAlpha(s.shadowed->alpha() * 0.6); }},
-        Change{"rotate", [](Scene& s) { s.shadowed->setTransform(s.shadowed->transform().concatenating(Transform::rotation(0.3))); }},
+        Change{"rotate",
+               [](Scene& s) {
+                   s.shadowed->setTransform(s.shadowed->transform().concatenating(Transform::rotation(0.3)));
+               }},
         Change{"textOverflowing",
                [](Scene& s) {
                    s.label->setNumberOfLines(0);
                    s.label->setText(s.label->text() + " and much longer text that overflows");
                }},
-        Change{"clipRadius", [](Scene& s) { s.clipper->layer().setCornerRadius(s.clipper->layer().cornerRadius() + 8); }},
-        Change{"clippedChildMoves", [](Scene& s) { s.clipped->setCenter(s.clipped->center() + Point{10, 5}); }},
-        Change{"shadow", [](Scene& s) { s.shadowed->layer().setShadowRadius(s.shadowed->layer().shadowRadius() + 4); }},
+        Change{"clipRadius",
+               [](Scene& s) { s.clipper->layer().setCornerRadius(s.clipper->layer().cornerRadius() + 8); }},
+        Change{"clippedChildMoves",
+               [](Scene& s) {
+                   s.clipped->setCenter(s.clipped->center() + Point{10, 5});
+               }},
+        Change{"shadow",
+               [](Scene& s) { s.shadowed->layer().setShadowRadius(s.shadowed->layer().shadowRadius() + 4); }},
         Change{"shapePath",
                [](Scene& s) {
-                   s.shape->setPath(Path::ellipse(s.shape->path()->bounds().offsetBy(-30, 20).insetBy(-5, -5)));
+                   s.shape->setPath(
+                       Path::ellipse(s.shape->path()->bounds().offsetBy(-30, 20).insetBy(-5, -5)));
                }},
         Change{"underBlur",
                [](Scene& s) {
                    s.stripe->setCenter(s.stripe->center() + Point{0, 9});
                }},
-        Change{"overBlur", [](Scene& s) { s.popupCard->setCenter(s.popupCard->center() + Point{-9, 4}); }},
+        Change{"overBlur",
+               [](Scene& s) {
+                   s.popupCard->setCenter(s.popupCard->center() + Point{-9, 4});
+               }},
         Change{"popupFades", [](Scene& s) { s.popup->setAlpha(s.popup->alpha() * 0.7); }},
-        Change{"popupMoves", [](Scene& s) { s.popup->setCenter(s.popup->center() + Point{0, -15}); }},
-        Change{"blurStrength",
-               [](Scene& s) { s.blurAnimator->setFractionComplete(s.blurAnimator->fractionComplete() + 0.2); }},
+        Change{"popupMoves",
+               [](Scene& s) {
+                   s.popup->setCenter(s.popup->center() + Point{0, -15});
+               }},
+        Change{
+            "blurStrength",
+            [](Scene& s) { s.blurAnimator->setFractionComplete(s.blurAnimator->fractionComplete() + 0.2); }},
         Change{"popupGoes",
                [](Scene& s) {
                    if (s.popup->superview()) s.popup->removeFromSuperview();
                }},
-        Change{"offScreen", [](Scene& s) { s.plain->setCenter(s.plain->center() + Point{-40, 0}); }}),
+        Change{"offScreen",
+               [](Scene& s) {
+                   s.plain->setCenter(s.plain->center() + Point{-40, 0});
+               }}),
     [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
 
 // A window whose host steps frames with nothing changing asks for no repaint.
