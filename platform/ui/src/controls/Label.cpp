@@ -225,7 +225,7 @@ void Label::draw(GraphicsContext& context) const {
 
 Rect Label::contentExtent() const {
     Rect b = bounds();
-    if (text_.empty()) return b;
+    if (text_.empty()) return {};
     double top = layoutDrawn(effectiveFont());
     PangoRectangle ink, logical;
     pango_layout_get_extents(cache().draw->layout(), &ink, &logical);
@@ -233,8 +233,9 @@ Rect Label::contentExtent() const {
         double s = PANGO_SCALE;
         return Rect{b.x() + r.x / s, top + r.y / s, r.width / s, r.height / s};
     };
-    // Text that does not fit overflows its bounds; hinting may move an edge by a little.
-    return b.unionWith(place(ink)).unionWith(place(logical)).insetBy(-1, -1);
+    // Only the text is drawn, and text that does not fit overflows the bounds; hinting may move
+    // an edge by a little.
+    return place(ink).unionWith(place(logical)).insetBy(-1, -1);
 }
 
 }  // namespace ui

@@ -166,6 +166,78 @@ void applyTint(std::vector<std::uint32_t>& pixels, Color tint) {
     }
 }
 
+// Where a device pixel falls between the pixels of the small copy: the left (or upper) one and
+// the weight of the next, in 256ths.
+struct Tap {
+    int index;
+    std::uint32_t weight;
+};
+
+std::vector<Tap> taps(int start, int count, int origin, int factor, int limit) {
+    std::vector<Tap> result(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        double u = (start + i + 0.5 - origin) / factor - 0.5;
+        double base = std::floor(u);
+        int index = std::clamp(int(base), 0, limit - 1);
+        std::uint32_t weight = u < 0 ? 0 : std::uint32_t(std::lround((u - base) * 256));
+        if (index >= limit - 1) weight = 0;
+        result[std::size_t(i)] = {index, std::min(weight, 256u)};
+    }
+    return result;
+}
+
+// Mixes two rows of bytes, `wb` 256ths of the second.
+void mixRows(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* out, int count, std::uint32_t wb) {
+    std::uint32_t wa = 256 - wb;
+    for (int i = 0; i < count; ++i) out[i] = std::uint8_t((a[i] * wa + b[i] * wb + 128) >> 8);
+}
+
+// Stretches the small copy (width x height, pixel (0, 0) at device (left, top), `factor` device
+// pixels each) bilinearly over the device pixels [x0, x0 + outWidth) x [y0, y0 + outHeight),
+// written to `out` (rows `stride` pixels apart).
+void upscale(const std::vector<std::uint32_t>& small, int width, int height, int left, int top, int factor,
+             std::uint32_t* out, int stride, int x0, int y0, int outWidth, int outHeight) {
+    auto across = taps(x0, outWidth, left, factor, width);
+    auto down = taps(y0, outHeight, top, factor, height);
+    // Rows of the copy stretched across, two at a time, as bytes.
+    std::vector<std::uint8_t> upper(std::size_t(outWidth) * 4), lower(std::size_t(outWidth) * 4);
+    // A pixel's four channels in 16-bit lanes, so one multiply weighs them all.
+    auto lanes = [](std::uint32_t p) {
+        std::uint64_t v = p;
+        return (v & 0xFF) | (v & 0xFF00) << 8 | (v & 0xFF0000) << 16 | (v & 0xFF000000) << 24;
+    };
+    auto stretch = [&](int row, std::vector<std::uint8_t>& into) {
+        const std::uint32_t* src = small.data() + std::size_t(row) * std::size_t(width);
+        auto* dst = reinterpret_cast<std::uint32_t*>(into.data());
+        for (const Tap& t : across) {
+            std::uint64_t a = lanes(src[t.index]), b = lanes(src[std::min(t.index + 1, width - 1)]);
+            std::uint64_t mixed = (a * (256 - t.weight) + b * t.weight + 0x0080008000800080ull) >> 8;
+            *dst++ = std::uint32_t((mixed & 0xFF) | (mixed >> 8 & 0xFF00) | (mixed >> 16 & 0xFF0000) |
+                                   (mixed >> 24 & 0xFF000000));
+        }
+    };
+    int upperRow = -1, lowerRow = -1;
+    for (int y = 0; y < outHeight; ++y) {
+        const Tap& t = down[std::size_t(y)];
+        int next = std::min(t.index + 1, height - 1);
+        if (upperRow != t.index) {
+            if (lowerRow == t.index) {
+                std::swap(upper, lower);
+                std::swap(upperRow, lowerRow);
+            } else {
+                stretch(t.index, upper);
+                upperRow = t.index;
+            }
+        }
+        if (lowerRow != next) {
+            stretch(next, lower);
+            lowerRow = next;
+        }
+        auto* dst = reinterpret_cast<std::uint8_t*>(out + std::ptrdiff_t(y) * stride);
+        mixRows(upper.data(), lower.data(), dst, outWidth * 4, t.weight);
+    }
+}
+
 // The backdrop must be an image the blur can read.
 bool readable(cairo_surface_t* surface) {
     return surface && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
@@ -275,20 +347,30 @@ void BackdropBlur::readChanged(cairo_surface_t* backdrop, const PixelRegion& cha
 
 void BackdropBlur::blurCopy(double sigma, Color tint) {
     const auto& g = geometry_;
-    auto* previous = blurred_.data();
     blurred_ = copy_;
     blur(blurred_, g.width, g.height, sigma);
     // The tint commutes with the stretch, so it is laid on the small copy.
     applyTint(blurred_, tint);
-    if (!blurredSurface_ || blurred_.data() != previous ||
-        cairo_image_surface_get_width(blurredSurface_.get()) != g.width ||
-        cairo_image_surface_get_height(blurredSurface_.get()) != g.height) {
-        blurredSurface_ = {
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(blurred_.data()),
-                                                CAIRO_FORMAT_ARGB32, g.width, g.height, g.width * 4),
-            cairo_surface_destroy};
+}
+
+void BackdropBlur::stretch(const PixelRegion& region) {
+    const auto& g = geometry_;
+    int w = int(g.painted.width()), h = int(g.painted.height());
+    if (!frame_ || cairo_image_surface_get_width(frame_.get()) != w ||
+        cairo_image_surface_get_height(frame_.get()) != h)
+        frame_ = {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy};
+    cairo_surface_flush(frame_.get());
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(frame_.get()));
+    int stride = cairo_image_surface_get_stride(frame_.get()) / 4;
+    PixelRegion inside = region.intersection(g.painted);
+    for (const Rect& r : inside.rects()) {
+        int x0 = int(r.x()), y0 = int(r.y());
+        std::uint32_t* at =
+            pixels + std::ptrdiff_t(y0 - int(g.painted.y())) * stride + (x0 - int(g.painted.x()));
+        upscale(blurred_, g.width, g.height, g.left, g.top, g.factor, at, stride, x0, y0, int(r.width()),
+                int(r.height()));
     }
-    cairo_surface_mark_dirty(blurredSurface_.get());
+    cairo_surface_mark_dirty(frame_.get());
 }
 
 void BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
@@ -314,12 +396,21 @@ void BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
     if (g.painted.isEmpty()) return;
     bool same = valid_ && g == geometry_ && sigma == sigma_;
     geometry_ = g;
+    PixelRegion whole;
+    whole.add(g.painted);
     if (!same || all) {
         readAll(backdrop);
+        blurCopy(sigma / g.factor, tint);
+        stretch(whole);
     } else if (!changed.isEmpty()) {
         readChanged(backdrop, changed);
+        blurCopy(sigma / g.factor, tint);
+        stretch(g.affectedBy(changed, cairo_image_surface_get_width(backdrop),
+                             cairo_image_surface_get_height(backdrop)));
+    } else if (!(tint == tint_)) {
+        blurCopy(sigma / g.factor, tint);
+        stretch(whole);
     }
-    if (!same || all || !changed.isEmpty() || !(tint == tint_)) blurCopy(sigma / g.factor, tint);
     valid_ = true;
     sigma_ = sigma;
     tint_ = tint;
@@ -329,14 +420,7 @@ void BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
     cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(cr);
     cairo_identity_matrix(cr);
-    cairo_pattern_t* stretched = cairo_pattern_create_for_surface(blurredSurface_.get());
-    cairo_matrix_t toCopy;
-    cairo_matrix_init_scale(&toCopy, 1.0 / g.factor, 1.0 / g.factor);
-    cairo_matrix_translate(&toCopy, -g.left, -g.top);
-    cairo_pattern_set_matrix(stretched, &toCopy);
-    cairo_pattern_set_filter(stretched, CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(stretched, CAIRO_EXTEND_PAD);
-    cairo_set_source(cr, stretched);
+    cairo_set_source_surface(cr, frame_.get(), g.painted.x(), g.painted.y());
     // The blurred copy stands for what it covers: at full opacity it replaces it outright.
     if (context.alpha() >= 1) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -345,7 +429,6 @@ void BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
         cairo_paint_with_alpha(cr, context.alpha());
     }
     cairo_restore(cr);
-    cairo_pattern_destroy(stretched);
 }
 
 void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint) {

@@ -21,7 +21,8 @@ class GraphicsContext;
 // does not darken at its borders. Only the translation and scale of the transform are followed.
 //
 // Kept with one blur view by one renderer, it reads again only the parts of the backdrop that the
-// renderer says changed, and reuses the blurred copy when none did.
+// renderer says changed and stretches again only the pixels those reach; when nothing behind it
+// changed, painting it is one copy of the kept frame.
 class BackdropBlur {
 public:
     // Where a blur of `sigma` device pixels over the device box [x0, x1) x [y0, y1) reads and
@@ -57,6 +58,8 @@ private:
     void readAll(cairo_surface_t* backdrop);
     void readChanged(cairo_surface_t* backdrop, const PixelRegion& changed);
     void blurCopy(double sigma, Color tint);
+    // Stretches the blurred copy over `region` of the kept frame (device pixels).
+    void stretch(const PixelRegion& region);
 
     cairo_surface_t* source_ = nullptr;
     PixelRegion changed_;
@@ -65,9 +68,9 @@ private:
     Geometry geometry_;
     double sigma_ = 0;
     Color tint_;
-    std::vector<std::uint32_t> copy_;     // the reduced backdrop
-    std::vector<std::uint32_t> blurred_;  // blurred and tinted, painted stretched
-    std::shared_ptr<cairo_surface_t> blurredSurface_;
+    std::vector<std::uint32_t> copy_;         // the reduced backdrop
+    std::vector<std::uint32_t> blurred_;      // blurred and tinted
+    std::shared_ptr<cairo_surface_t> frame_;  // stretched over the painted pixels
 };
 
 // Paints a blur over `rect` with the state the renderer keeps for the view being drawn, or with

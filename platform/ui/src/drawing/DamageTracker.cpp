@@ -28,6 +28,7 @@ Rect ownExtent(const Layer& layer, const View* view) {
     bool any = false;
     Rect extent;
     auto add = [&](const Rect& r) {
+        if (r.isEmpty()) return;
         extent = any ? extent.unionWith(r) : r;
         any = true;
     };

@@ -31,7 +31,9 @@ void applyLayerTransform(cairo_t* cr, const LayerState& s) {
 const Layer::RenderCache::Shadow& shadowMask(const Layer& layer, const Path& shape, double radius,
                                              double scale) {
     auto& cache = layer.renderCache().shadow;
-    if (cache && cache->radius == radius && cache->scale == scale && cache->shape == shape) return *cache;
+    if (cache && cache->content == 0 && cache->radius == radius && cache->scale == scale &&
+        cache->shape == shape)
+        return *cache;
     Rect bounds = shape.bounds();
     double reach = blurReach(radius);
     Rect area = bounds.insetBy(-reach, -reach);
@@ -48,7 +50,7 @@ const Layer::RenderCache::Shadow& shadowMask(const Layer& layer, const Path& sha
     cairo_destroy(cr);
     // A shadow radius reads as about two standard deviations of blur.
     blurSurface(mask, radius / 2 * scale);
-    cache = Layer::RenderCache::Shadow{shape, radius, scale, {mask, cairo_surface_destroy}, x0, y0};
+    cache = Layer::RenderCache::Shadow{shape, 0, radius, scale, {mask, cairo_surface_destroy}, x0, y0};
     return *cache;
 }
 
@@ -93,29 +95,45 @@ void drawShadowFromShape(GraphicsContext& ctx, const Layer& layer, const Path& s
 
 void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view, bool ownSkipped = false);
 
+// Mixes into `hash` the display version of every layer drawn in a subtree: any change there
+// changes the result.
+void mixSubtree(const Layer& layer, const View* view, std::uint64_t& hash) {
+    hash = (hash ^ layer.displayVersion()) * 1099511628211ull;
+    for (const auto& sublayer : layer.sublayers()) mixSubtree(*sublayer, sublayer->view(), hash);
+    if (view)
+        for (const auto& subview : view->subviews()) mixSubtree(subview->layer(), subview.get(), hash);
+}
+
 // A shadow cast by whatever the layer draws (no path, no background): the content's alpha,
-// blurred each frame.
+// blurred, kept until something in the subtree changes.
 void drawShadowFromContent(GraphicsContext& ctx, const Layer& layer, const View* view) {
     const auto& s = layer.presentation();
     cairo_t* cr = ctx.cairo();
     double reach = blurReach(s.shadowRadius);
     Rect area = s.bounds.insetBy(-reach, -reach);
     double scale = ctx.scale();
-    int w = std::max(1, int(std::ceil(area.width() * scale))),
-        h = std::max(1, int(std::ceil(area.height() * scale)));
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t* mcr = cairo_create(mask);
-    cairo_scale(mcr, scale, scale);
-    cairo_translate(mcr, -area.x(), -area.y());
-    GraphicsContext maskContext(mcr, mask, scale);
-    maskContext.setTintColor(ctx.tintColor());
-    drawBody(maskContext, layer, view);
-    cairo_destroy(mcr);
-    blurSurface(mask, s.shadowRadius / 2 * scale);
+    std::uint64_t content = 14695981039346656037ull;
+    mixSubtree(layer, view, content);
+    auto& cache = layer.renderCache().shadow;
+    if (!cache || cache->content != content || cache->radius != s.shadowRadius || cache->scale != scale) {
+        int w = std::max(1, int(std::ceil(area.width() * scale))),
+            h = std::max(1, int(std::ceil(area.height() * scale)));
+        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+        cairo_t* mcr = cairo_create(mask);
+        cairo_scale(mcr, scale, scale);
+        cairo_translate(mcr, -area.x(), -area.y());
+        GraphicsContext maskContext(mcr, mask, scale);
+        maskContext.setTintColor(ctx.tintColor());
+        drawBody(maskContext, layer, view);
+        cairo_destroy(mcr);
+        blurSurface(mask, s.shadowRadius / 2 * scale);
+        cache = Layer::RenderCache::Shadow{
+            {}, content, s.shadowRadius, scale, {mask, cairo_surface_destroy}, area.x(), area.y()};
+    }
     Color color = s.shadowColor.withAlpha(s.shadowColor.a * s.shadowOpacity);
     ctx.setSourceColor(color);
-    paintMask(cr, mask, area.x() + s.shadowOffset.width, area.y() + s.shadowOffset.height, scale);
-    cairo_surface_destroy(mask);
+    paintMask(cr, cache->mask.get(), cache->originX + s.shadowOffset.width,
+              cache->originY + s.shadowOffset.height, scale);
 }
 
 // Whether part of `rect` (in the current user space, widened by `reach`) is inside the clip.

@@ -1,0 +1,167 @@
+#include "support/ScreenBench.h"
+
+#include <utility>
+
+#include "fundrel_ui/ViewControllerContainment.h"
+#include "ui/hosts/DeviceProfile.h"
+#include "ui/views/Application.h"
+#include "ui/views/Window.h"
+
+namespace vistrel::bench {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kScales[] = {2, 3};
+
+ui::DeviceProfile profileAt(double scale) {
+    auto profile = ui::DeviceProfile::phone();
+    // The phone's density, kept in proportion to its scale.
+    profile.pixelsPerInch = profile.pixelsPerInch * scale / profile.scale;
+    profile.scale = scale;
+    return profile;
+}
+
+std::string label(double scale) {
+    return "scale " + std::to_string(int(scale));
+}
+
+// Medians of a few runs, in milliseconds.
+void configure(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void moveBack(ui::View& view, double& shift) {
+    view.setCenter(view.center() + ui::Point{shift, 0});
+    shift = -shift;
+}
+
+}  // namespace
+
+ScreenBench::ScreenBench(double scale) : host_(profileAt(scale)) {}
+
+ScreenBench::~ScreenBench() {
+    screen_.reset();
+}
+
+void ScreenBench::show(std::shared_ptr<ui::ViewController> screen) {
+    screen_ = std::move(screen);
+    host_.show(screen_);
+    ui::Application::shared().becomeActive();
+    host_.advance(1);
+    if (auto shown = fundrel::topPresentedViewController(*screen_); shown != screen_) shown->dismiss(false);
+    settle();
+    renderer_.render(*host_.window());
+}
+
+void ScreenBench::settle() {
+    host_.runUntilIdle();
+    for (int i = 0; i < 600 && host_.window()->isTransitioning(); ++i) host_.advance(kFrame);
+    host_.advance(0.5);
+}
+
+void ScreenBench::frame() {
+    host_.advance(kFrame);
+    renderer_.render(*host_.window());
+    ++frames_;
+    double area = 0;
+    for (const auto& r : renderer_.damage()) area += r.width() * r.height();
+    if (area > 0) ++paintedFrames_;
+    paintedShare_ += area / (renderer_.pixelWidth() * double(renderer_.pixelHeight()));
+}
+
+void ScreenBench::report(benchmark::State& state, const std::string& what) const {
+    state.SetLabel(what);
+    if (frames_ == 0) return;
+    // How many frames painted anything, and how much of the window a frame painted on average.
+    state.counters["painted"] = double(paintedFrames_) / double(frames_);
+    state.counters["area"] = paintedShare_ / double(frames_);
+}
+
+void registerScreen(const std::string& name, ScreenMaker make, ViewFinder press) {
+    for (double scale : kScales) {
+        configure(benchmark::RegisterBenchmark((name + "/whole").c_str(), [=](benchmark::State& state) {
+            ScreenBench bench(scale);
+            bench.show(make());
+            for (auto _ : state) {
+                bench.renderer().invalidate();
+                bench.frame();
+            }
+            bench.report(state, label(scale));
+        }));
+        configure(benchmark::RegisterBenchmark((name + "/idle").c_str(), [=](benchmark::State& state) {
+            ScreenBench bench(scale);
+            bench.show(make());
+            for (auto _ : state) bench.frame();
+            bench.report(state, label(scale));
+        }));
+        if (!press) continue;
+        configure(benchmark::RegisterBenchmark((name + "/press").c_str(), [=](benchmark::State& state) {
+            ScreenBench bench(scale);
+            bench.show(make());
+            auto target = press(*bench.screen());
+            auto& window = *bench.host().window();
+            ui::Point at = ui::HeadlessHost::centerOf(*target);
+            // Down for a third of a second, then the finger slides off and the press is called off:
+            // the button shows its press and lets it go without acting.
+            int step = 0;
+            for (auto _ : state) {
+                if (step == 0) window.touchDown(0, at, bench.host().clock().now());
+                if (step == 20) window.touchCancel(0, bench.host().clock().now());
+                step = (step + 1) % 40;
+                bench.frame();
+            }
+            bench.report(state, label(scale));
+        }));
+    }
+}
+
+void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder changing,
+                       std::function<std::shared_ptr<ui::ViewController>()> popup) {
+    enum class Part { in, out, shown };
+    const std::pair<Part, const char*> parts[] = {
+        {Part::in, "/popupIn"}, {Part::out, "/popupOut"}, {Part::shown, "/popupShown"}};
+    for (double scale : kScales)
+        for (auto [part, suffix] : parts) {
+            configure(benchmark::RegisterBenchmark((name + suffix).c_str(), [=](benchmark::State& state) {
+                ScreenBench bench(scale);
+                bench.show(make());
+                auto& screen = *bench.screen();
+                auto moving = changing(screen);
+                double shift = 1;
+                std::shared_ptr<ui::ViewController> shown;
+                auto& window = *bench.host().window();
+                for (auto _ : state) {
+                    if (!window.isTransitioning()) {
+                        // Between two transitions, untimed: the popup arrives or leaves at once.
+                        state.PauseTiming();
+                        if (part == Part::in) {
+                            if (shown) shown->dismiss(false);
+                            bench.settle();
+                            shown = popup();
+                            screen.present(shown, true);
+                        } else if (part == Part::out) {
+                            if (!shown || !screen.presentedViewController()) {
+                                shown = popup();
+                                screen.present(shown, false);
+                                bench.settle();
+                            }
+                            shown->dismiss(true);
+                            shown.reset();
+                        } else if (!shown) {
+                            shown = popup();
+                            screen.present(shown, false);
+                            bench.settle();
+                            bench.frame();
+                        }
+                        state.ResumeTiming();
+                    }
+                    moveBack(*moving, shift);
+                    bench.frame();
+                }
+                bench.report(state, label(scale) + ", screen changing");
+            }));
+        }
+}
+
+}  // namespace vistrel::bench

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "support/SceneWorld.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/drawing/Renderer.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/View.h"
+
+namespace vistrel::bench {
+
+// One screen of the application as its user sees it, on the phone profile at a scale, in a world
+// of the benchmark's own, painted frame by frame by a renderer that keeps its last frame, as the
+// window's host paints it.
+class ScreenBench {
+public:
+    explicit ScreenBench(double scale);
+    ~ScreenBench();
+
+    // Shows `screen` as the window's root and leaves the instruction it opens with, if any.
+    void show(std::shared_ptr<ui::ViewController> screen);
+    // Runs frames until no presentation or dismissal is under way.
+    void settle();
+    // One frame as the host makes it: the clock moves on by a sixtieth of a second, due blocks,
+    // animations and layout run, and what changed is painted.
+    void frame();
+    // Labels the benchmark, with the share of frames that painted anything and the share of the
+    // window an average frame painted.
+    void report(benchmark::State& state, const std::string& what) const;
+
+    ui::HeadlessHost& host() { return host_; }
+    ui::Renderer& renderer() { return renderer_; }
+    const std::shared_ptr<ui::ViewController>& screen() const { return screen_; }
+
+private:
+    testing::SceneWorld world_;
+    ui::HeadlessHost host_;
+    ui::Renderer renderer_;
+    std::shared_ptr<ui::ViewController> screen_;
+    long frames_ = 0;
+    long paintedFrames_ = 0;
+    double paintedShare_ = 0;
+};
+
+using ScreenMaker = std::function<std::shared_ptr<ui::ViewController>()>;
+// A view of the shown screen (a button to press, a view to move).
+using ViewFinder = std::function<std::shared_ptr<ui::View>(ui::ViewController& screen)>;
+
+// Registers the repaint benchmarks of one screen at scales 2 and 3, named "<name>/<what>/<scale>":
+//   whole  every pixel painted (the first frame, a screen sliding in);
+//   idle   a frame in which nothing changed;
+//   press  the frames of pressing `press` and letting it go (when given).
+void registerScreen(const std::string& name, ScreenMaker make, ViewFinder press = nullptr);
+
+// Registers, at scales 2 and 3, the frames of a popup coming in ("<name>/popupIn") and going out
+// ("<name>/popupOut") over the screen, and held over it ("<name>/popupShown"), while `changing`
+// moves by a point on every frame so that nothing under the popup's blur can be reused.
+void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder changing,
+                       std::function<std::shared_ptr<ui::ViewController>()> popup);
+
+}  // namespace vistrel::bench
