@@ -145,6 +145,7 @@ void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder cha
                                 shown = popup();
                                 screen.present(shown, false);
                                 bench.settle();
+                                bench.frame();  // on screen before it leaves
                             }
                             shown->dismiss(true);
                             shown.reset();

@@ -353,6 +353,33 @@ void BackdropBlur::blurCopy(double sigma, Color tint) {
     applyTint(blurred_, tint);
 }
 
+void BackdropBlur::blurChanged(const PixelRegion& changed, int backdropWidth, int backdropHeight) {
+    const auto& g = geometry_;
+    int s = g.support;
+    std::vector<std::uint32_t> part;
+    for (const Rect& r : changed.rects()) {
+        if (!r.intersects(g.sampled)) continue;
+        Blocks b = blocksReading(r, g, backdropWidth, backdropHeight);
+        // The pixels of the copy the change spreads to, and those they are blurred from: with the
+        // edges of the part at least the blur's reach away, the part blurs as the whole would.
+        int x0 = std::max(0, b.x0 - s), y0 = std::max(0, b.y0 - s);
+        int x1 = std::min(g.width, b.x1 + s), y1 = std::min(g.height, b.y1 + s);
+        int px0 = std::max(0, x0 - s), py0 = std::max(0, y0 - s);
+        int px1 = std::min(g.width, x1 + s), py1 = std::min(g.height, y1 + s);
+        if (x1 <= x0 || y1 <= y0) continue;
+        int pw = px1 - px0, ph = py1 - py0;
+        part.resize(std::size_t(pw) * std::size_t(ph));
+        for (int y = 0; y < ph; ++y)
+            std::copy_n(copy_.begin() + std::ptrdiff_t(py0 + y) * g.width + px0, pw,
+                        part.begin() + std::ptrdiff_t(y) * pw);
+        blur(part, pw, ph, sigma_ / g.factor);
+        applyTint(part, tint_);
+        for (int y = y0; y < y1; ++y)
+            std::copy_n(part.begin() + std::ptrdiff_t(y - py0) * pw + (x0 - px0), x1 - x0,
+                        blurred_.begin() + std::ptrdiff_t(y) * g.width + x0);
+    }
+}
+
 void BackdropBlur::stretch(const PixelRegion& region) {
     const auto& g = geometry_;
     int w = int(g.painted.width()), h = int(g.painted.height());
@@ -402,12 +429,13 @@ void BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
         readAll(backdrop);
         blurCopy(sigma / g.factor, tint);
         stretch(whole);
-    } else if (!changed.isEmpty()) {
+    } else if (!changed.isEmpty() && tint == tint_) {
+        int w = cairo_image_surface_get_width(backdrop), h = cairo_image_surface_get_height(backdrop);
         readChanged(backdrop, changed);
-        blurCopy(sigma / g.factor, tint);
-        stretch(g.affectedBy(changed, cairo_image_surface_get_width(backdrop),
-                             cairo_image_surface_get_height(backdrop)));
-    } else if (!(tint == tint_)) {
+        blurChanged(changed, w, h);
+        stretch(g.affectedBy(changed, w, h));
+    } else if (!changed.isEmpty() || !(tint == tint_)) {
+        readChanged(backdrop, changed);
         blurCopy(sigma / g.factor, tint);
         stretch(whole);
     }

@@ -58,6 +58,8 @@ private:
     void readAll(cairo_surface_t* backdrop);
     void readChanged(cairo_surface_t* backdrop, const PixelRegion& changed);
     void blurCopy(double sigma, Color tint);
+    // Blurs again the part of the copy that the backdrop's change in `changed` reaches.
+    void blurChanged(const PixelRegion& changed, int backdropWidth, int backdropHeight);
     // Stretches the blurred copy over `region` of the kept frame (device pixels).
     void stretch(const PixelRegion& region);
 

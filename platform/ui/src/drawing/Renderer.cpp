@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "drawing/BackdropBlur.h"
 #include "drawing/Blur.h"
@@ -54,16 +55,48 @@ const Layer::RenderCache::Shadow& shadowMask(const Layer& layer, const Path& sha
     return *cache;
 }
 
-void paintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, double scale) {
+// Paints `mask` (pixels of 1/`scale` points, its top-left at (x, y) in user space) in the current
+// source. A shadow is soft: the nearest mask pixel, at a whole device pixel, looks the same as an
+// interpolated one and costs far less on a layer that moves or scales. `covered` (user space), when
+// given, is left out: the layer's own opaque body paints over it.
+void paintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, double scale, const Rect* covered) {
     cairo_save(cr);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (covered && m.xy == 0 && m.yx == 0) {
+        double x0 = covered->minX(), y0 = covered->minY(), x1 = covered->maxX(), y1 = covered->maxY();
+        cairo_user_to_device(cr, &x0, &y0);
+        cairo_user_to_device(cr, &x1, &y1);
+        // Whole device pixels inside it, so the clip stays a few boxes.
+        double left = std::ceil(std::min(x0, x1)), top = std::ceil(std::min(y0, y1));
+        double right = std::floor(std::max(x0, x1)), bottom = std::floor(std::max(y0, y1));
+        if (right > left && bottom > top) {
+            double cx0, cy0, cx1, cy1;
+            cairo_identity_matrix(cr);
+            cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+            cairo_new_path(cr);
+            cairo_rectangle(cr, cx0, cy0, cx1 - cx0, cy1 - cy0);
+            cairo_rectangle(cr, left, top, right - left, bottom - top);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+            cairo_set_matrix(cr, &m);
+        }
+    }
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1 / scale, 1 / scale);
-    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_get_matrix(cr, &m);
+    if (std::abs(m.xx - 1) < 1e-9 && std::abs(m.yy - 1) < 1e-9 && m.xy == 0 && m.yx == 0) {
+        m.x0 = std::round(m.x0);
+        m.y0 = std::round(m.y0);
+        cairo_set_matrix(cr, &m);
+    }
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mask);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_mask(cr, pattern);
+    cairo_pattern_destroy(pattern);
     cairo_restore(cr);
 }
 
-// Shadow from the layer's look alone: its shadow path, else its rounded bounds when they are
-// filled. Returns false when the shape must come from the drawn content.
 bool shapeForShadow(const Layer& layer, Path& shape) {
     if (layer.shadowPath()) {
         shape = *layer.shadowPath();
@@ -89,8 +122,14 @@ void drawShadowFromShape(GraphicsContext& ctx, const Layer& layer, const Path& s
     }
     const auto& mask = shadowMask(layer, shape, s.shadowRadius, ctx.scale());
     ctx.setSourceColor(color);
+    // An opaque background, drawn next over the shadow, hides the shadow inside its corners.
+    std::optional<Rect> covered;
+    if (s.backgroundColor.a >= 1 && ctx.alpha() >= 1) {
+        double inset = std::min(s.cornerRadius, std::min(s.bounds.width(), s.bounds.height()) / 2);
+        covered = s.bounds.insetBy(inset, inset);
+    }
     paintMask(cr, mask.mask.get(), mask.originX + s.shadowOffset.width, mask.originY + s.shadowOffset.height,
-              ctx.scale());
+              ctx.scale(), covered ? &*covered : nullptr);
 }
 
 void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view, bool ownSkipped = false);
@@ -133,7 +172,7 @@ void drawShadowFromContent(GraphicsContext& ctx, const Layer& layer, const View*
     Color color = s.shadowColor.withAlpha(s.shadowColor.a * s.shadowOpacity);
     ctx.setSourceColor(color);
     paintMask(cr, cache->mask.get(), cache->originX + s.shadowOffset.width,
-              cache->originY + s.shadowOffset.height, scale);
+              cache->originY + s.shadowOffset.height, scale, nullptr);
 }
 
 // Whether part of `rect` (in the current user space, widened by `reach`) is inside the clip.
