@@ -65,8 +65,10 @@ protected:
         settle();
     }
 
+    // The screen on top of whatever the window shows (the presenter, unless a test shows another root).
     std::shared_ptr<ui::ViewController> top() const {
-        return fundrel::topPresentedViewController(*presenter);
+        const auto& root = host.window()->rootViewController();
+        return fundrel::topPresentedViewController(root ? *root : *presenter);
     }
     template <class T>
     std::shared_ptr<T> topAs() const {

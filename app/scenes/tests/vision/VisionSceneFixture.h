@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fundrel_ui/ViewControllerContainment.h"
+#include "resources/Asset.h"
+#include "scenes/vision/VisionScene.h"
+#include "scenes/vision/about/VisionTestAboutViewController.h"
+#include "scenes/vision/list/VisionTestTitle.h"
+#include "support/ScreenHost.h"
+#include "support/Snapshots.h"
+#include "ui/Application.h"
+#include "ui/Make.h"
+#include "vision/test/base/TestScreenFixture.h"
+
+namespace vistrel::testing {
+
+// The vision tab counting the dismissals that end a test.
+class CountingVisionScene final : public VisionScene {
+public:
+    void dismiss(bool animated, std::function<void()> completion) override {
+        ++dismissals;
+        VisionScene::dismiss(animated, std::move(completion));
+    }
+    int dismissals = 0;
+};
+
+// The vision tab as the home screen holds it: a full-screen child of a "silver" screen, on the
+// phone profile with its safe area, in a world of the test's own.
+class VisionSceneFixture : public TestScreenFixture {
+protected:
+    void TearDown() override {
+        fundrel::setAssertionHandler(previousAssertions_);
+        TestScreenFixture::TearDown();
+    }
+
+    // Builds the tab (its cards take the finished tests stored so far) and shows it.
+    void showGrid() {
+        if (!scene) scene = ui::make<CountingVisionScene>();
+        home = std::make_shared<PlainScreen>([this](ui::ViewController& screen) {
+            screen.view()->setBackgroundColor(Asset::silver().color());
+            fundrel::addFullscreenChild(screen, scene);
+        });
+        host.show(home);
+        ui::Application::shared().becomeActive();
+        settle();
+    }
+
+    const VisionTestListViewController& list() const { return *scene->testListViewController(); }
+
+    // The card of `test`; fails the test when none shows it.
+    std::shared_ptr<VisionTestCollectionViewCell> card(VisionTest test) const {
+        auto cell = host.find<VisionTestCollectionViewCell>(
+            [&](const VisionTestCollectionViewCell& c) { return c.title() == title(test); });
+        if (!cell) ADD_FAILURE() << "no card for " << rawValue(test);
+        return cell;
+    }
+    // A tap on the card's picture, away from its Start button.
+    void tapCard(VisionTest test) {
+        if (auto cell = card(test)) host.tap(*cell->artworkView());
+        settle();
+    }
+    void tapStart(VisionTest test) {
+        if (auto cell = card(test)) host.tap(*cell->startButton());
+        settle();
+    }
+
+    std::shared_ptr<VisionTestAboutViewController> about() const {
+        return topAs<VisionTestAboutViewController>();
+    }
+
+    // Leaves the instructions and gives the right answer to every item until the result shows.
+    void finishTest(const VisionTestViewController& screen) {
+        leaveInstructions();
+        for (int item = 0; item < 100 && !screen.engine().isFinished(); ++item) {
+            answer(screen, screen.engine().rightAnswer().value_or(""));
+            leaveInstructions();
+        }
+        EXPECT_TRUE(screen.engine().isFinished());
+    }
+
+    // The names and "Test" values of the events sent so far, in order, as "name: value".
+    std::vector<std::string> testEvents() const {
+        std::vector<std::string> out;
+        for (const auto& event : world.analytics->events)
+            if (auto plain = event.asPlain()) {
+                auto value = plain->params.find("Test");
+                out.push_back(plain->name + ": " + (value == plain->params.end() ? "" : value->second));
+            }
+        return out;
+    }
+
+    // Counts the debug assertions instead of reporting them.
+    std::vector<fundrel::AssertionFailure> assertions;
+    fundrel::AssertionHandler previousAssertions_ = fundrel::setAssertionHandler(
+        [this](const fundrel::AssertionFailure& failure) { assertions.push_back(failure); });
+
+    std::shared_ptr<CountingVisionScene> scene;
+    std::shared_ptr<PlainScreen> home;
+};
+
+}  // namespace vistrel::testing
