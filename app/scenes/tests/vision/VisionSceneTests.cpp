@@ -13,22 +13,14 @@
 #include "scenes/vision/test/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/test/screens/VisualAcuityTestViewController.h"
 #include "testsupport/GeometryPrinting.h"
+#include "support/SamePicture.h"
 #include "vision/VisionSceneFixture.h"
 
 namespace vistrel {
 namespace {
 
+using testing::samePicture;
 using testing::windowFrame;
-
-bool samePicture(const ui::Image& a, const ui::Image& b) {
-    if (!a || !b || a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    for (int i = 1; i < 8; ++i)
-        for (int j = 1; j < 8; ++j)
-            if (a.pixel(a.pixelWidth() * i / 8, a.pixelHeight() * j / 8) !=
-                b.pixel(b.pixelWidth() * i / 8, b.pixelHeight() * j / 8))
-                return false;
-    return true;
-}
 
 class VisionSceneTest : public testing::VisionSceneFixture {
 protected:

@@ -15,6 +15,7 @@
 #include "scenes/vision/test/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/test/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/test/screens/VisualAcuityTestViewController.h"
+#include "support/SamePicture.h"
 #include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
 #include "vision/test/base/TestScreenFixture.h"
@@ -22,19 +23,10 @@
 namespace vistrel {
 namespace {
 
+using testing::samePicture;
 using testing::windowFrame;
 
 const std::string keepAway = "Keep your phone 30 cm away from your eyes";
-
-bool samePicture(const ui::Image& a, const ui::Image& b) {
-    if (!a || !b || a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    for (int i = 1; i < 8; ++i)
-        for (int j = 1; j < 8; ++j)
-            if (a.pixel(a.pixelWidth() * i / 8, a.pixelHeight() * j / 8) !=
-                b.pixel(b.pixelWidth() * i / 8, b.pixelHeight() * j / 8))
-                return false;
-    return true;
-}
 
 // One person taking one test on screen, from the first instruction to Done.
 class TestScreenWalk : public testing::TestScreenFixture {
