@@ -53,12 +53,15 @@ protected:
 
     const VisionTestListViewController& list() const { return *scene->testListViewController(); }
 
-    // The card of `test`; fails the test when none shows it.
+    // The card of `test` among the grid's cells, also while other screens cover the grid; fails the
+    // test when there is none.
     std::shared_ptr<VisionTestCollectionViewCell> card(VisionTest test) const {
-        auto cell = host.find<VisionTestCollectionViewCell>(
-            [&](const VisionTestCollectionViewCell& c) { return c.title() == title(test); });
-        if (!cell) ADD_FAILURE() << "no card for " << rawValue(test);
-        return cell;
+        for (const auto& cell : list().collectionView()->visibleCells())
+            if (auto card = std::dynamic_pointer_cast<VisionTestCollectionViewCell>(cell);
+                card && card->title() == title(test))
+                return card;
+        ADD_FAILURE() << "no card for " << rawValue(test);
+        return nullptr;
     }
     // A tap on the card's picture, away from its Start button.
     void tapCard(VisionTest test) {

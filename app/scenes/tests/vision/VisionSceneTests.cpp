@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -7,10 +8,12 @@
 #include <vector>
 
 #include "resources/ImageAsset.h"
+#include "resources/LocalizedStrings.h"
 #include "resources/VisionTestImages.h"
 #include "scenes/vision/test/screens/ColorBlindnessTestViewController.h"
 #include "scenes/vision/test/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/test/screens/VisionTestQuestionsViewController.h"
+#include "scenes/vision/test/result/VisionTestResultViewController.h"
 #include "scenes/vision/test/screens/VisualAcuityTestViewController.h"
 #include "testsupport/GeometryPrinting.h"
 #include "support/SamePicture.h"
@@ -86,6 +89,179 @@ TEST_F(VisionSceneTest, AFinishedSetStoredBeforeTheGridIsBuiltShowsItsMarksOnFir
     EXPECT_EQ(windowFrame(*cell->accessoryView()), (ui::Rect{frame.maxX() - 34, frame.y() + 10, 24, 24}))
         << "the mark in the top right corner, at its own size";
     snapshot("vision-grid-marks");
+}
+
+TEST_F(VisionSceneTest, ACardOpensItsDescriptionWithTheSelectionHapticOnlyWhileVibrationIsOn) {
+    showGrid();
+    world.clear();
+    tapCard(VisionTest::astigmatism);
+    ASSERT_TRUE(about());
+    EXPECT_EQ(about()->test(), VisionTest::astigmatism);
+    EXPECT_EQ(about()->delegate(), scene);
+    EXPECT_EQ(world.haptics(), (std::vector<std::string>{"selection", "selection prepare"}));
+    EXPECT_TRUE(world.sounds().empty());
+
+    world.clear();
+    host.tap(*about()->closeButton());
+    settle();
+    EXPECT_EQ(top(), home);
+    EXPECT_EQ(world.haptics(), std::vector<std::string>{"impact(light)"}) << "the close button's feedback";
+    EXPECT_EQ(world.sounds(), std::vector<std::string>{"click"});
+    EXPECT_EQ(testEvents(), (std::vector<std::string>{"Test About Opened: astigmatism",
+                                                       "Test About Closed: astigmatism"}));
+
+    world.settings->vibrationOn = false;
+    world.clear();
+    tapCard(VisionTest::visualField);
+    ASSERT_TRUE(about());
+    EXPECT_EQ(about()->test(), VisionTest::visualField);
+    EXPECT_TRUE(world.haptics().empty());
+}
+
+TEST_F(VisionSceneTest, StartOnACardGivesThePressFeedbackAndNoSelectionHaptic) {
+    showGrid();
+    world.clear();
+    tapStart(VisionTest::contrastVision);
+    ASSERT_TRUE(about());
+    EXPECT_EQ(about()->test(), VisionTest::contrastVision);
+    EXPECT_EQ(world.haptics(), std::vector<std::string>{"impact(light)"});
+    EXPECT_EQ(world.sounds(), std::vector<std::string>{"click"});
+    EXPECT_EQ(testEvents(), std::vector<std::string>{"Test About Opened: contrast-vision"});
+}
+
+// Start on each description shows that test's screen over the description; a confirmed close
+// removes both at once, records nothing and asks for a review.
+TEST_F(VisionSceneTest, StartOpensTheScreenOfEachTest) {
+    showGrid();
+    using Check = std::function<bool(const VisionTestViewController&)>;
+    const std::vector<std::pair<VisionTest, Check>> cases{
+        {VisionTest::colorBlindness,
+         [](const auto& s) { return dynamic_cast<const ColorBlindnessTestViewController*>(&s) != nullptr; }},
+        {VisionTest::visualAcuity,
+         [](const auto& s) { return dynamic_cast<const VisualAcuityTestViewController*>(&s) != nullptr; }},
+        {VisionTest::contrastVision,
+         [](const auto& s) { return dynamic_cast<const ContrastVisionTestViewController*>(&s) != nullptr; }},
+        {VisionTest::visualField,
+         [](const auto& s) { return dynamic_cast<const VisionTestQuestionsViewController*>(&s) != nullptr; }},
+        {VisionTest::astigmatism,
+         [](const auto& s) { return dynamic_cast<const VisionTestQuestionsViewController*>(&s) != nullptr; }},
+    };
+    int reviews = 0;
+    for (const auto& [test, isItsScreen] : cases) {
+        std::string name(rawValue(test));
+        SCOPED_TRACE(name);
+        world.analytics->events.clear();
+        tapCard(test);
+        auto description = about();
+        ASSERT_TRUE(description);
+        host.tap(*description->startButton());
+        settle();
+
+        auto screen = std::dynamic_pointer_cast<VisionTestViewController>(description->presentedViewController());
+        ASSERT_TRUE(screen) << "the test lies over the description";
+        EXPECT_TRUE(isItsScreen(*screen));
+        EXPECT_EQ(screen->engine().test(), test);
+        EXPECT_EQ(screen->delegate(), scene);
+        EXPECT_EQ(testEvents(),
+                  (std::vector<std::string>{"Test About Opened: " + name, "Test Started: " + name}));
+
+        leaveInstructions();
+        host.tap(*screen->bar()->closeButton());
+        settle();
+        tapAlertButton(LocalizedStrings::yes());
+        settle();
+        EXPECT_EQ(top(), home);
+        EXPECT_EQ(scene->dismissals, ++reviews);
+        EXPECT_EQ(review->requests, reviews);
+        EXPECT_TRUE(world.settings->finishedTests.value().empty());
+        EXPECT_EQ(testEvents().size(), 2u) << "an abandoned test sends nothing more";
+    }
+}
+
+TEST_F(VisionSceneTest, AFinishedTestIsMarkedAtOnceAndDoneClosesEverythingInOneDismissal) {
+    showGrid();
+    tapCard(VisionTest::visualField);
+    host.tap(*about()->startButton());
+    settle();
+    auto shownDescription =
+        std::dynamic_pointer_cast<VisionTestAboutViewController>(home->presentedViewController());
+    ASSERT_TRUE(shownDescription);
+    auto screen = std::dynamic_pointer_cast<VisionTestViewController>(shownDescription->presentedViewController());
+    ASSERT_TRUE(screen);
+
+    finishTest(*screen);
+    auto result = topAs<VisionTestResultViewController>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(marked(), std::set<VisionTest>{VisionTest::visualField})
+        << "the card shows its mark while the screens still cover the grid";
+    snapshot("vision-walk-result");
+
+    host.tap(*result->doneButton());
+    // One dismissal takes the description, the test and the result away together.
+    EXPECT_EQ(scene->dismissals, 1);
+    EXPECT_TRUE(shownDescription->isBeingDismissed());
+    EXPECT_EQ(review->requests, 0) << "the review waits for the dismissal to end";
+    settle();
+    EXPECT_EQ(top(), home);
+    EXPECT_FALSE(shownDescription->presentedViewController());
+    EXPECT_EQ(review->requests, 1) << "asked for while \"ask to rate\" is on";
+    EXPECT_EQ(testEvents(), (std::vector<std::string>{"Test About Opened: visual-field", "Test Started: visual-field",
+                                                       "Test Finished: visual-field"}));
+    EXPECT_EQ(marked(), std::set<VisionTest>{VisionTest::visualField});
+    snapshot("vision-grid-after-test");
+}
+
+TEST_F(VisionSceneTest, ADragThatBeginsOnAStartButtonScrollsTheGridAndCancelsTheButton) {
+    showGrid();
+    auto cell = card(VisionTest::contrastVision);
+    ASSERT_TRUE(cell);
+    auto button = cell->startButton();
+    std::vector<std::string> buttonEvents;
+    button->addAction(ui::ControlEvents::touchUpInside,
+                      [&](ui::Control&, const ui::Event*) { buttonEvents.push_back("up"); });
+    button->addAction(ui::ControlEvents::touchCancel,
+                      [&](ui::Control&, const ui::Event*) { buttonEvents.push_back("cancel"); });
+    const auto& grid = *list().collectionView();
+    world.clear();
+
+    ui::Point start = ui::HeadlessHost::centerOf(*button);
+    host.touchDown(start);
+    EXPECT_TRUE(button->isHighlighted()) << "the button reacts at once";
+    EXPECT_EQ(world.haptics(), std::vector<std::string>{"impact(light)"});
+    for (int step = 1; step <= 10; ++step) host.touchMove({start.x, start.y - 8.0 * step});
+    EXPECT_EQ(buttonEvents, std::vector<std::string>{"cancel"});
+    EXPECT_FALSE(button->isHighlighted());
+    EXPECT_GT(grid.contentOffset().y, 0) << "the grid follows the finger";
+    host.touchUp({start.x, start.y - 80});
+    settle();
+    EXPECT_EQ(buttonEvents, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(top(), home) << "no description opened";
+    EXPECT_TRUE(testEvents().empty());
+    host.advance(1);
+    EXPECT_DOUBLE_EQ(grid.contentOffset().y, grid.minimumContentOffset().y) << "and bounces back";
+}
+
+TEST_F(VisionSceneTest, ASelectedRowWithoutAModelIsAProgrammerErrorAndDoesNothing) {
+    showGrid();
+    auto& listController = *scene->testListViewController();
+    listController.didSelectItem(*listController.collectionView(), ui::IndexPath{0, 5});
+    ASSERT_EQ(assertions.size(), 1u);
+    EXPECT_EQ(assertions[0].message, "vision tests list no model at index path");
+    settle();
+    EXPECT_EQ(top(), home);
+    EXPECT_TRUE(world.haptics().empty());
+    EXPECT_TRUE(testEvents().empty());
+}
+
+TEST_F(VisionSceneTest, TheSceneIsMadeWithoutArgumentsAndOwnsItsList) {
+    auto made = ui::make<VisionScene>();
+    auto plain = std::make_shared<VisionScene>();
+    ASSERT_TRUE(made->testListViewController());
+    EXPECT_EQ(made->testListViewController()->models().size(), 5u);
+    made->loadViewIfNeeded();
+    EXPECT_EQ(made->testListViewController()->parent(), made.get());
+    EXPECT_EQ(made->testListViewController()->delegate(), made);
+    EXPECT_EQ(made->view()->backgroundColor(), plain->view()->backgroundColor()) << "no colour of its own";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "analytics/AnalyticsEvent.h"
 #include "core/Tweaks.h"
+#include "fundrel_ui/AlertController.h"
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/vision/test/base/VisionTestViewController.h"
 #include "scenes/vision/test/base/VisionTestViewControllerDelegate.h"
@@ -126,6 +127,16 @@ protected:
             settle();
         }
         ADD_FAILURE() << "the instruction popup does not go away";
+    }
+
+    // The close confirmation on top, if it is.
+    std::shared_ptr<fundrel::AlertController> alert() const { return topAs<fundrel::AlertController>(); }
+    void tapAlertButton(const std::string& title) {
+        auto shown = alert();
+        ASSERT_TRUE(shown);
+        for (const auto& button : shown->buttons())
+            if (button->currentTitle() == title) return host.tap(*button);
+        FAIL() << "no button " << title;
     }
 
     // The plain events sent so far with this name.
