@@ -5,11 +5,11 @@
 #include "analytics/AnalyticsEvent.h"
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/vision/about/VisionTestAboutViewController.h"
-#include "scenes/vision/test/screens/ColorBlindnessTestViewController.h"
-#include "scenes/vision/test/screens/ContrastVisionTestViewController.h"
-#include "scenes/vision/test/screens/VisionTestQuestionsViewController.h"
-#include "scenes/vision/test/screens/VisualAcuityTestViewController.h"
-#include "ui/Make.h"
+#include "scenes/vision/exam/screens/ColorBlindnessTestViewController.h"
+#include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
+#include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
+#include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
+#include "ui/views/Make.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Image.h"
+#include "ui/drawing/Image.h"
 
 namespace vistrel::testing {
 

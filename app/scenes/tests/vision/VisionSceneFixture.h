@@ -14,9 +14,9 @@
 #include "scenes/vision/list/VisionTestTitle.h"
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"
-#include "ui/Application.h"
-#include "ui/Make.h"
-#include "vision/test/base/TestScreenFixture.h"
+#include "ui/views/Application.h"
+#include "ui/views/Make.h"
+#include "vision/exam/base/TestScreenFixture.h"
 
 namespace vistrel::testing {
 

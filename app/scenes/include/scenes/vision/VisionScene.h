@@ -7,7 +7,7 @@
 #include "scenes/vision/about/VisionTestAboutViewControllerDelegate.h"
 #include "scenes/vision/list/VisionTestListViewController.h"
 #include "scenes/vision/list/VisionTestListViewControllerDelegate.h"
-#include "scenes/vision/test/base/VisionTestViewControllerDelegate.h"
+#include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
 
 namespace vistrel {
 

@@ -6,7 +6,7 @@
 
 #include "kit/AnyProxy.h"
 #include "kit/BaseView.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 namespace vistrel {
 

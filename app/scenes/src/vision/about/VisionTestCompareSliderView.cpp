@@ -5,7 +5,7 @@
 #include "kit/ApplyShadow.h"
 #include "kit/UpdateShadowPath.h"
 #include "resources/Asset.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 

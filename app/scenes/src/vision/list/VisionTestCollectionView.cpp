@@ -1,6 +1,6 @@
 #include "vision/list/VisionTestCollectionView.h"
 
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 namespace vistrel {
 

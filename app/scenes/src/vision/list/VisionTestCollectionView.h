@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/CollectionView.h"
+#include "ui/scrolling/CollectionView.h"
 
 namespace vistrel {
 

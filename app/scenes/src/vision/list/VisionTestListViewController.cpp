@@ -8,7 +8,7 @@
 #include "resources/VisionTestImages.h"
 #include "scenes/vision/list/VisionTestTitle.h"
 #include "support/CollectionLayoutCalculatorType.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"

@@ -10,8 +10,8 @@
 #include "reactive/AnyCancellable.h"
 #include "scenes/vision/about/VisionTestAboutViewControllerDelegate.h"
 #include "scenes/vision/about/VisionTestCompareSliderView.h"
-#include "ui/Label.h"
-#include "ui/ScrollView.h"
+#include "ui/controls/Label.h"
+#include "ui/scrolling/ScrollView.h"
 
 namespace vistrel {
 

@@ -6,11 +6,11 @@
 
 #include "kit/AnyProxy.h"
 #include "kit/BaseView.h"
-#include "ui/GestureRecognizerDelegate.h"
-#include "ui/Image.h"
-#include "ui/ImageView.h"
-#include "ui/PanGestureRecognizer.h"
-#include "ui/View.h"
+#include "ui/input/GestureRecognizerDelegate.h"
+#include "ui/drawing/Image.h"
+#include "ui/controls/ImageView.h"
+#include "ui/input/PanGestureRecognizer.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

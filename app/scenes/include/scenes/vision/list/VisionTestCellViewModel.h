@@ -6,8 +6,8 @@
 #include "core/VisionTest.h"
 #include "reactive/Published.h"
 #include "support/HasCancellables.h"
-#include "ui/Color.h"
-#include "ui/Image.h"
+#include "ui/drawing/Color.h"
+#include "ui/drawing/Image.h"
 
 namespace vistrel {
 

@@ -9,10 +9,10 @@
 #include "scenes/vision/list/VisionTestCellViewModel.h"
 #include "scenes/vision/list/VisionTestCollectionViewCell.h"
 #include "scenes/vision/list/VisionTestListViewControllerDelegate.h"
-#include "ui/CollectionView.h"
-#include "ui/CollectionViewDelegate.h"
-#include "ui/CollectionViewFlowLayout.h"
-#include "ui/Label.h"
+#include "ui/scrolling/CollectionView.h"
+#include "ui/scrolling/CollectionViewDelegate.h"
+#include "ui/scrolling/CollectionViewFlowLayout.h"
+#include "ui/controls/Label.h"
 
 namespace vistrel {
 
