@@ -31,7 +31,9 @@ function(vistrel_module name)
   file(GLOB_RECURSE benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(VISTREL_BENCHMARKS AND benches)
     add_executable(${name}_bench ${benches})
-    target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/testing/include)
+    # Benchmarks build their scenes with the module's test support (its fake world, its screens).
+    target_include_directories(${name}_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests
+                                                     ${PROJECT_SOURCE_DIR}/testing/include)
     target_link_libraries(${name}_bench PRIVATE ${name} ${M_TEST_DEPS} benchmark::benchmark_main)
   endif()
 endfunction()
