@@ -50,7 +50,8 @@ void descriptionDividerDrag(benchmark::State& state) {
     double scale = double(state.range(0));
     vistrel::testing::SceneWorld world;
     ui::HeadlessHost host(phoneAt(scale));
-    auto screen = std::make_shared<vistrel::VisionTestAboutViewController>(vistrel::VisionTest::colorBlindness);
+    auto screen =
+        std::make_shared<vistrel::VisionTestAboutViewController>(vistrel::VisionTest::colorBlindness);
     host.show(screen);
     host.advance(1);
     const auto& slider = *screen->compareSliderView();

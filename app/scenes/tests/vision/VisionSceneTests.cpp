@@ -10,13 +10,13 @@
 #include "resources/ImageAsset.h"
 #include "resources/LocalizedStrings.h"
 #include "resources/VisionTestImages.h"
+#include "scenes/vision/exam/result/VisionTestResultViewController.h"
 #include "scenes/vision/exam/screens/ColorBlindnessTestViewController.h"
 #include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
-#include "scenes/vision/exam/result/VisionTestResultViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
-#include "testsupport/GeometryPrinting.h"
 #include "support/SamePicture.h"
+#include "testsupport/GeometryPrinting.h"
 #include "vision/VisionSceneFixture.h"
 
 namespace vistrel {
@@ -107,8 +107,8 @@ TEST_F(VisionSceneTest, ACardOpensItsDescriptionWithTheSelectionHapticOnlyWhileV
     EXPECT_EQ(top(), home);
     EXPECT_EQ(world.haptics(), std::vector<std::string>{"impact(light)"}) << "the close button's feedback";
     EXPECT_EQ(world.sounds(), std::vector<std::string>{"click"});
-    EXPECT_EQ(testEvents(), (std::vector<std::string>{"Test About Opened: astigmatism",
-                                                       "Test About Closed: astigmatism"}));
+    EXPECT_EQ(testEvents(),
+              (std::vector<std::string>{"Test About Opened: astigmatism", "Test About Closed: astigmatism"}));
 
     world.settings->vibrationOn = false;
     world.clear();
@@ -157,7 +157,8 @@ TEST_F(VisionSceneTest, StartOpensTheScreenOfEachTest) {
         host.tap(*description->startButton());
         settle();
 
-        auto screen = std::dynamic_pointer_cast<VisionTestViewController>(description->presentedViewController());
+        auto screen =
+            std::dynamic_pointer_cast<VisionTestViewController>(description->presentedViewController());
         ASSERT_TRUE(screen) << "the test lies over the description";
         EXPECT_TRUE(isItsScreen(*screen));
         EXPECT_EQ(screen->engine().test(), test);
@@ -186,7 +187,8 @@ TEST_F(VisionSceneTest, AFinishedTestIsMarkedAtOnceAndDoneClosesEverythingInOneD
     auto shownDescription =
         std::dynamic_pointer_cast<VisionTestAboutViewController>(home->presentedViewController());
     ASSERT_TRUE(shownDescription);
-    auto screen = std::dynamic_pointer_cast<VisionTestViewController>(shownDescription->presentedViewController());
+    auto screen =
+        std::dynamic_pointer_cast<VisionTestViewController>(shownDescription->presentedViewController());
     ASSERT_TRUE(screen);
 
     finishTest(*screen);
@@ -205,8 +207,9 @@ TEST_F(VisionSceneTest, AFinishedTestIsMarkedAtOnceAndDoneClosesEverythingInOneD
     EXPECT_EQ(top(), home);
     EXPECT_FALSE(shownDescription->presentedViewController());
     EXPECT_EQ(review->requests, 1) << "asked for while \"ask to rate\" is on";
-    EXPECT_EQ(testEvents(), (std::vector<std::string>{"Test About Opened: visual-field", "Test Started: visual-field",
-                                                       "Test Finished: visual-field"}));
+    EXPECT_EQ(testEvents(),
+              (std::vector<std::string>{"Test About Opened: visual-field", "Test Started: visual-field",
+                                        "Test Finished: visual-field"}));
     EXPECT_EQ(marked(), std::set<VisionTest>{VisionTest::visualField});
     snapshot("vision-grid-after-test");
 }

@@ -55,9 +55,9 @@ cairo_surface_t* resampledImage(cairo_surface_t* source, int width, int height) 
     auto* copies = static_cast<Copies*>(cairo_surface_get_user_data(source, &kCopiesKey));
     if (!copies) {
         copies = new Copies;
-        if (cairo_surface_set_user_data(source, &kCopiesKey, copies,
-                                        [](void* data) { delete static_cast<Copies*>(data); }) !=
-            CAIRO_STATUS_SUCCESS) {
+        if (cairo_surface_set_user_data(source, &kCopiesKey, copies, [](void* data) {
+                delete static_cast<Copies*>(data);
+            }) != CAIRO_STATUS_SUCCESS) {
             delete copies;
             return nullptr;
         }

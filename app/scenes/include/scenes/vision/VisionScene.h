@@ -5,9 +5,9 @@
 
 #include "kit/BaseViewController.h"
 #include "scenes/vision/about/VisionTestAboutViewControllerDelegate.h"
+#include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
 #include "scenes/vision/list/VisionTestListViewController.h"
 #include "scenes/vision/list/VisionTestListViewControllerDelegate.h"
-#include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
 
 namespace vistrel {
 

@@ -12,11 +12,13 @@ std::string aboutText(VisionTest test) {
             return "Color blindness is where an individual sees colors in a different way. For example, this "
                    "may result in reds, greens, browns, oranges, blues, purples, pinks, and yellows being "
                    "difficult to distinguish between.\nIt is thought that color blindness affects between "
-                   "five to ten percent of the entire population of the United States. That\u2019s anywhere from "
+                   "five to ten percent of the entire population of the United States. That\u2019s anywhere "
+                   "from "
                    "1.6 million to 3.2 million people.";
         case VisionTest::visualAcuity:
             return "Acuity of vision is a term used to describe the clearness or sharpness of your vision. "
-                   "\u200C\nVisual acuity is the most common clinical measurement of how your eyes function. It's "
+                   "\u200C\nVisual acuity is the most common clinical measurement of how your eyes function. "
+                   "It's "
                    "usually one of the first tests taken during a comprehensive eye exam to determine how "
                    "sharp your vision is.";
         case VisionTest::contrastVision:
@@ -35,7 +37,8 @@ std::string aboutText(VisionTest test) {
         case VisionTest::astigmatism:
             return "Astigmatism means your eye is shaped more like a rugby ball than a football, so light is "
                    "focused at more than 1 place in the eye. This can cause: blurred vision. headaches. eye "
-                   "strain (you may notice this after concentrating for a long time \u2013 on a computer, for "
+                   "strain (you may notice this after concentrating for a long time \u2013 on a computer, "
+                   "for "
                    "example)";
     }
     return {};

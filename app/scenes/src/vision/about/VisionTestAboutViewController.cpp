@@ -11,10 +11,10 @@
 #include "resources/VisionTestImages.h"
 #include "scenes/vision/about/VisionTestAboutText.h"
 #include "scenes/vision/list/VisionTestTitle.h"
-#include "ui/views/Make.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/Make.h"
 #include "world/PlayFeedback.h"
 
 namespace vistrel {
@@ -60,8 +60,8 @@ VisionTestAboutViewController::VisionTestAboutViewController(VisionTest test)
     const ui::Image close = Asset::closeIcon().image();
     closeButton_->setImage(close, ui::ControlState::normal);
     closeButton_->setImage(close, ui::ControlState::highlighted);
-    closeButton_->setTapAreaInsets({-closeTapAreaOutset, -closeTapAreaOutset, -closeTapAreaOutset,
-                                    -closeTapAreaOutset});
+    closeButton_->setTapAreaInsets(
+        {-closeTapAreaOutset, -closeTapAreaOutset, -closeTapAreaOutset, -closeTapAreaOutset});
     closeButton_->setTintColor(Asset::ash().color());
     closeButton_->sizeToFit();
     addAction(*closeButton_, ui::ControlEvents::touchDown,

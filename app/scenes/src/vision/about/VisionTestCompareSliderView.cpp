@@ -5,9 +5,9 @@
 #include "kit/ApplyShadow.h"
 #include "kit/UpdateShadowPath.h"
 #include "resources/Asset.h"
-#include "ui/views/Make.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 
@@ -15,7 +15,8 @@ namespace {
 
 using Slider = VisionTestCompareSliderView;
 
-AnyProxy<Slider, std::optional<std::string>> captionText(std::shared_ptr<VisionTestCompareLabel> Slider::*caption) {
+AnyProxy<Slider, std::optional<std::string>> captionText(
+    std::shared_ptr<VisionTestCompareLabel> Slider::*caption) {
     return AnyProxy<Slider, std::optional<std::string>>({
         [caption](const Slider& slider) { return VisionTestCompareLabel::text.get(*(slider.*caption)); },
         [caption](Slider& slider, std::optional<std::string> value) {
@@ -26,12 +27,13 @@ AnyProxy<Slider, std::optional<std::string>> captionText(std::shared_ptr<VisionT
 
 }  // namespace
 
-const AnyProxy<Slider, std::optional<std::string>> Slider::normalTitle = captionText(&Slider::normalTitleLabel_);
+const AnyProxy<Slider, std::optional<std::string>> Slider::normalTitle =
+    captionText(&Slider::normalTitleLabel_);
 const AnyProxy<Slider, std::optional<std::string>> Slider::badTitle = captionText(&Slider::badTitleLabel_);
-const AnyProxy<Slider, ui::Image> Slider::normalImage =
-    AnyProxy<Slider, ui::Image>::through(&Slider::normalImageView_, &ui::ImageView::image, &ui::ImageView::setImage);
-const AnyProxy<Slider, ui::Image> Slider::badImage =
-    AnyProxy<Slider, ui::Image>::through(&Slider::badImageView_, &ui::ImageView::image, &ui::ImageView::setImage);
+const AnyProxy<Slider, ui::Image> Slider::normalImage = AnyProxy<Slider, ui::Image>::through(
+    &Slider::normalImageView_, &ui::ImageView::image, &ui::ImageView::setImage);
+const AnyProxy<Slider, ui::Image> Slider::badImage = AnyProxy<Slider, ui::Image>::through(
+    &Slider::badImageView_, &ui::ImageView::image, &ui::ImageView::setImage);
 
 VisionTestCompareSliderView::VisionTestCompareSliderView()
     : separator_(std::make_shared<ui::View>()),

@@ -8,10 +8,10 @@
 #include "resources/VisionTestImages.h"
 #include "scenes/vision/list/VisionTestTitle.h"
 #include "support/CollectionLayoutCalculatorType.h"
-#include "ui/views/Make.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/Make.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {

@@ -18,9 +18,9 @@
 #include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Make.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/Make.h"
 #include "vision/about/VisionTestCompareLabel.h"
 
 namespace vistrel {
@@ -43,7 +43,8 @@ public:
         calls.push_back("cancel " + std::string(rawValue(screen.test())));
     }
     void visionTestAbout(VisionTestAboutViewController& screen, VisionTest test) override {
-        calls.push_back("start " + std::string(rawValue(test)) + " from " + std::string(rawValue(screen.test())));
+        calls.push_back("start " + std::string(rawValue(test)) + " from " +
+                        std::string(rawValue(screen.test())));
     }
     std::vector<std::string> calls;
 };
@@ -58,8 +59,8 @@ TEST(VisionTestTexts, TitlesAndDescriptionsAreTheTestsOwnWordForWord) {
         std::string special;  // the one character outside ASCII, if any
     };
     const std::vector<Case> cases{
-        {VisionTest::colorBlindness, "Color Blindness", 382, "Color blindness is where", "3.2 million people.",
-         "That\u2019s anywhere"},
+        {VisionTest::colorBlindness, "Color Blindness", 382, "Color blindness is where",
+         "3.2 million people.", "That\u2019s anywhere"},
         {VisionTest::visualAcuity, "Visual Acuity", 282, "Acuity of vision is a term",
          "to determine how sharp your vision is.", "of your vision. \u200C\nVisual acuity is"},
         {VisionTest::contrastVision, "Contrast Vision", 363, "Contrast vision (the ability",
@@ -100,7 +101,9 @@ protected:
         EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath(name)));
     }
     // A point of the slider in window coordinates.
-    static ui::Point at(const Slider& slider, double x, double y) { return slider.convert(ui::Point{x, y}, nullptr); }
+    static ui::Point at(const Slider& slider, double x, double y) {
+        return slider.convert(ui::Point{x, y}, nullptr);
+    }
     // The divider's centre in the slider's coordinates.
     static double divider(const Slider& slider) { return slider.separator()->frame().midX(); }
     // A finger down at `from` (slider coordinates), moved by `by` in steps of at most 4 points, as a
@@ -190,7 +193,8 @@ TEST_F(VisionTestAboutTest, TheSliderShowsBothPicturesSplitAtSixtyPercentWithThe
         EXPECT_EQ(slider.normalContainer()->frame(), (ui::Rect{5, 5, 192, inner.height}));
         EXPECT_EQ(slider.badContainer()->frame(), (ui::Rect{197, 5, 128, inner.height}));
         EXPECT_TRUE(slider.normalContainer()->clipsToBounds());
-        EXPECT_EQ(windowFrame(*slider.normalImageView()), windowFrame(slider)) << "both pictures fill the slider";
+        EXPECT_EQ(windowFrame(*slider.normalImageView()), windowFrame(slider))
+            << "both pictures fill the slider";
         EXPECT_EQ(windowFrame(*slider.badImageView()), windowFrame(slider));
         EXPECT_EQ(slider.separator()->frame(), (ui::Rect{196, 0, 2, slider.bounds().height()}));
         EXPECT_EQ(slider.knotView()->frame(), (ui::Rect{182, slider.bounds().midY() - 15, 30, 30}));
@@ -323,7 +327,8 @@ TEST_F(VisionTestAboutTest, CloseAndStartGiveTheirFeedbackThenAskTheDelegate) {
     host.tap(*screen->startButton());
     EXPECT_TRUE(world.haptics().empty()) << "no haptic while vibration is off";
     EXPECT_EQ(world.sounds(), std::vector<std::string>{"click"});
-    EXPECT_EQ(delegate->calls, (std::vector<std::string>{"cancel visual-field", "start visual-field from visual-field"}));
+    EXPECT_EQ(delegate->calls,
+              (std::vector<std::string>{"cancel visual-field", "start visual-field from visual-field"}));
 
     // Without a delegate both do nothing.
     delegate.reset();

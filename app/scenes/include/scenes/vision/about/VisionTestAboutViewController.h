@@ -35,7 +35,9 @@ public:
     }
     VisionTest test() const { return test_; }
 
-    const std::shared_ptr<VisionTestCompareSliderView>& compareSliderView() const { return compareSliderView_; }
+    const std::shared_ptr<VisionTestCompareSliderView>& compareSliderView() const {
+        return compareSliderView_;
+    }
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& descriptionLabel() const { return descriptionLabel_; }
     const std::shared_ptr<PressableButton>& startButton() const { return startButton_; }

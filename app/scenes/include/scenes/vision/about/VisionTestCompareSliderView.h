@@ -6,9 +6,9 @@
 
 #include "kit/AnyProxy.h"
 #include "kit/BaseView.h"
-#include "ui/input/GestureRecognizerDelegate.h"
-#include "ui/drawing/Image.h"
 #include "ui/controls/ImageView.h"
+#include "ui/drawing/Image.h"
+#include "ui/input/GestureRecognizerDelegate.h"
 #include "ui/input/PanGestureRecognizer.h"
 #include "ui/views/View.h"
 
@@ -71,7 +71,8 @@ protected:
     void setup() override;
 
 private:
-    void addPicture(const std::shared_ptr<ui::View>& container, const std::shared_ptr<ui::ImageView>& imageView,
+    void addPicture(const std::shared_ptr<ui::View>& container,
+                    const std::shared_ptr<ui::ImageView>& imageView,
                     const std::shared_ptr<VisionTestCompareLabel>& caption);
     ui::Rect innerRect() const;
 

@@ -6,10 +6,10 @@
 
 #include "kit/CombineCollectionViewCell.h"
 #include "kit/PressableButton.h"
-#include "ui/drawing/Color.h"
-#include "ui/drawing/Image.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/drawing/Color.h"
+#include "ui/drawing/Image.h"
 
 namespace vistrel {
 

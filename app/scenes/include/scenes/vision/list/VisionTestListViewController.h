@@ -9,10 +9,10 @@
 #include "scenes/vision/list/VisionTestCellViewModel.h"
 #include "scenes/vision/list/VisionTestCollectionViewCell.h"
 #include "scenes/vision/list/VisionTestListViewControllerDelegate.h"
+#include "ui/controls/Label.h"
 #include "ui/scrolling/CollectionView.h"
 #include "ui/scrolling/CollectionViewDelegate.h"
 #include "ui/scrolling/CollectionViewFlowLayout.h"
-#include "ui/controls/Label.h"
 
 namespace vistrel {
 
@@ -22,8 +22,8 @@ namespace vistrel {
 // was chosen.
 class VisionTestListViewController : public BaseViewController, public ui::CollectionViewDelegate {
 public:
-    using DataSource = CollectionViewDataSource<std::shared_ptr<VisionTestCellViewModel>,
-                                                VisionTestCollectionViewCell>;
+    using DataSource =
+        CollectionViewDataSource<std::shared_ptr<VisionTestCellViewModel>, VisionTestCollectionViewCell>;
 
     static constexpr double titleHeight = 60;
     static constexpr double itemRatio = 0.8;
