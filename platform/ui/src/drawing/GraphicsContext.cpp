@@ -107,15 +107,16 @@ void GraphicsContext::drawImagePart(const Image& image, const Rect& source, cons
     cairo_translate(cr_, dest.x(), dest.y());
     // Source pixels to destination points.
     double pixelsWide = resampled ? cairo_image_surface_get_width(resampled) : source.width() * image.scale();
-    double pixelsHigh = resampled ? cairo_image_surface_get_height(resampled) : source.height() * image.scale();
+    double pixelsHigh =
+        resampled ? cairo_image_surface_get_height(resampled) : source.height() * image.scale();
     cairo_scale(cr_, dest.width() / pixelsWide, dest.height() / pixelsHigh);
     // A slice samples only its own pixels, so stretched edges do not pick up their neighbours.
     cairo_surface_t* slice =
         resampled ? cairo_surface_reference(resampled)
         : whole   ? cairo_surface_reference(image.surface())
-                  : cairo_surface_create_for_rectangle(image.surface(), source.x() * image.scale(),
-                                                       source.y() * image.scale(), source.width() * image.scale(),
-                                                       source.height() * image.scale());
+                  : cairo_surface_create_for_rectangle(
+                        image.surface(), source.x() * image.scale(), source.y() * image.scale(),
+                        source.width() * image.scale(), source.height() * image.scale());
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(slice);
     cairo_surface_destroy(slice);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);

@@ -45,7 +45,8 @@ Rect layoutFrame(const View& view) {
 
 void setLayoutFrame(View& view, const Rect& frame) {
     Point anchor = view.layer().anchorPoint();
-    view.setSizeAndCenter(frame.size, {frame.x() + anchor.x * frame.width(), frame.y() + anchor.y * frame.height()});
+    view.setSizeAndCenter(frame.size,
+                          {frame.x() + anchor.x * frame.width(), frame.y() + anchor.y * frame.height()});
 }
 
 // Solutions carry rounding residue; whole points come out whole.

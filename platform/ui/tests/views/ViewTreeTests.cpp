@@ -4,11 +4,11 @@
 
 #include "fundrel/Assertions.h"
 #include "testsupport/GeometryPrinting.h"
+#include "ui/layout/LayoutAnchors.h"
+#include "ui/layout/LayoutConstraint.h"
 #include "ui/views/Make.h"
 #include "ui/views/View.h"
 #include "ui/views/Window.h"
-#include "ui/layout/LayoutAnchors.h"
-#include "ui/layout/LayoutConstraint.h"
 
 namespace ui {
 namespace {
