@@ -186,6 +186,9 @@ AtomicFile::Reading AtomicFile::read(const std::filesystem::path& path, std::siz
 bool AtomicFile::replace(const std::filesystem::path& path, std::string_view contents) {
     auto target = finalTarget(path);
     if (!target) return false;
+    // Only a regular file is ever replaced: a rename would put this file in place of a device or
+    // FIFO that a link leads to (a directory refuses the rename by itself).
+    if (struct stat info {}; ::lstat(target->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
     const std::filesystem::path folder = folderOf(*target);
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -72,6 +72,12 @@ TEST(AtomicFileReplace, WritesThroughAChainOfLinksAndLeavesTheLinks) {
     ASSERT_TRUE(AtomicFile::replace(folder / "dangling", "made"));
     EXPECT_EQ(contentsOf(folder / "b" / "later"), "made");
 
+    // Only a regular file is replaced: not a FIFO a link leads to.
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("fifo", folder / "to-fifo");
+    EXPECT_FALSE(AtomicFile::replace(folder / "to-fifo", "x"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo"));
+
     // A loop leads nowhere: nothing is written.
     std::filesystem::create_symlink("loop2", folder / "loop1");
     std::filesystem::create_symlink("loop1", folder / "loop2");

@@ -378,6 +378,8 @@ struct SpecialFile {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
     const char* report;
+    // A device is not the test's to risk: it is only read.
+    bool changed = true;
 };
 
 void PrintTo(const SpecialFile& special, std::ostream* out) {
@@ -394,8 +396,10 @@ TEST_P(SpecialFileTest, IsNeitherReadNorReplacedAndTheStoreRunsInMemory) {
     {
         UserDefaults defaults(file);
         EXPECT_FALSE(defaults.contains("is-onboard"));
-        defaults.setBool("is-onboard", true);
-        EXPECT_THAT(defaults.getBool("is-onboard"), Optional(true));
+        if (GetParam().changed) {
+            defaults.setBool("is-onboard", true);
+            EXPECT_THAT(defaults.getBool("is-onboard"), Optional(true));
+        }
         UserDefaults again(file);
         EXPECT_FALSE(again.contains("is-onboard"));
     }
@@ -414,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialFile{"fifo", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "a FIFO"},
         SpecialFile{"link_to_dev_zero",
                     [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
-                    "a character device"}),
+                    "a character device", false}),
     [](const ::testing::TestParamInfo<SpecialFile>& info) { return std::string(info.param.name); });
 
 TEST_F(UserDefaultsTest, AFileLargerThanTheBoundIsNotReadButKeptAside) {

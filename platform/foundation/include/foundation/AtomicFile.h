@@ -34,7 +34,9 @@ public:
     // Writes a temporary file beside the file (owner-only permissions), flushes it to disk, renames
     // it over the file and flushes the folder, creating the folder first if needed. Where `path` is
     // a symbolic link, the file it leads to is replaced, in that file's own folder, and the link
-    // stays. Returns false, leaving the old file as it was, when any step fails.
+    // stays. Only a regular file (or nothing) is replaced: where `path` leads to a directory,
+    // FIFO or device, nothing is written. Returns false, leaving the old file as it was, when any
+    // step fails.
     static bool replace(const std::filesystem::path& path, std::string_view contents);
 
     // Keeps what is now at `path` (through symbolic links) under a new name beside it, never over
