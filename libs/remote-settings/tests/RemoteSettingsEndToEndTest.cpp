@@ -127,9 +127,10 @@ TEST_F(RemoteSettingsEndToEnd, BadDocumentsLeaveTheLastValueInPlace) {
     }
 }
 
-// {"deep": "[[[…]]]"}: one text entry that opens a list nested 50 000 levels, about 100 KB.
+// {"deep": "[[[…]]]"}: one text entry that opens a list nested 32 000 levels, just under the
+// test's 64 KiB cap on documents.
 std::string deepDocument() {
-    return R"({"user_cohort": "deep", "deep": ")" + std::string(50'000, '[') + std::string(50'000, ']') +
+    return R"({"user_cohort": "deep", "deep": ")" + std::string(32'000, '[') + std::string(32'000, ']') +
            R"("})";
 }
 
