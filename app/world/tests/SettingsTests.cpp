@@ -57,8 +57,8 @@ TEST_F(SettingsStore, PreferencesSurviveARestart) {
 TEST_F(SettingsStore, AHostileFileCostsOnlyWhatCannotBeRead) {
     // One value nested 130 000 levels under a key the settings read, one bad byte in another.
     std::ofstream(folder_.path() / "user-defaults.json", std::ios::binary)
-        << R"({"is-onboard": true, "vibration-on": )" << std::string(130'000, '[') << std::string(130'000, ']')
-        << R"(, "music-on": "caf)" << '\xe9' << R"(", "sound-fx-on": false})";
+        << R"({"is-onboard": true, "vibration-on": )" << std::string(130'000, '[')
+        << std::string(130'000, ']') << R"(, "music-on": "caf)" << '\xe9' << R"(", "sound-fx-on": false})";
     {
         Settings settings(open());
         EXPECT_TRUE(settings.vibrationOn.value()) << "the default";

@@ -128,7 +128,8 @@ int copyToNewFile(const std::filesystem::path& from, const std::filesystem::path
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) error = errno;
         if (got <= 0) break;
-        if (!writeAll(out, std::string_view(buffer, static_cast<std::size_t>(got)))) error = errno ? errno : EIO;
+        if (!writeAll(out, std::string_view(buffer, static_cast<std::size_t>(got))))
+            error = errno ? errno : EIO;
     }
     if (error == 0 && ::fsync(out) != 0) error = errno;
     if (::close(out) != 0 && error == 0) error = errno;
@@ -156,7 +157,8 @@ AtomicFile::Reading AtomicFile::read(const std::filesystem::path& path, std::siz
         reading = refuseByMode(path, info.st_mode);
     } else {
         // The size may change while the file is read: the bound holds on what is read.
-        std::string contents(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes) + 1, '\0');
+        std::string contents(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes) + 1,
+                             '\0');
         std::size_t length = 0;
         int error = 0;
         while (true) {
@@ -188,7 +190,7 @@ bool AtomicFile::replace(const std::filesystem::path& path, std::string_view con
     if (!target) return false;
     // Only a regular file is ever replaced: a rename would put this file in place of a device or
     // FIFO that a link leads to (a directory refuses the rename by itself).
-    if (struct stat info {}; ::lstat(target->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
+    if (struct stat info{}; ::lstat(target->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
     const std::filesystem::path folder = folderOf(*target);
     std::error_code error;
     std::filesystem::create_directories(folder, error);

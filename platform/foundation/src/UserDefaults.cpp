@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Base64.h"
-#include "foundation/AtomicFile.h"
 #include "RecoveringJsonReader.h"
+#include "foundation/AtomicFile.h"
 
 namespace foundation {
 namespace {
@@ -98,8 +98,8 @@ struct UserDefaults::State {
     bool keepOriginalAside() {
         if (auto kept = AtomicFile::keepCopy(file, "damaged")) {
             if (!kept->empty()) {
-                std::fprintf(stderr, "vistrel: %s was damaged; its original is kept as %s\n", file.c_str(),
-                             kept->c_str());
+                std::fprintf(stderr, "vistrel: %s was not read whole; the original is kept as %s\n",
+                             file.c_str(), kept->c_str());
             }
             keepOriginal = false;
             return true;

@@ -39,7 +39,8 @@ TEST(AtomicFileRead, ReadsRegularFilesUpToTheBoundOnly) {
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_THAT(errors, ::testing::HasSubstr("larger than 4 bytes"));
     EXPECT_THAT(errors, ::testing::HasSubstr("a directory"));
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << "a missing file is not worth a word: " << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2)
+        << "a missing file is not worth a word: " << errors;
 }
 
 TEST(AtomicFileRead, ReadsFilesWhoseSizeTheSystemDoesNotTell) {

@@ -44,8 +44,8 @@ TEST(BoundedJsonParser, BracketsInsideTextsAreNotNesting) {
 }
 
 TEST(BoundedJsonParser, RefusesWhatIsNotOneJsonValueInUtf8) {
-    for (const char* text : {"", "  ", "[1,", "{\"a\" 1}", "[1] [2]", "\"caf\xe9\"", "\"\\ud800\"", "1e400",
-                             "NaN", "[1,]"}) {
+    for (const char* text :
+         {"", "  ", "[1,", "{\"a\" 1}", "[1] [2]", "\"caf\xe9\"", "\"\\ud800\"", "1e400", "NaN", "[1,]"}) {
         EXPECT_FALSE(BoundedJsonParser::parse(text)) << text;
     }
     auto value = BoundedJsonParser::parse(R"( {"a": [1, 2.5, "x", true, null]} )");

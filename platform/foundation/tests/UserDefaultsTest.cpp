@@ -303,7 +303,8 @@ TEST_F(UserDefaultsTest, OneBadByteCostsOnlyItsOwnEntryAndTheOriginalIsKeptAside
         if (i == 2) continue;
         EXPECT_THAT(reopened.getString("key " + std::to_string(i)), Optional("value " + std::to_string(i)));
     }
-    EXPECT_THAT(folderEntries(), ::testing::UnorderedElementsAre("user-defaults.json", "user-defaults.json.damaged"))
+    EXPECT_THAT(folderEntries(),
+                ::testing::UnorderedElementsAre("user-defaults.json", "user-defaults.json.damaged"))
         << "one copy of the original, before the first write only";
     EXPECT_EQ(readBytes(file.parent_path() / "user-defaults.json.damaged"), contents);
 }
@@ -319,8 +320,9 @@ TEST_F(UserDefaultsTest, AnEarlierKeptOriginalIsNeverReplaced) {
 
 TEST_F(UserDefaultsTest, FilesWrittenByEarlierVersionsStillRead) {
     // Earlier versions wrote the object indented by two spaces.
-    writeFile("{\n  \"finished-tests\": \"WyJ2aXN1YWwtYWN1aXR5Il0=\",\n  \"is-onboard\": true,\n"
-              "  \"ratio\": 0.5\n}\n");
+    writeFile(
+        "{\n  \"finished-tests\": \"WyJ2aXN1YWwtYWN1aXR5Il0=\",\n  \"is-onboard\": true,\n"
+        "  \"ratio\": 0.5\n}\n");
     {
         UserDefaults defaults(file);
         EXPECT_THAT(defaults.getBool("is-onboard"), Optional(true));
@@ -445,7 +447,8 @@ TEST_F(UserDefaultsTest, ASymlinkedFileIsWrittenThroughToItsTarget) {
     UserDefaults(file).setBool("is-onboard", true);
 
     EXPECT_TRUE(std::filesystem::is_symlink(file));
-    EXPECT_THAT(folderEntries(), ElementsAre("user-defaults.json")) << "no temporary file left beside the link";
+    EXPECT_THAT(folderEntries(), ElementsAre("user-defaults.json"))
+        << "no temporary file left beside the link";
     UserDefaults target(elsewhere);
     EXPECT_THAT(target.getBool("is-onboard"), Optional(true));
     EXPECT_THAT(target.getInteger("kept"), Optional(1));

@@ -100,8 +100,8 @@ bool SdkEventLog::openLocked() {
     // The log records what the user did: it is the user's alone, whatever mode an earlier file had,
     // and a symbolic link in its place is refused rather than followed to another file. Opened
     // without blocking, so a FIFO in its place cannot stall the caller; only a regular file is kept.
-    int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
-                    0600);
+    int fd = ::open(file_.c_str(),
+                    O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
     if (fd < 0) return false;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fchmod(fd, 0600) != 0) {

@@ -27,7 +27,8 @@ std::variant<std::string, RemoteConfigError> readFile(const std::filesystem::pat
         case foundation::AtomicFile::ReadStatus::read:
             return std::move(reading.contents);
         case foundation::AtomicFile::ReadStatus::tooLarge:
-            return RemoteConfigError{RemoteConfigError::Code::tooLarge, "the document is larger than the cap"};
+            return RemoteConfigError{RemoteConfigError::Code::tooLarge,
+                                     "the document is larger than the cap"};
         default:
             return RemoteConfigError{RemoteConfigError::Code::transport, "cannot read " + path.string()};
     }

@@ -31,7 +31,8 @@ TEST(RemoteConfigState, UnreadableFilesStartFromTheEmptyState) {
         R"({"active": "text"})",
         "{\"active\": {\"a\": \"\xff\"}}",
         // As an earlier version could store it, before documents were bounded in depth.
-        R"({"active": {"a": "b", "deep": ")" + std::string(100'000, '[') + std::string(100'000, ']') + R"("}})",
+        R"({"active": {"a": "b", "deep": ")" + std::string(100'000, '[') + std::string(100'000, ']') +
+            R"("}})",
         std::string(100'000, '[') + std::string(100'000, ']'),
     };
     for (const auto& text : contents) {
