@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fundrel_ui/Target.h"
-#include "ui/Application.h"
 #include "ui/Log.h"
+#include "ui/views/Application.h"
 
 namespace fundrel {
 namespace {
