@@ -138,12 +138,19 @@ void GraphicsContext::drawImagePart(const Image& image, const Rect& source, cons
     cairo_save(cr_);
     cairo_rectangle(cr_, dest.x(), dest.y(), dest.width(), dest.height());
     cairo_clip(cr_);
-    cairo_translate(cr_, dest.x(), dest.y());
-    // Source pixels to destination points.
-    double pixelsWide = resampled ? cairo_image_surface_get_width(resampled) : source.width() * image.scale();
-    double pixelsHigh =
-        resampled ? cairo_image_surface_get_height(resampled) : source.height() * image.scale();
-    cairo_scale(cr_, dest.width() / pixelsWide, dest.height() / pixelsHigh);
+    if (resampled) {
+        // Pixel for pixel from the device pixel nearest to the corner, so that it is copied, not
+        // filtered again; it is less than half a pixel off the exact size.
+        double x = dest.x(), y = dest.y();
+        cairo_user_to_device(cr_, &x, &y);
+        cairo_identity_matrix(cr_);
+        cairo_translate(cr_, std::round(x), std::round(y));
+    } else {
+        cairo_translate(cr_, dest.x(), dest.y());
+        // Source pixels to destination points.
+        cairo_scale(cr_, dest.width() / (source.width() * image.scale()),
+                    dest.height() / (source.height() * image.scale()));
+    }
     // A slice samples only its own pixels, so stretched edges do not pick up their neighbours.
     cairo_surface_t* slice =
         resampled ? cairo_surface_reference(resampled)
