@@ -1,19 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace fundrel {
 
-// The scheme of a URL, in lower case: the letters before the first ":" when they form a valid
-// scheme (a letter, then letters, digits, "+", "-" or "."). None otherwise.
-std::optional<std::string> urlScheme(std::string_view url);
-
 // Asks the application's opener to open `url` outside the application. Only web links (http,
-// https) and the running target's own schemes (Target::current()) are handed over, and only
-// URLs without spaces or control characters; anything else is refused with a warning. True when
-// the URL was handed to the opener, which said it can open it.
+// https), the running target's own schemes (Target::current()) and the schemes the application
+// declares it queries (ui::Application::queriedURLSchemes()) are handed over, and only URLs
+// without spaces or control characters; anything else is refused with a warning. True when the
+// application said it can open the URL and it was handed to the opener.
 bool redirect(const std::string& url);
 
 }  // namespace fundrel
