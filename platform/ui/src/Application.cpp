@@ -51,8 +51,8 @@ bool Application::canOpenURL(const std::string& url) const {
     if (!scheme) return false;
     if (*scheme != "http" && *scheme != "https") {
         if (std::find(queriedSchemes_.begin(), queriedSchemes_.end(), *scheme) == queriedSchemes_.end()) {
-            logWarning("canOpenURL: the application does not declare that it queries the scheme \"" + *scheme +
-                       "\"");
+            logWarning("canOpenURL: the application does not declare that it queries the scheme \"" +
+                       *scheme + "\"");
             return false;
         }
         if (!URLSchemeHandlers::hasHandler(*scheme)) return false;
