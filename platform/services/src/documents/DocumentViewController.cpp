@@ -18,6 +18,9 @@ namespace {
 const ui::Color barColor = ui::Color::hex(0xF9F9F9);
 const ui::Color separatorColor = ui::Color::rgba(0.24, 0.24, 0.26, 0.29);
 const ui::Color secondaryTextColor = ui::Color::hex(0x8E8E93);
+constexpr double doneInset = 16;
+constexpr double doneWidth = 56;
+constexpr double sideRoom = doneInset + doneWidth + 8;
 
 }  // namespace
 
@@ -99,12 +102,13 @@ void DocumentViewController::viewDidLoad() {
         line.trailing().constraintEqualTo(bar.trailing()),
         line.bottom().constraintEqualTo(bar.bottom()),
         line.height().constraintEqualToConstant(0.5),
-        done.leading().constraintEqualTo(bar.leading(), 16),
+        done.leading().constraintEqualTo(bar.leading(), doneInset),
         done.bottom().constraintEqualTo(bar.bottom()),
         done.height().constraintEqualToConstant(barHeight),
-        done.width().constraintEqualToConstant(56),
-        address.leading().constraintEqualTo(done.trailing(), 8),
-        address.trailing().constraintEqualTo(bar.trailing(), -80),
+        done.width().constraintEqualToConstant(doneWidth),
+        // Centred in the bar, clear of "Done" on either side.
+        address.leading().constraintEqualTo(bar.leading(), sideRoom),
+        address.trailing().constraintEqualTo(bar.trailing(), -sideRoom),
         address.centerY().constraintEqualTo(done.centerY()),
         message.leading().constraintEqualTo(screen.leading(), 40),
         message.trailing().constraintEqualTo(screen.trailing(), -40),
