@@ -8,7 +8,7 @@
 #include "core/FatalError.h"
 #include "resources/BundleToken.h"
 #include "resources/StringTable.h"
-#include "ui/URLScheme.h"
+#include "ui/hosts/URLScheme.h"
 
 namespace vistrel {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "fundrel_ui/Target.h"
-#include "ui/Application.h"
 #include "ui/Log.h"
-#include "ui/URLScheme.h"
+#include "ui/hosts/URLScheme.h"
+#include "ui/views/Application.h"
 
 namespace fundrel {
 namespace {

@@ -16,10 +16,10 @@
 #include "scenes/settings/view/SettingsSwitchCellControl.h"
 #include "services/documents/DocumentViewController.h"
 #include "services/sharing/ShareService.h"
-#include "ui/Make.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/Make.h"
 #include "world/AppWorld.h"
 #include "world/PlayFeedback.h"
 

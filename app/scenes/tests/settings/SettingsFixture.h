@@ -15,11 +15,11 @@
 #include "scenes/settings/SettingsScene.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
-#include "ui/Application.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Pasteboard.h"
-#include "ui/URLOpener.h"
-#include "ui/URLSchemeHandlers.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/hosts/Pasteboard.h"
+#include "ui/hosts/URLOpener.h"
+#include "ui/hosts/URLSchemeHandlers.h"
+#include "ui/views/Application.h"
 
 namespace vistrel::testing {
 

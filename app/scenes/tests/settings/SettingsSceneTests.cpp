@@ -16,8 +16,8 @@
 #include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
 #include "testsupport/TemporaryFolder.h"
-#include "ui/Button.h"
-#include "ui/Make.h"
+#include "ui/controls/Button.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

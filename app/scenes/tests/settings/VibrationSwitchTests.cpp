@@ -8,8 +8,8 @@
 
 #include "scenes/settings/SettingsScene.h"
 #include "scenes/settings/view/SettingsSwitchCellControl.h"
-#include "vision/test/base/FakeTestScreen.h"
-#include "vision/test/base/TestScreenFixture.h"
+#include "vision/exam/base/FakeTestScreen.h"
+#include "vision/exam/base/TestScreenFixture.h"
 
 namespace vistrel {
 namespace {

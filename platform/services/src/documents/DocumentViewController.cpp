@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "fundrel/Assertions.h"
-#include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/Label.h"
-#include "ui/URLScheme.h"
-#include "ui/View.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/hosts/URLScheme.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/Application.h"
+#include "ui/views/View.h"
 
 namespace services {
 namespace {

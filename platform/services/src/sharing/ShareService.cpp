@@ -1,8 +1,8 @@
 #include "services/sharing/ShareService.h"
 
 #include "services/sharing/ShareSheetViewController.h"
-#include "ui/View.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/views/View.h"
 
 namespace services {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/Button.h"
-#include "ui/Label.h"
-#include "ui/Pasteboard.h"
-#include "ui/View.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/hosts/Pasteboard.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
 #include "ui/layout/LayoutPriority.h"
+#include "ui/views/View.h"
 
 namespace services {
 namespace {

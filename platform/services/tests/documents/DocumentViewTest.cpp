@@ -6,10 +6,10 @@
 
 #include "fundrel/Assertions.h"
 #include "services/documents/DocumentViewController.h"
-#include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Label.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Application.h"
 
 namespace services {
 namespace {

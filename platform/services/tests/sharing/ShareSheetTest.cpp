@@ -7,10 +7,10 @@
 
 #include "services/sharing/ShareService.h"
 #include "services/sharing/ShareSheetViewController.h"
-#include "ui/Button.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Label.h"
-#include "ui/Pasteboard.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/hosts/Pasteboard.h"
 
 namespace services {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/RawValue.h"
 #include "resources/ImageAsset.h"
-#include "ui/Image.h"
+#include "ui/drawing/Image.h"
 
 namespace vistrel {
 

@@ -9,8 +9,8 @@
 #include "scenes/settings/SettingsCellViewModel.h"
 #include "scenes/settings/view/SettingsIconCellControl.h"
 #include "support/HasCancellables.h"
-#include "ui/Label.h"
-#include "ui/StackView.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/StackView.h"
 
 namespace vistrel {
 

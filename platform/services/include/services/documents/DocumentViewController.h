@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/Color.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/drawing/Color.h"
 
 namespace ui {
 class Button;

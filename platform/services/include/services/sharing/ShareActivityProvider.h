@@ -5,7 +5,7 @@
 
 #include "services/sharing/ActivityType.h"
 #include "services/sharing/ShareContent.h"
-#include "ui/Rect.h"
+#include "ui/geometry/Rect.h"
 
 namespace ui {
 class ViewController;

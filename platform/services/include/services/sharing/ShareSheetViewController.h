@@ -5,8 +5,8 @@
 
 #include "services/sharing/ShareActivityProvider.h"
 #include "services/sharing/ShareContent.h"
-#include "ui/Rect.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/geometry/Rect.h"
 
 namespace ui {
 class Button;

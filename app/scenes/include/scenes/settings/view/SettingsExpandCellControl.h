@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "scenes/settings/view/SettingsIconCellControl.h"
-#include "ui/ImageView.h"
+#include "ui/controls/ImageView.h"
 
 namespace vistrel {
 

@@ -7,10 +7,10 @@
 
 #include "kit/AnyProxy.h"
 #include "support/HasCancellables.h"
-#include "ui/Control.h"
-#include "ui/Image.h"
-#include "ui/ImageView.h"
-#include "ui/Label.h"
+#include "ui/controls/Control.h"
+#include "ui/controls/ImageView.h"
+#include "ui/controls/Label.h"
+#include "ui/drawing/Image.h"
 
 namespace vistrel {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "scenes/settings/view/SettingsIconCellControl.h"
-#include "ui/Switch.h"
+#include "ui/controls/Switch.h"
 
 namespace vistrel {
 
