@@ -52,6 +52,8 @@ void SettingsScene::viewDidLoad() {
 }
 
 void SettingsScene::reloadCells(const std::vector<SettingsCell>& cells) {
+    // Loading the view builds the first rows; that happens before this rebuild, never inside it.
+    auto& root = *view();
     cellModels_.clear();
     cellsStackView_->removeFromSuperview();
 
@@ -63,7 +65,6 @@ void SettingsScene::reloadCells(const std::vector<SettingsCell>& cells) {
     cellsStackView_->setAlignment(ui::StackView::Alignment::fill);
     cellsStackView_->setSpacing(0);
 
-    auto& root = *view();
     root.addSubview(cellsStackView_);
     auto stack = ui::anchors(*cellsStackView_), screen = ui::anchors(root);
     auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));

@@ -131,6 +131,7 @@ TEST_F(SettingsSceneTest, ATitleTooLongForItsRoomShrinksToFit) {
         probe.setFont(font);
         EXPECT_LE(probe.intrinsicContentSize().width, label->frame().width() + 0.5) << "the whole title fits";
     }
+    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-screen-long-titles")));
     EXPECT_EQ(row(*scene, SettingsCell::eula)->titleLabel()->effectiveFont().size(), 16)
         << "a short title keeps its size";
 }
@@ -364,6 +365,15 @@ TEST_F(SettingsSceneTest, ReloadingReplacesTheColumnAndTheModels) {
     // The released rows no longer follow the preference; the new switch does.
     world.settings->vibrationOn = false;
     EXPECT_FALSE(row<SettingsSwitchCellControl>(*scene, SettingsCell::vibration)->switcher()->isOn());
+}
+
+TEST_F(SettingsSceneTest, ReloadingBeforeTheViewLoadsKeepsRowsAndModelsTogether) {
+    auto scene = std::make_shared<SettingsScene>();
+    scene->reloadCells({SettingsCell::eula});
+    ASSERT_EQ(scene->cellModels().size(), 1u);
+    EXPECT_EQ(scene->cellModels()[0]->cell, SettingsCell::eula);
+    EXPECT_EQ(scene->cellsStackView()->arrangedSubviews().size(), 1u);
+    EXPECT_EQ(scene->cellsStackView()->superview(), scene->view().get());
 }
 
 TEST_F(SettingsSceneTest, Snapshot) {
