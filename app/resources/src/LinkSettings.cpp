@@ -1,11 +1,10 @@
 #include "resources/LinkSettings.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "core/FatalError.h"
+#include "foundation/AtomicFile.h"
 #include "resources/BundleToken.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/URLScheme.h"
@@ -29,16 +28,13 @@ LinkSettings LinkSettings::load(const foundation::Bundle& bundle) {
     const std::string name(fileName);
     const auto file = bundle.url(name);
     if (!file) fatalError("Could not locate file named " + name);
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(*file, error);
-    const auto size = regular ? std::filesystem::file_size(*file, error) : 0;
-    if (!regular || error || size > maxFileSize) fatalError("Unable to read link settings from " + name);
-    std::ifstream in(*file, std::ios::binary);
-    std::string content(size, '\0');
-    if (!in.read(content.data(), static_cast<std::streamsize>(size)))
+    auto reading = foundation::AtomicFile::read(*file, maxFileSize);
+    if (reading.status == foundation::AtomicFile::ReadStatus::missing)
+        fatalError("Could not locate file named " + name);
+    if (reading.status != foundation::AtomicFile::ReadStatus::read)
         fatalError("Unable to read link settings from " + name);
 
-    std::istringstream lines(content);
+    std::istringstream lines(std::move(reading.contents));
     const auto table = StringTable::parse(lines);
     std::map<std::string, std::string, std::less<>> values;
     for (auto setting : settingNames) {

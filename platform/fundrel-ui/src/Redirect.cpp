@@ -1,6 +1,7 @@
 #include "fundrel_ui/Redirect.h"
 
 #include <algorithm>
+#include <string>
 
 #include "fundrel_ui/Target.h"
 #include "ui/Log.h"
@@ -22,6 +23,11 @@ bool isAllowedScheme(const std::string& scheme) {
 }  // namespace
 
 bool redirect(const std::string& url) {
+    if (url.size() > maxRedirectURLLength) {
+        ui::logWarning("Refused to open a URL outside the application: it is longer than " +
+                       std::to_string(maxRedirectURLLength) + " bytes");
+        return false;
+    }
     auto scheme = ui::urlScheme(url);
     if (!scheme || !ui::isCleanURL(url) || !isAllowedScheme(*scheme)) {
         ui::logWarning(scheme

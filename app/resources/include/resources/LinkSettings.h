@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ class LinkSettings {
 public:
     static constexpr std::string_view fileName = "links.conf";
     // A larger file is not the application's.
-    static constexpr std::uintmax_t maxFileSize = 64 * 1024;
+    static constexpr std::size_t maxFileSize = 64 * 1024;
 
     // The application's settings, from the main bundle.
     static const LinkSettings& shared();
