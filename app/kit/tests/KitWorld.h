@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analytics/Analytics.h"
+#include "foundation/ScopedReplacement.h"
 #include "foundation/UserDefaults.h"
 #include "haptics/HapticBackend.h"
 #include "reactive/Just.h"
@@ -24,7 +25,6 @@ class KitWorld {
 
 public:
     KitWorld() {
-        previousHaptics_ = haptics::HapticBackend::setCurrent(std::make_shared<Haptics>(log_));
         auto defaults = std::make_shared<foundation::UserDefaults>(folder_ / "user-defaults.json");
         settings_ = std::make_shared<Settings>(defaults);
         auto log = log_;
@@ -53,11 +53,7 @@ public:
             Clock::live(),
             std::make_shared<vistrel::Haptics>([settings] { return settings->vibrationOn.value(); }), sounds,
             settings, remote, ThirdParty::make({}), analytics, network);
-        AppWorld::setShared(world_);
-    }
-    ~KitWorld() {
-        AppWorld::setShared(nullptr);
-        haptics::HapticBackend::setCurrent(previousHaptics_);
+        installedWorld_.replace(world_);
     }
     KitWorld(const KitWorld&) = delete;
     KitWorld& operator=(const KitWorld&) = delete;
@@ -80,9 +76,11 @@ private:
     };
 
     Log log_ = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<haptics::HapticBackend> previousHaptics_;
+    foundation::ScopedReplacement<std::shared_ptr<haptics::HapticBackend>> installedHaptics_{
+        haptics::HapticBackend::slot(), std::make_shared<Haptics>(log_)};
     std::shared_ptr<Settings> settings_;
     std::shared_ptr<AppWorld> world_;
+    foundation::ScopedReplacement<std::shared_ptr<AppWorld>> installedWorld_{AppWorld::slot()};
 };
 
 }  // namespace vistrel::testing

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TempBundle.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/FontStyle.h"
 
 namespace vistrel {
@@ -14,24 +15,23 @@ namespace {
 // A font system that lists a face only once its file was registered.
 class FontStyleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FontStyle::setFontSystem(
-            FontStyle::FontSystem{[this](std::string_view) { return listed_; },
-                                  [this](std::string_view name, double size) -> std::optional<ui::Font> {
-                                      if (std::find(listed_.begin(), listed_.end(), name) == listed_.end())
-                                          return std::nullopt;
-                                      return ui::Font::system(size);
-                                  },
-                                  [this](const std::filesystem::path& file) {
-                                      registered_.push_back(file);
-                                      listed_.push_back(file.stem().string());
-                                      return true;
-                                  }});
-    }
-    void TearDown() override { FontStyle::setFontSystem(std::nullopt); }
-
     std::vector<std::string> listed_;
     std::vector<std::filesystem::path> registered_;
+
+private:
+    foundation::ScopedReplacement<std::optional<FontStyle::FontSystem>> system_{
+        FontStyle::FontSystem::slot(),
+        FontStyle::FontSystem{[this](std::string_view) { return listed_; },
+                              [this](std::string_view name, double size) -> std::optional<ui::Font> {
+                                  if (std::find(listed_.begin(), listed_.end(), name) == listed_.end())
+                                      return std::nullopt;
+                                  return ui::Font::system(size);
+                              },
+                              [this](const std::filesystem::path& file) {
+                                  registered_.push_back(file);
+                                  listed_.push_back(file.stem().string());
+                                  return true;
+                              }}};
 };
 
 TEST_F(FontStyleTest, FirstUseRegistersTheBundleFileAndLaterUsesDoNot) {

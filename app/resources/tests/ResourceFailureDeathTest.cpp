@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TempBundle.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/ColorAsset.h"
 #include "resources/File.h"
 #include "resources/FontStyle.h"
@@ -39,13 +40,13 @@ TEST_F(ResourceFailureDeathTest, MissingFileNamesItWithoutAFullStop) {
 
 TEST_F(ResourceFailureDeathTest, FaceThatCannotBeMadeNamesFaceAndFamily) {
     testing::TempBundle bundle;
-    FontStyle::setFontSystem(
+    foundation::ScopedReplacement system(
+        FontStyle::FontSystem::slot(),
         FontStyle::FontSystem{[](std::string_view) { return std::vector<std::string>{}; },
                               [](std::string_view, double) { return std::nullopt; },
                               [](const std::filesystem::path&) { return false; }});
     const FontStyle style{"Nope-Bold", "Nope", "Nope-Bold.otf"};
     EXPECT_DEATH(style.font(12), "Unable to initialize font 'Nope-Bold' \\(Nope\\)");
-    FontStyle::setFontSystem(std::nullopt);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/Bundle.h"
+#include "foundation/ScopedReplacement.h"
 #include "testsupport/TemporaryFolder.h"
 
 namespace vistrel::testing {
@@ -12,11 +13,6 @@ namespace vistrel::testing {
 // A throwaway bundle folder that the accessors use as the main bundle while it lives.
 class TempBundle {
 public:
-    TempBundle() { foundation::Bundle::setMainResourcePath(folder_.path()); }
-    ~TempBundle() { foundation::Bundle::setMainResourcePath(std::nullopt); }
-    TempBundle(const TempBundle&) = delete;
-    TempBundle& operator=(const TempBundle&) = delete;
-
     const std::filesystem::path& path() const { return folder_.path(); }
 
     void write(const std::filesystem::path& relative, const std::string& content) const {
@@ -26,6 +22,8 @@ public:
 
 private:
     testsupport::TemporaryFolder folder_;
+    foundation::ScopedReplacement<std::optional<foundation::Bundle>> bundle_{
+        foundation::Bundle::slot(), foundation::Bundle(folder_.path())};
 };
 
 }  // namespace vistrel::testing

@@ -4,6 +4,7 @@
 
 #include "Recorders.h"
 #include "analytics/Analytics.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Environment.h"
 #include "fundrel/ErrorTracker.h"
 #include "haptics/HapticBackend.h"
@@ -40,29 +41,13 @@ private:
 // call log. Installed as AppWorld::shared() for the test's length.
 class AppWorldTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousHaptics_ = haptics::HapticBackend::setCurrent(std::make_shared<LoggingHapticBackend>(log_));
-        previousAnalyticsSdks_ =
-            services::AnalyticsSdks::install(services::AnalyticsSdks{nullptr, nullptr, nullptr, tenjin_});
-        installTracking(TrackingAuthorizationStatus::authorized);
-        fundrel::setErrorTracker(nullptr);
-    }
-    void TearDown() override {
-        AppWorld::setShared(nullptr);
-        fundrel::Environment::setTests(std::nullopt);
-        fundrel::setErrorTracker(nullptr);
-        services::StartupSdks::install(previousStartupSdks_);
-        services::AnalyticsSdks::install(previousAnalyticsSdks_);
-        haptics::HapticBackend::setCurrent(previousHaptics_);
-    }
+    void SetUp() override { installTracking(TrackingAuthorizationStatus::authorized); }
 
     void installTracking(TrackingAuthorizationStatus status) {
-        auto previous = services::StartupSdks::install(
-            services::StartupSdks{std::make_shared<testing::RecordingFirebaseApp>(log_), facebook_,
-                                  std::make_shared<testing::RecordingMetrica>(log_),
-                                  std::make_shared<testing::FixedTracking>(status)});
-        if (!installedStartupSdks_) previousStartupSdks_ = previous;
-        installedStartupSdks_ = true;
+        startupSdks_.replace(services::StartupSdks{std::make_shared<testing::RecordingFirebaseApp>(log_),
+                                                   facebook_,
+                                                   std::make_shared<testing::RecordingMetrica>(log_),
+                                                   std::make_shared<testing::FixedTracking>(status)});
     }
 
     std::shared_ptr<AppWorld> makeWorld(ThirdPartyKeys keys = {kTenjinKey, kMetricaKey}) {
@@ -94,15 +79,14 @@ protected:
         auto world = std::make_shared<AppWorld>(
             Clock::live(), std::make_shared<Haptics>([settings] { return settings->vibrationOn.value(); }),
             sounds, settings, remote, ThirdParty::make(std::move(keys)), analytics, network);
-        AppWorld::setShared(world);
+        world_.replace(world);
         return world;
     }
 
     // The start-up of a running application, not of a test.
     void runSetup(AppWorld& world) {
-        fundrel::Environment::setTests(false);
+        foundation::ScopedReplacement notTests(fundrel::Environment::isTestsSlot(), false);
         world.setup();
-        fundrel::Environment::setTests(std::nullopt);
     }
 
     std::vector<std::string> calls() { return std::exchange(*log_, {}); }
@@ -116,10 +100,16 @@ protected:
     std::shared_ptr<testing::RecordingFacebookCore> facebook_ =
         std::make_shared<testing::RecordingFacebookCore>(log_);
 
-    std::shared_ptr<haptics::HapticBackend> previousHaptics_;
-    services::AnalyticsSdks previousAnalyticsSdks_;
-    std::optional<services::StartupSdks> previousStartupSdks_;
-    bool installedStartupSdks_ = false;
+    foundation::ScopedReplacement<std::shared_ptr<haptics::HapticBackend>> haptics_{
+        haptics::HapticBackend::slot(), std::make_shared<LoggingHapticBackend>(log_)};
+    foundation::ScopedReplacement<std::optional<services::AnalyticsSdks>> analyticsSdks_{
+        services::AnalyticsSdks::slot(), services::AnalyticsSdks{nullptr, nullptr, nullptr, tenjin_}};
+    foundation::ScopedReplacement<std::optional<services::StartupSdks>> startupSdks_{
+        services::StartupSdks::slot()};
+    // Start-up installs the error tracker; none before each test, and none left after it.
+    foundation::ScopedReplacement<std::shared_ptr<fundrel::ErrorTracker>> errorTracker_{
+        fundrel::ErrorTracker::slot(), nullptr};
+    foundation::ScopedReplacement<std::shared_ptr<AppWorld>> world_{AppWorld::slot()};
 };
 
 TEST_F(AppWorldTest, StartUpRunsInItsOrderForAnOnboardedUserWhoAllowedTracking) {
@@ -181,7 +171,7 @@ TEST_F(AppWorldTest, TheErrorTrackerIsInstalledBeforeTheSdksStart) {
     };
     auto sdks = services::StartupSdks::current();
     sdks.firebaseApp = std::make_shared<Probe>(trackerAtConfigure);
-    services::StartupSdks::install(sdks);
+    startupSdks_.replace(sdks);
     runSetup(*world);
     EXPECT_TRUE(trackerAtConfigure);
 
@@ -223,7 +213,7 @@ TEST_F(AppWorldTest, TrackingIsReadAgainWhenAttributionStarts) {
 TEST_F(AppWorldTest, UnderTestsSetupDoesNothing) {
     settings_->isOnboard = true;
     auto world = makeWorld();
-    fundrel::Environment::setTests(true);
+    foundation::ScopedReplacement underTests(fundrel::Environment::isTestsSlot(), true);
     world->setup();
 
     EXPECT_TRUE(calls().empty());

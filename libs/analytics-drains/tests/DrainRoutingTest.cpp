@@ -9,6 +9,7 @@
 #include "analytics/FacebookAnalyticsDrain.h"
 #include "analytics/FirebaseAnalyticsDrain.h"
 #include "analytics/TenjinAnalyticsDrain.h"
+#include "foundation/ScopedReplacement.h"
 
 namespace analytics {
 namespace {
@@ -120,7 +121,7 @@ TEST(DrainRoutingTest, TheAmountIsTheDecimalPriceAsTheNearestDouble) {
 
 // Each drain on its own: the fan-out would swallow a throw and hide it.
 TEST(DrainRoutingTest, AMissingSdkTakesNoCallsAndStopsNothing) {
-    auto previous = services::AnalyticsSdks::install(services::AnalyticsSdks{});
+    foundation::ScopedReplacement sdks(services::AnalyticsSdks::slot(), services::AnalyticsSdks{});
     const std::vector<std::shared_ptr<AnalyticsDrain>> drains = {
         std::make_shared<FirebaseAnalyticsDrain>(), std::make_shared<FacebookAnalyticsDrain>(true),
         std::make_shared<TenjinAnalyticsDrain>(Mode::direct, 1)};
@@ -129,7 +130,6 @@ TEST(DrainRoutingTest, AMissingSdkTakesNoCallsAndStopsNothing) {
         AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"}), usdPurchase()};
     for (const auto& drain : drains)
         for (const auto& event : events) EXPECT_NO_THROW(drain->log(event)) << event.caseIndex();
-    services::AnalyticsSdks::install(previous);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "services/analytics/AnalyticsSdks.h"
 
 namespace analytics::testing {
@@ -119,20 +120,16 @@ private:
 // installed before.
 class InstalledRecorders {
 public:
-    InstalledRecorders()
-        : previous_(services::AnalyticsSdks::install(services::AnalyticsSdks{
-              std::make_shared<RecordingFirebase>(log), std::make_shared<RecordingCrashlytics>(log),
-              std::make_shared<RecordingAppEvents>(log), std::make_shared<RecordingTenjin>(log)})) {}
-    ~InstalledRecorders() { services::AnalyticsSdks::install(previous_); }
-    InstalledRecorders(const InstalledRecorders&) = delete;
-    InstalledRecorders& operator=(const InstalledRecorders&) = delete;
-
     std::vector<std::string> calls() const { return log->calls(); }
 
     const std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
 
 private:
-    services::AnalyticsSdks previous_;
+    foundation::ScopedReplacement<std::optional<services::AnalyticsSdks>> installed_{
+        services::AnalyticsSdks::slot(), services::AnalyticsSdks{std::make_shared<RecordingFirebase>(log),
+                                                                 std::make_shared<RecordingCrashlytics>(log),
+                                                                 std::make_shared<RecordingAppEvents>(log),
+                                                                 std::make_shared<RecordingTenjin>(log)}};
 };
 
 }  // namespace analytics::testing

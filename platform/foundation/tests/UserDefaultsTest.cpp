@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 
@@ -294,10 +295,9 @@ TEST(UserDefaultsLocationTest, FollowsTheBaseDirectoryRules) {
 TEST(UserDefaultsStandardTest, TestsInstallTheirOwnStandardStore) {
     testsupport::TemporaryFolder folder;
     auto mine = std::make_shared<UserDefaults>(folder / "defaults.json");
-    UserDefaults::setStandard(mine);
+    ScopedReplacement replacement(UserDefaults::slot(), mine);
     EXPECT_EQ(UserDefaults::standard(), mine);
     EXPECT_EQ(UserDefaults::standard()->path(), folder / "defaults.json");
-    UserDefaults::setStandard(nullptr);
 }
 
 }  // namespace

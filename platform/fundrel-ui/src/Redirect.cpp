@@ -11,7 +11,7 @@ namespace {
 
 bool isAllowedScheme(const std::string& scheme) {
     if (scheme == "http" || scheme == "https") return true;
-    const auto& own = Target::current().urlSchemes;
+    const auto own = Target::current().urlSchemes;
     return std::find(own.begin(), own.end(), scheme) != own.end();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel_ui/ForegroundScene.h"
 #include "fundrel_ui/Redirect.h"
 #include "fundrel_ui/Target.h"
@@ -28,21 +29,16 @@ public:
 
 class Redirect : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousTarget = Target::current();
-        Target::setCurrent({"Vistrel", "app.vistrel", {"Vistrel"}});
-        ui::Application::shared().setURLOpener(opener);
-        previousSink = ui::setLogSink([this](std::string_view m) { warnings.emplace_back(m); });
-    }
-    void TearDown() override {
-        ui::setLogSink(previousSink);
-        ui::Application::shared().reset();
-        Target::setCurrent(previousTarget);
-    }
+    void SetUp() override { ui::Application::shared().setURLOpener(opener); }
+    void TearDown() override { ui::Application::shared().reset(); }
     std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
     std::vector<std::string> warnings;
-    ui::LogSink previousSink;
-    Target previousTarget;
+
+private:
+    foundation::ScopedReplacement<std::optional<Target>> target_{
+        Target::slot(), Target{"Vistrel", "app.vistrel", {"Vistrel"}}};
+    foundation::ScopedReplacement<ui::LogSink> sink_{
+        ui::logSinkSlot(), [this](std::string_view m) { warnings.emplace_back(m); }};
 };
 
 TEST_F(Redirect, WebLinksAndTheTargetsOwnSchemesReachTheOpener) {

@@ -6,21 +6,18 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
+
 namespace fundrel {
 namespace {
 
 class AssertionsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ =
-            setAssertionHandler([this](const AssertionFailure& failure) { failures.push_back(failure); });
-    }
-    void TearDown() override { setAssertionHandler(previous_); }
-
     std::vector<AssertionFailure> failures;
 
 private:
-    AssertionHandler previous_;
+    foundation::ScopedReplacement<AssertionHandler> handler_{
+        assertionHandlerSlot(), [this](const AssertionFailure& failure) { failures.push_back(failure); }};
 };
 
 TEST_F(AssertionsTest, FailureReachesTheInstalledHandlerWithWhereItHappened) {
@@ -45,9 +42,9 @@ TEST_F(AssertionsTest, AssertErrorReportsAThrownErrorAndGoesOn) {
 
 TEST_F(AssertionsTest, InstallingReturnsThePreviousHandler) {
     int counted = 0;
-    auto mine = setAssertionHandler([&](const AssertionFailure&) { ++counted; });
+    auto mine = assertionHandlerSlot().replace([&](const AssertionFailure&) { ++counted; });
     assertionWrapperFailure("one");
-    auto back = setAssertionHandler(mine);
+    auto back = assertionHandlerSlot().replace(mine);
     back(AssertionFailure{"direct", "", "", 0});
     assertionWrapperFailure("two");
     EXPECT_EQ(counted, 2);

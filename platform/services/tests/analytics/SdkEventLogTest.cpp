@@ -9,6 +9,7 @@
 
 #include "SdkEventLines.h"
 #include "foundation/ManualClock.h"
+#include "foundation/ScopedReplacement.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/analytics/SdkEventLog.h"
 #include "testsupport/ScopedEnvironment.h"
@@ -140,13 +141,15 @@ public:
 
 TEST(AnalyticsSdksTest, InstalledSetIsWhatCallersReachAndCanBeRestored) {
     auto recorder = std::make_shared<RecordingFirebase>();
-    AnalyticsSdks previous = AnalyticsSdks::install(AnalyticsSdks{recorder, nullptr, nullptr, nullptr});
-    AnalyticsSdks::current().firebaseAnalytics->logEvent("Home_Tab_Selected", {});
-    EXPECT_EQ(AnalyticsSdks::current().crashlytics, nullptr);
-    AnalyticsSdks replaced = AnalyticsSdks::install(previous);
+    {
+        foundation::ScopedReplacement replacement(AnalyticsSdks::slot(),
+                                                  AnalyticsSdks{recorder, nullptr, nullptr, nullptr});
+        AnalyticsSdks::current().firebaseAnalytics->logEvent("Home_Tab_Selected", {});
+        EXPECT_EQ(AnalyticsSdks::current().crashlytics, nullptr);
+        EXPECT_EQ(AnalyticsSdks::current().firebaseAnalytics, recorder);
+    }
 
     EXPECT_EQ(recorder->names, std::vector<std::string>{"Home_Tab_Selected"});
-    EXPECT_EQ(replaced.firebaseAnalytics, recorder);
     EXPECT_NE(AnalyticsSdks::current().firebaseAnalytics, recorder);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SdkEventLines.h"
+#include "foundation/ScopedReplacement.h"
 #include "services/storereview/LoggingStoreReview.h"
 #include "services/storereview/StoreReview.h"
 #include "testsupport/TemporaryFolder.h"
@@ -39,12 +40,15 @@ TEST_F(StoreReviewTest, EveryRequestIsRecordedAndShowsNothing) {
     }
 }
 
-TEST_F(StoreReviewTest, AnInstalledPromptTakesTheRequestsUntilItIsRemoved) {
+TEST_F(StoreReviewTest, APromptInTheSlotTakesTheRequestsUntilItIsRemoved) {
     auto counting = std::make_shared<CountingStoreReview>();
-    auto previous = StoreReview::install(counting);
-    StoreReview::current()->requestReview();
-    EXPECT_EQ(counting->count, 1);
-    EXPECT_EQ(StoreReview::install(previous), counting);
+    {
+        foundation::ScopedReplacement replacement(StoreReview::slot(), counting);
+        StoreReview::current()->requestReview();
+        EXPECT_EQ(counting->count, 1);
+        EXPECT_EQ(StoreReview::current(), counting);
+    }
+    EXPECT_NE(StoreReview::slot().current(), counting);
 }
 
 }  // namespace
