@@ -35,7 +35,7 @@ private:
 };
 
 TEST_F(FontStyleTest, FirstUseRegistersTheBundleFileAndLaterUsesDoNot) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     bundle.write("Inter-Bold.otf", "face");
     const FontStyle& bold = FontStyle::bold();
     EXPECT_EQ(bold.font(12).size(), 12);
@@ -46,7 +46,7 @@ TEST_F(FontStyleTest, FirstUseRegistersTheBundleFileAndLaterUsesDoNot) {
 }
 
 TEST_F(FontStyleTest, AFaceTheFamilyListsAlreadyIsNotRegistered) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     bundle.write("Inter-Thin.otf", "face");
     listed_ = {"Inter-Thin"};
     FontStyle::thin().font(12);
@@ -54,7 +54,7 @@ TEST_F(FontStyleTest, AFaceTheFamilyListsAlreadyIsNotRegistered) {
 }
 
 TEST_F(FontStyleTest, RegisteringAFaceMissingFromTheBundleDoesNothing) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     FontStyle::light().registerFont();
     EXPECT_TRUE(registered_.empty());
 }

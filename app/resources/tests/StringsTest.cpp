@@ -51,7 +51,7 @@ protected:
         bundle_.write("strings/en/General.strings", "are.you.sure = Are you sure?\nrate = 100%% free\n");
         bundle_.write("strings/de/General.strings", "are.you.sure = Bist du sicher?\n");
     }
-    testing::TempBundle bundle_;
+    testsupport::TempBundle bundle_;
     foundation::ScopedReplacement<std::optional<std::vector<std::string>>> languages_{
         foundation::Locale::preferredLanguagesSlot()};
 };

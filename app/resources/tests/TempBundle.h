@@ -8,7 +8,7 @@
 #include "foundation/ScopedReplacement.h"
 #include "testsupport/TemporaryFolder.h"
 
-namespace vistrel::testing {
+namespace testsupport {
 
 // A throwaway bundle folder that the accessors use as the main bundle while it lives.
 class TempBundle {
@@ -21,9 +21,9 @@ public:
     }
 
 private:
-    testsupport::TemporaryFolder folder_;
+    TemporaryFolder folder_;
     foundation::ScopedReplacement<std::optional<foundation::Bundle>> bundle_{
         foundation::Bundle::slot(), foundation::Bundle(folder_.path())};
 };
 
-}  // namespace vistrel::testing
+}  // namespace testsupport

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "Recorders.h"
 #include "analytics/Analytics.h"
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Environment.h"
@@ -11,6 +10,12 @@
 #include "reactive/Just.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/startup/StartupSdks.h"
+#include "testsupport/CallLog.h"
+#include "testsupport/FixedTrackingAuthorization.h"
+#include "testsupport/RecordingFacebookCore.h"
+#include "testsupport/RecordingFirebaseApp.h"
+#include "testsupport/RecordingTenjin.h"
+#include "testsupport/RecordingYandexMetrica.h"
 #include "testsupport/TemporaryFolder.h"
 #include "world/AppWorld.h"
 #include "world/PlayFeedback.h"
@@ -20,7 +25,7 @@ namespace vistrel {
 namespace {
 
 using services::TrackingAuthorizationStatus;
-using testing::CallLog;
+using CallLog = std::shared_ptr<testsupport::CallLog>;
 
 constexpr const char* kTenjinKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
 constexpr const char* kMetricaKey = "0f1e2d3c-4b5a-6978-8a9b-acbdcedf0123";
@@ -30,7 +35,7 @@ class LoggingHapticBackend final : public haptics::HapticBackend {
 public:
     explicit LoggingHapticBackend(CallLog log) : log_(std::move(log)) {}
     void perform(const haptics::HapticSignal& signal) override {
-        log_->push_back("haptic " + signal.description());
+        log_->add("haptic " + signal.description());
     }
 
 private:
@@ -44,10 +49,10 @@ protected:
     void SetUp() override { installTracking(TrackingAuthorizationStatus::authorized); }
 
     void installTracking(TrackingAuthorizationStatus status) {
-        startupSdks_.replace(services::StartupSdks{std::make_shared<testing::RecordingFirebaseApp>(log_),
-                                                   facebook_,
-                                                   std::make_shared<testing::RecordingMetrica>(log_),
-                                                   std::make_shared<testing::FixedTracking>(status)});
+        startupSdks_.replace(
+            services::StartupSdks{std::make_shared<testsupport::RecordingFirebaseApp>(log_), facebook_,
+                                  std::make_shared<testsupport::RecordingYandexMetrica>(log_),
+                                  std::make_shared<testsupport::FixedTrackingAuthorization>(status)});
     }
 
     std::shared_ptr<AppWorld> makeWorld(ThirdPartyKeys keys = {kTenjinKey, kMetricaKey}) {
@@ -59,19 +64,19 @@ protected:
         AppRemoteSettingsClient remote{
             [] { return RemoteSettings{}; },
             [log, weakAnalytics] {
-                log->push_back(std::string("remoteSettings.setup, analytics ") +
-                               (weakAnalytics.lock()->isEnabled() ? "on" : "off"));
+                log->add(std::string("remoteSettings.setup, analytics ") +
+                         (weakAnalytics.lock()->isEnabled() ? "on" : "off"));
             },
             [] { return reactive::Just(RemoteSettings{}); },
         };
         Sounds sounds{
-            [log] { log->push_back("sounds.setup"); },
-            [log](float level) { log->push_back("sounds.setPlayingVolume " + std::to_string(level)); },
-            [log](const Sound& sound) { log->push_back("sounds.play " + sound.path); },
-            [log](const Sound& sound) { log->push_back("sounds.stop " + sound.path); },
+            [log] { log->add("sounds.setup"); },
+            [log](float level) { log->add("sounds.setPlayingVolume " + std::to_string(level)); },
+            [log](const Sound& sound) { log->add("sounds.play " + sound.path); },
+            [log](const Sound& sound) { log->add("sounds.stop " + sound.path); },
         };
         NetworkMonitor network{
-            [log] { log->push_back("network.setup"); },
+            [log] { log->add("network.setup"); },
             [] { return ReachabilityStatus::reachable; },
             [] { return reactive::Just(ReachabilityStatus::reachable); },
         };
@@ -89,16 +94,17 @@ protected:
         world.setup();
     }
 
-    std::vector<std::string> calls() { return std::exchange(*log_, {}); }
+    std::vector<std::string> calls() { return log_->take(); }
 
     testsupport::TemporaryFolder folder_;
     std::shared_ptr<foundation::UserDefaults> defaults_ =
         std::make_shared<foundation::UserDefaults>(folder_.path() / "user-defaults.json");
     std::shared_ptr<Settings> settings_ = std::make_shared<Settings>(defaults_);
-    CallLog log_ = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<testing::RecordingTenjin> tenjin_ = std::make_shared<testing::RecordingTenjin>(log_);
-    std::shared_ptr<testing::RecordingFacebookCore> facebook_ =
-        std::make_shared<testing::RecordingFacebookCore>(log_);
+    CallLog log_ = std::make_shared<testsupport::CallLog>();
+    std::shared_ptr<testsupport::RecordingTenjin> tenjin_ =
+        std::make_shared<testsupport::RecordingTenjin>(log_);
+    std::shared_ptr<testsupport::RecordingFacebookCore> facebook_ =
+        std::make_shared<testsupport::RecordingFacebookCore>(log_);
 
     foundation::ScopedReplacement<std::shared_ptr<haptics::HapticBackend>> haptics_{
         haptics::HapticBackend::slot(), std::make_shared<LoggingHapticBackend>(log_)};
@@ -118,14 +124,14 @@ TEST_F(AppWorldTest, StartUpRunsInItsOrderForAnOnboardedUserWhoAllowedTracking) 
     runSetup(*world);
 
     EXPECT_EQ(calls(), (std::vector<std::string>{
-                           "Firebase.configure",
-                           "Tenjin.sharedInstance 32",
+                           "FirebaseApp.configure()",
+                           "Tenjin.sharedInstance(ABCDEFGHIJKLMNOPQRSTUVWXYZ012345)",
                            "remoteSettings.setup, analytics off",
-                           "Facebook.advertiserTracking true",
-                           "Metrica.activate",
-                           "Tenjin.optIn",
-                           "Tenjin.registerAppForAdNetworkAttribution",
-                           "Tenjin.connect",
+                           "FacebookCore.setAdvertiserTrackingEnabled(true)",
+                           "YandexMetrica.activate(0f1e2d3c-4b5a-6978-8a9b-acbdcedf0123)",
+                           "Tenjin.optIn()",
+                           "Tenjin.registerAppForAdNetworkAttribution()",
+                           "Tenjin.connect()",
                            "sounds.setup",
                            "network.setup",
                        }));
@@ -143,14 +149,14 @@ TEST_F(AppWorldTest, WithoutTrackingPermissionNothingTracksButTheOrderHolds) {
         runSetup(*world);
 
         EXPECT_EQ(calls(), (std::vector<std::string>{
-                               "Firebase.configure",
-                               "Tenjin.sharedInstance 32",
+                               "FirebaseApp.configure()",
+                               "Tenjin.sharedInstance(ABCDEFGHIJKLMNOPQRSTUVWXYZ012345)",
                                "remoteSettings.setup, analytics off",
-                               "Facebook.advertiserTracking false",
-                               "Metrica.activate",
-                               "Tenjin.optOut",
-                               "Tenjin.registerAppForAdNetworkAttribution",
-                               "Tenjin.connect",
+                               "FacebookCore.setAdvertiserTrackingEnabled(false)",
+                               "YandexMetrica.activate(0f1e2d3c-4b5a-6978-8a9b-acbdcedf0123)",
+                               "Tenjin.optOut()",
+                               "Tenjin.registerAppForAdNetworkAttribution()",
+                               "Tenjin.connect()",
                                "sounds.setup",
                                "network.setup",
                            }))
@@ -185,14 +191,15 @@ TEST_F(AppWorldTest, ANewUserStartsAttributionOnceWhenOnboarded) {
     auto world = makeWorld();
     runSetup(*world);
     auto startUp = calls();
-    EXPECT_EQ(std::count(startUp.begin(), startUp.end(), "Tenjin.connect"), 0);
+    EXPECT_EQ(std::count(startUp.begin(), startUp.end(), "Tenjin.connect()"), 0);
     EXPECT_FALSE(world->thirdParty->isStarted());
 
     settings_->isOnboard = false;
     EXPECT_TRUE(calls().empty());
     settings_->isOnboard = true;
-    EXPECT_EQ(calls(), (std::vector<std::string>{"Tenjin.optIn", "Tenjin.registerAppForAdNetworkAttribution",
-                                                 "Tenjin.connect"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"Tenjin.optIn()", "Tenjin.registerAppForAdNetworkAttribution()",
+                                        "Tenjin.connect()"}));
     settings_->isOnboard = true;
     settings_->isOnboard = false;
     settings_->isOnboard = true;
@@ -207,7 +214,7 @@ TEST_F(AppWorldTest, TrackingIsReadAgainWhenAttributionStarts) {
     // The consent step asks the question, then marks the user onboarded.
     installTracking(TrackingAuthorizationStatus::authorized);
     settings_->isOnboard = true;
-    EXPECT_EQ(calls().front(), "Tenjin.optIn");
+    EXPECT_EQ(calls().front(), "Tenjin.optIn()");
 }
 
 TEST_F(AppWorldTest, UnderTestsSetupDoesNothing) {
@@ -227,7 +234,11 @@ TEST_F(AppWorldTest, AMissingOrInvalidMetricaKeySkipsActivationOnly) {
         auto world = makeWorld({kTenjinKey, key});
         runSetup(*world);
         auto startUp = calls();
-        EXPECT_EQ(std::count(startUp.begin(), startUp.end(), "Metrica.activate"), 0) << key;
+        EXPECT_EQ(std::count_if(
+                      startUp.begin(), startUp.end(),
+                      [](const std::string& call) { return call.starts_with("YandexMetrica.activate("); }),
+                  0)
+            << key;
         EXPECT_EQ(startUp.size(), 6u) << key;  // the user is not onboarded: no attribution yet
     }
 }
@@ -248,9 +259,9 @@ TEST_F(AppWorldTest, EventsFlowToMetricaOnlyAfterStartUp) {
     world->analytics->log(analytics::AnalyticsEvent::error(fundrel::Error{"io.vistrel", 1, {}, "x"}));
 
     EXPECT_EQ(calls(),
-              (std::vector<std::string>{"Metrica.reportEvent Home Tab Selected {Tab: vision}",
-                                        "Metrica.reportEvent Empty {}",
-                                        "Metrica.reportEvent Tracking Permision {Action: Allowed}"}));
+              (std::vector<std::string>{"YandexMetrica.reportEvent(Home Tab Selected, {Tab=vision})",
+                                        "YandexMetrica.reportEvent(Empty, {})",
+                                        "YandexMetrica.reportEvent(Tracking Permision, {Action=Allowed})"}));
 }
 
 TEST_F(AppWorldTest, OpenedUrlsGoToFacebookWithTheirTextOptionsOnly) {
@@ -265,10 +276,10 @@ TEST_F(AppWorldTest, OpenedUrlsGoToFacebookWithTheirTextOptionsOnly) {
     EXPECT_FALSE(world->thirdParty->open("vistrel://c", {}));
 
     EXPECT_EQ(calls(), (std::vector<std::string>{
-                           "Facebook.openUrl vistrel://home source=none annotation=none",
-                           "Facebook.openUrl vistrel://a source=com.example annotation=yes",
-                           "Facebook.openUrl vistrel://b source=none annotation=none",
-                           "Facebook.openUrl vistrel://c source=none annotation=none",
+                           "FacebookCore.openUrl(vistrel://home, sourceApplication=none, annotation=none)",
+                           "FacebookCore.openUrl(vistrel://a, sourceApplication=com.example, annotation=yes)",
+                           "FacebookCore.openUrl(vistrel://b, sourceApplication=none, annotation=none)",
+                           "FacebookCore.openUrl(vistrel://c, sourceApplication=none, annotation=none)",
                        }));
 }
 

@@ -18,7 +18,7 @@
 namespace analytics {
 namespace {
 
-using testing::RecordingDrain;
+using testsupport::RecordingDrain;
 
 const AnalyticsEvent kTracking = AnalyticsEvent::plain("Tracking Permision", {{"Action", "Allowed"}}, true);
 const std::string kTrackingKey = "disposable_event_Tracking Permision";

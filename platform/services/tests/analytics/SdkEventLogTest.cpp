@@ -12,6 +12,7 @@
 #include "foundation/ScopedReplacement.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/analytics/SdkEventLog.h"
+#include "testsupport/RecordingFirebaseAnalytics.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 
@@ -131,16 +132,9 @@ TEST(SdkEventLogLocationTest, LivesInTheUsersDataFolder) {
     }
 }
 
-class RecordingFirebase final : public FirebaseAnalytics {
-public:
-    void logEvent(const std::string& name, const std::map<std::string, std::string>&) override {
-        names.push_back(name);
-    }
-    std::vector<std::string> names;
-};
-
-TEST(AnalyticsSdksTest, InstalledSetIsWhatCallersReachAndCanBeRestored) {
-    auto recorder = std::make_shared<RecordingFirebase>();
+TEST(AnalyticsSdksTest, ASetInTheSlotIsWhatCallersReachUntilThePreviousOneComesBack) {
+    auto log = std::make_shared<testsupport::CallLog>();
+    auto recorder = std::make_shared<testsupport::RecordingFirebaseAnalytics>(log);
     {
         foundation::ScopedReplacement replacement(AnalyticsSdks::slot(),
                                                   AnalyticsSdks{recorder, nullptr, nullptr, nullptr});
@@ -149,7 +143,7 @@ TEST(AnalyticsSdksTest, InstalledSetIsWhatCallersReachAndCanBeRestored) {
         EXPECT_EQ(AnalyticsSdks::current().firebaseAnalytics, recorder);
     }
 
-    EXPECT_EQ(recorder->names, std::vector<std::string>{"Home_Tab_Selected"});
+    EXPECT_EQ(log->calls(), std::vector<std::string>{"FirebaseAnalytics.logEvent(Home_Tab_Selected, {})"});
     EXPECT_NE(AnalyticsSdks::current().firebaseAnalytics, recorder);
 }
 

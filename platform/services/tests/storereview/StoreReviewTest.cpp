@@ -7,16 +7,11 @@
 #include "foundation/ScopedReplacement.h"
 #include "services/storereview/LoggingStoreReview.h"
 #include "services/storereview/StoreReview.h"
+#include "testsupport/CountingStoreReview.h"
 #include "testsupport/TemporaryFolder.h"
 
 namespace services {
 namespace {
-
-class CountingStoreReview final : public StoreReview {
-public:
-    void requestReview() override { ++count; }
-    int count = 0;
-};
 
 class StoreReviewTest : public ::testing::Test {
 protected:
@@ -41,11 +36,11 @@ TEST_F(StoreReviewTest, EveryRequestIsRecordedAndShowsNothing) {
 }
 
 TEST_F(StoreReviewTest, APromptInTheSlotTakesTheRequestsUntilItIsRemoved) {
-    auto counting = std::make_shared<CountingStoreReview>();
+    auto counting = std::make_shared<testsupport::CountingStoreReview>();
     {
         foundation::ScopedReplacement replacement(StoreReview::slot(), counting);
         StoreReview::current()->requestReview();
-        EXPECT_EQ(counting->count, 1);
+        EXPECT_EQ(counting->requests, 1);
         EXPECT_EQ(StoreReview::current(), counting);
     }
     EXPECT_NE(StoreReview::slot().current(), counting);
