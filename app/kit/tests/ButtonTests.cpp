@@ -5,8 +5,8 @@
 #include "kit/MakeButton.h"
 #include "kit/SizeConstraints.h"
 #include "testsupport/FakeWorld.h"
-#include "ui/HeadlessHost.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutConstraint.h"
 
 namespace vistrel {

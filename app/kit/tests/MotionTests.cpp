@@ -12,9 +12,9 @@
 #include "resources/Asset.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/SnapshotPath.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Make.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

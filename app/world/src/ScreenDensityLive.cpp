@@ -1,6 +1,6 @@
 #include "world/ScreenDensityLive.h"
 
-#include "ui/Screen.h"
+#include "ui/views/Screen.h"
 
 namespace vistrel {
 

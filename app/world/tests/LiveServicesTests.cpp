@@ -8,7 +8,7 @@
 #include "core/VisionTestQuestion.h"
 #include "foundation/ScopedReplacement.h"
 #include "resources/LocalizedStrings.h"
-#include "ui/Screen.h"
+#include "ui/views/Screen.h"
 
 namespace vistrel {
 namespace {

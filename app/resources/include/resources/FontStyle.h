@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/Replaceable.h"
-#include "ui/Font.h"
+#include "ui/drawing/Font.h"
 
 namespace vistrel {
 

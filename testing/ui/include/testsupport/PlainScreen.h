@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "ui/Color.h"
-#include "ui/View.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/drawing/Color.h"
+#include "ui/views/View.h"
 
 namespace testsupport {
 

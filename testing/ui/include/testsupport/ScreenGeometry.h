@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/DeviceProfile.h"
-#include "ui/Rect.h"
-#include "ui/View.h"
+#include "ui/geometry/Rect.h"
+#include "ui/hosts/DeviceProfile.h"
+#include "ui/views/View.h"
 
 namespace testsupport {
 
