@@ -46,9 +46,9 @@ private:
 // call log. Installed as AppWorld::shared() for the test's length.
 class AppWorldTest : public ::testing::Test {
 protected:
-    void SetUp() override { installTracking(TrackingAuthorizationStatus::authorized); }
+    void SetUp() override { useTracking(TrackingAuthorizationStatus::authorized); }
 
-    void installTracking(TrackingAuthorizationStatus status) {
+    void useTracking(TrackingAuthorizationStatus status) {
         startupSdks_.replace(
             services::StartupSdks{std::make_shared<testsupport::RecordingFirebaseApp>(log_), facebook_,
                                   std::make_shared<testsupport::RecordingYandexMetrica>(log_),
@@ -143,7 +143,7 @@ TEST_F(AppWorldTest, StartUpRunsInItsOrderForAnOnboardedUserWhoAllowedTracking) 
 TEST_F(AppWorldTest, WithoutTrackingPermissionNothingTracksButTheOrderHolds) {
     for (auto status : {TrackingAuthorizationStatus::denied, TrackingAuthorizationStatus::notDetermined,
                         TrackingAuthorizationStatus::restricted}) {
-        installTracking(status);
+        useTracking(status);
         settings_->isOnboard = true;
         auto world = makeWorld();
         runSetup(*world);
@@ -207,12 +207,12 @@ TEST_F(AppWorldTest, ANewUserStartsAttributionOnceWhenOnboarded) {
 }
 
 TEST_F(AppWorldTest, TrackingIsReadAgainWhenAttributionStarts) {
-    installTracking(TrackingAuthorizationStatus::notDetermined);
+    useTracking(TrackingAuthorizationStatus::notDetermined);
     auto world = makeWorld();
     runSetup(*world);
     calls();
     // The consent step asks the question, then marks the user onboarded.
-    installTracking(TrackingAuthorizationStatus::authorized);
+    useTracking(TrackingAuthorizationStatus::authorized);
     settings_->isOnboard = true;
     EXPECT_EQ(calls().front(), "Tenjin.optIn()");
 }

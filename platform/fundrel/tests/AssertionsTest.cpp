@@ -40,7 +40,7 @@ TEST_F(AssertionsTest, AssertErrorReportsAThrownErrorAndGoesOn) {
     EXPECT_EQ(failures[1].detail, "unknown");
 }
 
-TEST_F(AssertionsTest, InstallingReturnsThePreviousHandler) {
+TEST_F(AssertionsTest, ReplacingReturnsThePreviousHandler) {
     int counted = 0;
     auto mine = assertionHandlerSlot().replace([&](const AssertionFailure&) { ++counted; });
     assertionWrapperFailure("one");
