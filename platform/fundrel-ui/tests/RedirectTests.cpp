@@ -29,12 +29,13 @@ public:
 
 class Redirect : public ::testing::Test {
 protected:
-    void SetUp() override { ui::Application::shared().setURLOpener(opener); }
     void TearDown() override { ui::Application::shared().reset(); }
     std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
     std::vector<std::string> warnings;
 
 private:
+    foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> opener_{
+        ui::Application::shared().urlOpenerSlot(), opener};
     foundation::ScopedReplacement<std::optional<Target>> target_{
         Target::slot(), Target{"Vistrel", "app.vistrel", {"Vistrel"}}};
     foundation::ScopedReplacement<ui::LogSink> sink_{

@@ -9,7 +9,9 @@
 
 namespace ui {
 
-Application::Application() : opener_(std::make_shared<SdlURLOpener>()) {}
+Application::Application() {
+    opener_.replace(std::make_shared<SdlURLOpener>());
+}
 
 Application& Application::shared() {
     static Application* application = new Application();  // lives for the process
@@ -44,19 +46,17 @@ bool Application::handleOpenURL(const std::string& url, const OpenURLOptions& op
 }
 
 bool Application::canOpenURL(const std::string& url) const {
-    return opener_ && opener_->canOpen(url);
+    auto opener = opener_.current();
+    return opener && opener->canOpen(url);
 }
 
 void Application::open(const std::string& url, std::function<void(bool)> completion) {
-    if (!opener_) {
+    auto opener = opener_.current();
+    if (!opener) {
         if (completion) completion(false);
         return;
     }
-    opener_->open(url, std::move(completion));
-}
-
-void Application::setURLOpener(std::shared_ptr<URLOpener> opener) {
-    opener_ = std::move(opener);
+    opener->open(url, std::move(completion));
 }
 
 std::vector<std::shared_ptr<Window>> Application::windows() const {
@@ -88,7 +88,7 @@ void Application::reset() {
     delegate_.reset();
     state_ = ApplicationState::inactive;
     badge_ = 0;
-    opener_ = std::make_shared<SdlURLOpener>();
+    opener_.replace(std::make_shared<SdlURLOpener>());
     windows_.clear();
 }
 

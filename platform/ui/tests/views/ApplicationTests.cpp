@@ -5,6 +5,7 @@
 
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/ScopedReplacement.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/SdlURLOpener.h"
@@ -70,14 +71,14 @@ struct FakeOpener : URLOpener {
 TEST(Application, OpensURLsThroughTheReplaceableOpener) {
     HeadlessHost host;
     auto opener = std::make_shared<FakeOpener>();
-    Application::shared().setURLOpener(opener);
+    foundation::ScopedReplacement replacement(Application::shared().urlOpenerSlot(), opener);
     EXPECT_TRUE(Application::shared().canOpenURL("https://example.org"));
     EXPECT_FALSE(Application::shared().canOpenURL("mailto:a@b.c"));
     std::optional<bool> result;
     Application::shared().open("https://example.org", [&](bool ok) { result = ok; });
     EXPECT_EQ(result, true);
     EXPECT_EQ(opener->opened, (std::vector<std::string>{"https://example.org"}));
-    Application::shared().setURLOpener(nullptr);
+    replacement.replace(nullptr);
     Application::shared().open("https://example.org", [&](bool ok) { result = ok; });
     EXPECT_EQ(result, false);
 }

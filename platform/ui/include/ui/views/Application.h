@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Replaceable.h"
 #include "ui/hosts/URLOpener.h"
 #include "ui/views/ApplicationDelegate.h"
 
@@ -42,8 +43,9 @@ public:
     bool canOpenURL(const std::string& url) const;
     // Hands the URL to the opener; `completion` learns whether it was opened.
     void open(const std::string& url, std::function<void(bool)> completion = nullptr);
-    const std::shared_ptr<URLOpener>& urlOpener() const { return opener_; }
-    void setURLOpener(std::shared_ptr<URLOpener> opener);
+    // The opener of outside URLs: the desktop's (SdlURLOpener) from the start and after reset();
+    // tests put their own here. With none, nothing opens.
+    foundation::Replaceable<std::shared_ptr<URLOpener>>& urlOpenerSlot() { return opener_; }
 
     // Windows that were made visible or key, oldest first.
     std::vector<std::shared_ptr<Window>> windows() const;
@@ -60,7 +62,7 @@ private:
     std::shared_ptr<ApplicationDelegate> delegate_;
     ApplicationState state_ = ApplicationState::inactive;
     int badge_ = 0;
-    std::shared_ptr<URLOpener> opener_;
+    foundation::Replaceable<std::shared_ptr<URLOpener>> opener_;
     std::vector<std::weak_ptr<Window>> windows_;
 };
 
