@@ -40,15 +40,24 @@ TEST_F(AssertionsTest, AssertErrorReportsAThrownErrorAndGoesOn) {
     EXPECT_EQ(failures[1].detail, "unknown");
 }
 
-TEST_F(AssertionsTest, ReplacingReturnsThePreviousHandler) {
+TEST_F(AssertionsTest, AHandlerInTheSlotTakesTheFailuresUntilItsScopeEnds) {
     int counted = 0;
-    auto mine = assertionHandlerSlot().replace([&](const AssertionFailure&) { ++counted; });
-    assertionWrapperFailure("one");
-    auto back = assertionHandlerSlot().replace(mine);
-    back(AssertionFailure{"direct", "", "", 0});
+    {
+        foundation::ScopedReplacement mine(assertionHandlerSlot(),
+                                           [&](const AssertionFailure&) { ++counted; });
+        assertionWrapperFailure("one");
+        assertionHandlerSlot().current()(AssertionFailure{"direct", "", "", 0});
+    }
     assertionWrapperFailure("two");
     EXPECT_EQ(counted, 2);
     EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST(AssertionsDefaultTest, AnEmptySlotReportsThroughTheDefaultHandlerAndGoesOn) {
+    foundation::ScopedReplacement none(assertionHandlerSlot(), nullptr);
+    assertionWrapperFailure("columns must be > 0", "0");
+    assertError([] { throw 42; });
+    SUCCEED() << "the caller carries on";
 }
 
 }  // namespace
