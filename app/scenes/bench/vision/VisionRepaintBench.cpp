@@ -7,8 +7,8 @@
 #include "resources/Asset.h"
 #include "scenes/vision/VisionScene.h"
 #include "scenes/vision/about/VisionTestAboutViewController.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
+#include "testsupport/FakeWorld.h"
+#include "testsupport/PlainScreen.h"
 #include "ui/hosts/DeviceProfile.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
@@ -26,11 +26,11 @@ ui::DeviceProfile phoneAt(double scale) {
 // Every frame lays out and paints the whole window.
 void visionGridRepaint(benchmark::State& state) {
     double scale = double(state.range(0));
-    vistrel::testing::SceneWorld world;
+    testsupport::FakeWorld world;
     world.settings->finishedTests = {vistrel::VisionTest::visualAcuity, vistrel::VisionTest::astigmatism};
     ui::HeadlessHost host(phoneAt(scale));
     auto scene = ui::make<vistrel::VisionScene>();
-    host.show(std::make_shared<vistrel::testing::PlainScreen>([scene](ui::ViewController& home) {
+    host.show(std::make_shared<testsupport::PlainScreen>([scene](ui::ViewController& home) {
         home.view()->setBackgroundColor(vistrel::Asset::silver().color());
         fundrel::addFullscreenChild(home, scene);
     }));
@@ -48,7 +48,7 @@ void visionGridRepaint(benchmark::State& state) {
 // the whole window.
 void descriptionDividerDrag(benchmark::State& state) {
     double scale = double(state.range(0));
-    vistrel::testing::SceneWorld world;
+    testsupport::FakeWorld world;
     ui::HeadlessHost host(phoneAt(scale));
     auto screen =
         std::make_shared<vistrel::VisionTestAboutViewController>(vistrel::VisionTest::colorBlindness);

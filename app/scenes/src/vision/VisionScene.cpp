@@ -17,7 +17,7 @@ namespace vistrel {
 namespace {
 
 void logTestEvent(const std::string& name, VisionTest test) {
-    AppWorld::shared().analytics->log(
+    AppWorld::shared()->analytics->log(
         analytics::AnalyticsEvent::plain(name, {{"Test", std::string(rawValue(test))}}, false));
 }
 

@@ -13,8 +13,10 @@
 #include "services/documents/DocumentViewController.h"
 #include "services/sharing/ShareSheetViewController.h"
 #include "settings/SettingsFixture.h"
-#include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/SamePicture.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/controls/Button.h"
 #include "ui/views/Make.h"
@@ -22,21 +24,13 @@
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::samePicture;
+using testsupport::windowFrame;
 
 const std::vector<SettingsCell> actionRows{SettingsCell::instagram, SettingsCell::shareApp,
                                            SettingsCell::rateUs, SettingsCell::privacy, SettingsCell::eula};
 
-// Two pictures of the same pixels (each read of an asset makes a new picture).
-bool samePicture(const ui::Image& a, const ui::Image& b) {
-    if (!a || !b || a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    for (int y = 0; y < a.pixelHeight(); ++y)
-        for (int x = 0; x < a.pixelWidth(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return a.isTemplate() == b.isTemplate();
-}
-
-class SettingsSceneTest : public testing::SettingsFixture {
+class SettingsSceneTest : public testsupport::SettingsFixture {
 protected:
     // The five action rows' touches, each ended by the system instead of the finger.
     void touchDownAndCancelEachActionRow(const SettingsScene& scene) {
@@ -72,6 +66,7 @@ TEST_F(SettingsSceneTest, SixFiftyPointRowsInTheirOrderInAColumn65PointsBelowThe
         EXPECT_EQ(control->iconView()->frame(), (ui::Rect{20, 9, 32, 32}));
         EXPECT_EQ(control->iconView()->contentMode(), ui::ContentMode::center);
         EXPECT_TRUE(samePicture(control->icon(), icon(cell)));
+        EXPECT_EQ(control->icon().isTemplate(), icon(cell).isTemplate());
         EXPECT_EQ(control->titleLabel()->frame().minX(), 67);
         EXPECT_DOUBLE_EQ(control->titleLabel()->frame().midY(), 25);
         EXPECT_EQ(control->tintColor(), Asset::ash().color());
@@ -131,7 +126,7 @@ TEST_F(SettingsSceneTest, ATitleTooLongForItsRoomShrinksToFit) {
         probe.setFont(font);
         EXPECT_LE(probe.intrinsicContentSize().width, label->frame().width() + 0.5) << "the whole title fits";
     }
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-screen-long-titles")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-screen-long-titles")));
     EXPECT_EQ(row(*scene, SettingsCell::eula)->titleLabel()->effectiveFont().size(), 16)
         << "a short title keeps its size";
 }
@@ -288,7 +283,7 @@ TEST_F(SettingsSceneTest, TheShareSheetSharesExactlyTheStoreLinkAndCopyPutsItOnT
     EXPECT_EQ(sheet->content().excludedActivityTypes, std::nullopt);
     EXPECT_EQ(sheet->sourceRect(), windowFrame(*scene->view()));
     EXPECT_EQ(scene->view()->window(), host.window().get()) << "the settings stay visible under the sheet";
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-share-sheet")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-share-sheet")));
 
     host.tap(*sheet->copyButton());
     settle();
@@ -338,7 +333,7 @@ TEST_F(SettingsSceneTest, PrivacyAndTermsShowTheirPagesTintedAshAndDoneReturns) 
         EXPECT_EQ(page->addressLabel()->text(), url);
         EXPECT_EQ(windowFrame(*page->view()), (ui::Rect{0, 0, 390, 844}));
         if (cell == SettingsCell::privacy) {
-            EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-document-view")));
+            EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-document-view")));
         }
 
         host.tap(*page->openButton());
@@ -378,9 +373,9 @@ TEST_F(SettingsSceneTest, ReloadingBeforeTheViewLoadsKeepsRowsAndModelsTogether)
 
 TEST_F(SettingsSceneTest, Snapshot) {
     auto scene = show();
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-screen")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-screen")));
     world.settings->vibrationOn = false;
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-screen-vibration-off")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-screen-vibration-off")));
 }
 
 }  // namespace

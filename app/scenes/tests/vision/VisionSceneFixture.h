@@ -7,25 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
+#include "fundrel/Assertions.h"
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "resources/Asset.h"
 #include "scenes/vision/VisionScene.h"
 #include "scenes/vision/about/VisionTestAboutViewController.h"
 #include "scenes/vision/list/VisionTestTitle.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/PlainScreen.h"
 #include "ui/views/Application.h"
 #include "ui/views/Make.h"
 #include "vision/exam/base/TestScreenFixture.h"
 
-namespace vistrel::testing {
+namespace testsupport {
 
 // The vision tab counting the dismissals that end a test.
-class CountingVisionScene final : public VisionScene {
+class CountingVisionScene final : public vistrel::VisionScene {
 public:
     void dismiss(bool animated, std::function<void()> completion) override {
         ++dismissals;
-        VisionScene::dismiss(animated, std::move(completion));
+        vistrel::VisionScene::dismiss(animated, std::move(completion));
     }
     int dismissals = 0;
 };
@@ -34,16 +35,11 @@ public:
 // phone profile with its safe area, in a world of the test's own.
 class VisionSceneFixture : public TestScreenFixture {
 protected:
-    void TearDown() override {
-        fundrel::setAssertionHandler(previousAssertions_);
-        TestScreenFixture::TearDown();
-    }
-
     // Builds the tab (its cards take the finished tests stored so far) and shows it.
     void showGrid() {
         if (!scene) scene = ui::make<CountingVisionScene>();
         home = std::make_shared<PlainScreen>([this](ui::ViewController& screen) {
-            screen.view()->setBackgroundColor(Asset::silver().color());
+            screen.view()->setBackgroundColor(vistrel::Asset::silver().color());
             fundrel::addFullscreenChild(screen, scene);
         });
         host.show(home);
@@ -51,34 +47,34 @@ protected:
         settle();
     }
 
-    const VisionTestListViewController& list() const { return *scene->testListViewController(); }
+    const vistrel::VisionTestListViewController& list() const { return *scene->testListViewController(); }
 
     // The card of `test` among the grid's cells, also while other screens cover the grid; fails the
     // test when there is none.
-    std::shared_ptr<VisionTestCollectionViewCell> card(VisionTest test) const {
+    std::shared_ptr<vistrel::VisionTestCollectionViewCell> card(vistrel::VisionTest test) const {
         for (const auto& cell : list().collectionView()->visibleCells())
-            if (auto card = std::dynamic_pointer_cast<VisionTestCollectionViewCell>(cell);
-                card && card->title() == title(test))
+            if (auto card = std::dynamic_pointer_cast<vistrel::VisionTestCollectionViewCell>(cell);
+                card && card->title() == vistrel::title(test))
                 return card;
-        ADD_FAILURE() << "no card for " << rawValue(test);
+        ADD_FAILURE() << "no card for " << vistrel::rawValue(test);
         return nullptr;
     }
     // A tap on the card's picture, away from its Start button.
-    void tapCard(VisionTest test) {
+    void tapCard(vistrel::VisionTest test) {
         if (auto cell = card(test)) host.tap(*cell->artworkView());
         settle();
     }
-    void tapStart(VisionTest test) {
+    void tapStart(vistrel::VisionTest test) {
         if (auto cell = card(test)) host.tap(*cell->startButton());
         settle();
     }
 
-    std::shared_ptr<VisionTestAboutViewController> about() const {
-        return topAs<VisionTestAboutViewController>();
+    std::shared_ptr<vistrel::VisionTestAboutViewController> about() const {
+        return topAs<vistrel::VisionTestAboutViewController>();
     }
 
     // Leaves the instructions and gives the right answer to every item until the result shows.
-    void finishTest(const VisionTestViewController& screen) {
+    void finishTest(const vistrel::VisionTestViewController& screen) {
         leaveInstructions();
         for (int item = 0; item < 100 && !screen.engine().isFinished(); ++item) {
             answer(screen, screen.engine().rightAnswer().value_or(""));
@@ -100,11 +96,14 @@ protected:
 
     // Counts the debug assertions instead of reporting them.
     std::vector<fundrel::AssertionFailure> assertions;
-    fundrel::AssertionHandler previousAssertions_ = fundrel::setAssertionHandler(
-        [this](const fundrel::AssertionFailure& failure) { assertions.push_back(failure); });
 
     std::shared_ptr<CountingVisionScene> scene;
     std::shared_ptr<PlainScreen> home;
+
+private:
+    foundation::ScopedReplacement<fundrel::AssertionHandler> assertions_{
+        fundrel::assertionHandlerSlot(),
+        [this](const fundrel::AssertionFailure& failure) { assertions.push_back(failure); }};
 };
 
-}  // namespace vistrel::testing
+}  // namespace testsupport

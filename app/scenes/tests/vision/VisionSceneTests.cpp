@@ -15,21 +15,23 @@
 #include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
-#include "support/SamePicture.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/SamePicture.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "vision/VisionSceneFixture.h"
 
 namespace vistrel {
 namespace {
 
-using testing::samePicture;
-using testing::windowFrame;
+using testsupport::samePicture;
+using testsupport::windowFrame;
 
-class VisionSceneTest : public testing::VisionSceneFixture {
+class VisionSceneTest : public testsupport::VisionSceneFixture {
 protected:
     void snapshot(const std::string& name) {
         host.render();
-        EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath(name)));
+        EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", name)));
     }
     // The tests whose cards carry the check mark.
     std::set<VisionTest> marked() const {

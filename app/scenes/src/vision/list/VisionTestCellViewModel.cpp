@@ -9,7 +9,7 @@ namespace vistrel {
 std::shared_ptr<VisionTestCellViewModel> VisionTestCellViewModel::make(VisionTest test) {
     auto model = std::shared_ptr<VisionTestCellViewModel>(new VisionTestCellViewModel(test));
     std::weak_ptr<VisionTestCellViewModel> weak = model;
-    model->storeCancellable(AppWorld::shared().settings->finishedTests.publisher().sink(
+    model->storeCancellable(AppWorld::shared()->settings->finishedTests.publisher().sink(
         [weak](const std::set<VisionTest>& finished) {
             if (auto self = weak.lock()) self->update(finished);
         }));

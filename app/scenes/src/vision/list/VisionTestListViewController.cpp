@@ -118,8 +118,9 @@ void VisionTestListViewController::didSelectItem(ui::CollectionView&, const ui::
         return;
     }
     auto model = models[std::size_t(row)];
-    if (AppWorld::shared().settings->vibrationOn.value()) {
-        auto& generator = AppWorld::shared().haptics->selectionGenerator;
+    auto world = AppWorld::shared();
+    if (world->settings->vibrationOn.value()) {
+        auto& generator = world->haptics->selectionGenerator;
         generator.selectionChanged();
         generator.prepare();
     }

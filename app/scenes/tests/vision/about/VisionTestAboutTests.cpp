@@ -12,11 +12,12 @@
 #include "scenes/vision/about/VisionTestAboutText.h"
 #include "scenes/vision/about/VisionTestAboutViewController.h"
 #include "scenes/vision/list/VisionTestTitle.h"
-#include "support/SamePicture.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/PlainScreen.h"
+#include "testsupport/SamePicture.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -26,7 +27,8 @@
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::samePicture;
+using testsupport::windowFrame;
 using Slider = VisionTestCompareSliderView;
 
 std::size_t codePoints(const std::string& text) {
@@ -98,7 +100,7 @@ protected:
     }
     void snapshot(const std::string& name) {
         host.render();
-        EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath(name)));
+        EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", name)));
     }
     // A point of the slider in window coordinates.
     static ui::Point at(const Slider& slider, double x, double y) {
@@ -114,8 +116,8 @@ protected:
         host.runUntilIdle();
     }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
 };
 
@@ -183,8 +185,8 @@ TEST_F(VisionTestAboutTest, TheSliderShowsBothPicturesSplitAtSixtyPercentWithThe
         EXPECT_DOUBLE_EQ(slider.progress(), 0.6);
         EXPECT_EQ(Slider::normalTitle.get(slider), "Normal");
         EXPECT_EQ(Slider::badTitle.get(slider), test == VisionTest::colorBlindness ? "Protanopia" : "Bad");
-        EXPECT_TRUE(testing::samePicture(Slider::normalImage.get(slider), normalImage(test)));
-        EXPECT_TRUE(testing::samePicture(Slider::badImage.get(slider), badImage(test)));
+        EXPECT_TRUE(samePicture(Slider::normalImage.get(slider), normalImage(test)));
+        EXPECT_TRUE(samePicture(Slider::badImage.get(slider), badImage(test)));
         EXPECT_EQ(slider.backgroundColor(), ui::Color::white());
         EXPECT_EQ(slider.layer().shadowColor(), ui::Color::black().withAlpha(0.1));
 
@@ -287,7 +289,7 @@ TEST_F(VisionTestAboutTest, ADragCanStartJustOutsideTheSlidersSides) {
 TEST_F(VisionTestAboutTest, ACaptionCapsuleIsAtLeastSeventyWideAndGrowsWithItsText) {
     // Placed as the slider places it: a left edge, a top and a height, no width.
     auto capsule = ui::make<VisionTestCompareLabel>();
-    host.show(std::make_shared<testing::PlainScreen>([&](ui::ViewController& screen) {
+    host.show(std::make_shared<testsupport::PlainScreen>([&](ui::ViewController& screen) {
         auto& root = *screen.view();
         root.addSubview(capsule);
         auto place = ui::anchors(*capsule);
@@ -351,7 +353,7 @@ TEST_F(VisionTestAboutTest, ALongDescriptionScrollsClearOfTheFades) {
     EXPECT_DOUBLE_EQ(firstLine.y(), windowFrame(*screen->topGradientView()).maxY())
         << "the first line starts under the top fade";
     small.render();
-    EXPECT_TRUE(small.saveSnapshot(testing::snapshotPath("about-visual-field-small")));
+    EXPECT_TRUE(small.saveSnapshot(testsupport::snapshotPath("scenes", "about-visual-field-small")));
 
     small.drag({187, box.maxY() - 10}, {187, box.y() + 10}, 10);
     small.drag({187, box.maxY() - 10}, {187, box.y() + 10}, 10);
@@ -361,7 +363,8 @@ TEST_F(VisionTestAboutTest, ALongDescriptionScrollsClearOfTheFades) {
     EXPECT_DOUBLE_EQ(lastLine.maxY(), windowFrame(*screen->bottomGradientView()).y())
         << "the last line ends where the bottom fade begins";
     small.render();
-    EXPECT_TRUE(small.saveSnapshot(testing::snapshotPath("about-visual-field-small-scrolled-to-end")));
+    EXPECT_TRUE(
+        small.saveSnapshot(testsupport::snapshotPath("scenes", "about-visual-field-small-scrolled-to-end")));
 }
 
 }  // namespace
