@@ -5,6 +5,7 @@
 #include "TestSettings.h"
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/ScopedReplacement.h"
 #include "remote_settings/FirebaseRemoteService.h"
 #include "services/remoteconfig/LiveRemoteConfig.h"
 #include "testsupport/ManualMainQueue.h"
@@ -17,8 +18,6 @@ namespace {
 // loopback or read from a file.
 class RemoteSettingsEndToEnd : public testing::Test {
 protected:
-    ~RemoteSettingsEndToEnd() override { services::RemoteConfig::install(nullptr); }
-
     // One run of the application: a new backend over the same state file, a new client.
     RemoteSettingsClient<TestSettings> launch(std::string source, bool allowPlainHttp = true) {
         services::LiveRemoteConfig::Options options;
@@ -29,7 +28,7 @@ protected:
         options.allowPlainHttpForTesting = allowPlainHttp;
         remote =
             std::make_shared<ObservedRemoteConfig>(std::make_shared<services::LiveRemoteConfig>(options));
-        services::RemoteConfig::install(remote);
+        remoteConfig.replace(remote);
         fetches = 0;
         auto client = RemoteSettingsClient<TestSettings>::firebase(TestSettings{});
         client.asPublisher()
@@ -52,10 +51,12 @@ protected:
     }
 
     testsupport::TemporaryFolder folder;
-    ManualMainQueue main;
+    testsupport::ManualMainQueue main;
     std::shared_ptr<foundation::ManualClock> backendClock = std::make_shared<foundation::ManualClock>();
     LoopbackHttpServer server;
     std::shared_ptr<ObservedRemoteConfig> remote;
+    foundation::ScopedReplacement<std::shared_ptr<services::RemoteConfig>> remoteConfig{
+        services::RemoteConfig::slot()};
     int fetches = 0;
     std::vector<TestSettings> received;
     reactive::CancellableSet cancellables;
@@ -125,6 +126,53 @@ TEST_F(RemoteSettingsEndToEnd, BadDocumentsLeaveTheLastValueInPlace) {
         EXPECT_EQ(received.size(), published) << c.name << ": a failed fetch publishes nothing";
         EXPECT_EQ(remote->lastFetchStatus(), services::RemoteConfigFetchStatus::failure) << c.name;
     }
+}
+
+// {"deep": "[[[…]]]"}: one text entry that opens a list nested 32 000 levels, just under the
+// test's 64 KiB cap on documents.
+std::string deepDocument() {
+    return R"({"user_cohort": "deep", "deep": ")" + std::string(32'000, '[') + std::string(32'000, ']') +
+           R"("})";
+}
+
+TEST_F(RemoteSettingsEndToEnd, AnEntryNestedTooDeepIsRefusedAndTheNextRunStartsSafely) {
+    auto document = folder.write("config.json", deepDocument());
+    for (const std::string& source : {server.url(), document.string()}) {
+        SCOPED_TRACE(source);
+        server.serve(R"({"user_cohort": "kept"})");
+        {
+            auto client = launch(server.url());
+            client.setup();
+            finishFetch();
+            ASSERT_EQ(client.value().userCohort, "kept");
+        }
+        server.serve(deepDocument());
+        backendClock->advance(3600);
+        {
+            auto client = launch(source);
+            client.setup();
+            finishFetch();
+            EXPECT_EQ(client.value().userCohort, "kept") << "the last value stands";
+            EXPECT_EQ(remote->lastFetchStatus(), services::RemoteConfigFetchStatus::failure);
+        }
+        // The next run, with no source, starts from what was stored.
+        auto client = launch("");
+        client.setup();
+        EXPECT_EQ(client.value().userCohort, "kept");
+        finishFetch();
+        EXPECT_EQ(client.value().userCohort, "kept");
+    }
+}
+
+TEST_F(RemoteSettingsEndToEnd, AStoredEntryNestedTooDeepCannotStopTheNextRun) {
+    // As an earlier version stored it, active before it was ever applied.
+    folder.write("remote-config.json", R"({"active": {"user_cohort": "x", "deep": ")" +
+                                           std::string(50'000, '[') + std::string(50'000, ']') +
+                                           R"("}, "fetched": {}, "lastFetchStatus": 1})");
+    auto client = launch("");
+    client.setup();
+    finishFetch();
+    EXPECT_EQ(client.value(), TestSettings{}) << "the defaults stand";
 }
 
 TEST_F(RemoteSettingsEndToEnd, NonFiniteNumbersArriveAsTheirText) {

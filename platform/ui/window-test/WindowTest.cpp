@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@ struct State {
     bool tapped = false;
     int becameActive = 0;
     pid_t clicker = -1;
+    int clicks = 0;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 class Delegate : public ui::ApplicationDelegate {
@@ -71,6 +75,14 @@ pid_t startClicker() {
     return pid;
 }
 
+// True when no clicker runs: none was started yet or the last one has exited (and is reaped).
+bool clickerFinished(pid_t& clicker) {
+    if (clicker <= 0) return true;
+    if (waitpid(clicker, nullptr, WNOHANG) != clicker) return false;
+    clicker = 0;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,16 +96,24 @@ int main(int argc, char** argv) {
     options.title = kTitle;
     options.scale = 1;
     bool saved = false;
-    options.afterFrame = [&](ui::SdlHost& host) {
-        if (state->clicker < 0) {
-            state->clicker = startClicker();
-            // An idle window paints no frames: the time limit is a block of the main queue.
-            foundation::MainQueue::main()->after(20, [&host, state] {
-                if (state->tapped) return;
-                std::fprintf(stderr, "the click never reached the button\n");
-                host.quit();
-            });
+    // The window manager may still be placing the window when the first click lands, so a click
+    // that did not reach the button is tried again once the previous clicker has finished. An idle
+    // window paints no frames: the retries and the time limit are blocks of the main queue.
+    std::function<void(ui::SdlHost&)> retry = [&](ui::SdlHost& host) {
+        if (state->tapped) return;
+        if (std::chrono::steady_clock::now() - state->start > std::chrono::seconds(20)) {
+            std::fprintf(stderr, "the click never reached the button\n");
+            host.quit();
+            return;
         }
+        if (clickerFinished(state->clicker)) {
+            state->clicker = startClicker();
+            if (state->clicker > 0) ++state->clicks;
+        }
+        foundation::MainQueue::main()->after(0.5, [&retry, &host] { retry(host); });
+    };
+    options.afterFrame = [&](ui::SdlHost& host) {
+        if (state->clicks == 0 && clickerFinished(state->clicker)) retry(host);
         if (state->tapped) {
             saved = host.saveFrame(output);
             host.quit();
@@ -106,11 +126,11 @@ int main(int argc, char** argv) {
     }
     if (state->clicker > 0) waitpid(state->clicker, nullptr, 0);
     if (status != 0) return status;
-    if (state->clicker < 0) {
+    if (state->clicks == 0) {
         std::fprintf(stderr, "xdotool could not be started\n");
         return 2;
     }
-    std::printf("tapped: %d, became active: %d, frame: %s\n", state->tapped, state->becameActive,
-                saved ? output.c_str() : "(not saved)");
+    std::printf("tapped: %d after %d click(s), became active: %d, frame: %s\n", state->tapped, state->clicks,
+                state->becameActive, saved ? output.c_str() : "(not saved)");
     return state->tapped && saved && state->becameActive >= 1 ? 0 : 1;
 }

@@ -78,46 +78,35 @@ void ScreenBench::report(benchmark::State& state, const std::string& what) const
     state.counters["area"] = paintedShare_ / double(frames_);
 }
 
-void registerScreen(const std::string& name, ScreenMaker make, ViewFinder press) {
-    for (double scale : kScales) {
-        configure(benchmark::RegisterBenchmark((name + "/whole").c_str(), [=](benchmark::State& state) {
+void registerFrames(const std::string& name, const std::string& what, ScreenMaker make, FrameAction act) {
+    for (double scale : kScales)
+        configure(benchmark::RegisterBenchmark((name + "/" + what).c_str(), [=](benchmark::State& state) {
             ScreenBench bench(scale);
             bench.show(make());
+            long frame = 0;
             for (auto _ : state) {
-                bench.renderer().invalidate();
+                act(bench, frame++);
                 bench.frame();
             }
             bench.report(state, label(scale));
         }));
-        configure(benchmark::RegisterBenchmark((name + "/idle").c_str(), [=](benchmark::State& state) {
-            ScreenBench bench(scale);
-            bench.show(make());
-            for (auto _ : state) bench.frame();
-            bench.report(state, label(scale));
-        }));
-        if (!press) continue;
-        configure(benchmark::RegisterBenchmark((name + "/press").c_str(), [=](benchmark::State& state) {
-            ScreenBench bench(scale);
-            bench.show(make());
-            auto target = press(*bench.screen());
-            auto& window = *bench.host().window();
-            ui::Point at = ui::HeadlessHost::centerOf(*target);
-            // Down for a third of a second, then the finger slides off and the press is called off:
-            // the button shows its press and lets it go without acting.
-            int step = 0;
-            for (auto _ : state) {
-                if (step == 0) window.touchDown(0, at, bench.host().clock().now());
-                if (step == 20) window.touchCancel(0, bench.host().clock().now());
-                step = (step + 1) % 40;
-                bench.frame();
-            }
-            bench.report(state, label(scale));
-        }));
-    }
 }
 
-void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder changing,
-                       std::function<std::shared_ptr<ui::ViewController>()> popup) {
+void registerScreen(const std::string& name, ScreenMaker make, ViewFinder press) {
+    registerFrames(name, "whole", make, [](ScreenBench& bench, long) { bench.renderer().invalidate(); });
+    registerFrames(name, "idle", make, [](ScreenBench&, long) {});
+    if (!press) return;
+    // Down for a third of a second, then the finger slides off and the press is called off: the
+    // button shows its press and lets it go without acting.
+    registerFrames(name, "press", make, [press](ScreenBench& bench, long frame) {
+        auto& window = *bench.host().window();
+        double now = bench.host().clock().now();
+        if (frame % 40 == 0) window.touchDown(0, ui::HeadlessHost::centerOf(*press(*bench.screen())), now);
+        if (frame % 40 == 20) window.touchCancel(0, now);
+    });
+}
+
+void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder changing, ScreenMaker popup) {
     enum class Part { in, out, shown };
     const std::pair<Part, const char*> parts[] = {
         {Part::in, "/popupIn"}, {Part::out, "/popupOut"}, {Part::shown, "/popupShown"}};

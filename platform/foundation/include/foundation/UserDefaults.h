@@ -8,16 +8,22 @@
 #include <string_view>
 
 #include "foundation/Data.h"
+#include "foundation/Replaceable.h"
 
 namespace foundation {
 
 // A persistent store of small typed values under text keys (any text: spaces and "/" included),
-// kept as one JSON object in a file. Every change rewrites the file atomically (temporary file,
-// fsync, rename), so a crash leaves either the old or the new contents. Safe to use from any thread.
+// kept as one compact JSON object in a file. Every change rewrites the file atomically (temporary
+// file, fsync, rename), so a crash leaves either the old or the new contents; a file reached
+// through a symbolic link is replaced where the link leads. Safe to use from any thread.
 //
-// The file is outside input: a missing, empty, truncated or malformed file loads every member it
-// can read and nothing else, and a value of another kind than the one asked for reads as absent.
-// Members of kinds this store does not write (lists, objects, null) are kept as they are.
+// The file is outside input: a missing, empty, truncated or damaged file loads every member it
+// can read and nothing else (a damaged key or value, or one nested deeper than the bounded JSON
+// reader takes, costs its own member), and a value of another kind than the one asked for reads
+// as absent. Members of kinds this store does not write (lists, objects, null) are kept as they
+// are. A file that was not read whole (damaged, or past the store's 4 MiB bound) is kept beside
+// the store as "<name>.damaged" before it is first replaced. Where a directory, FIFO or device
+// stands in place of the file, nothing is read or written there: the store lives in memory.
 class UserDefaults {
 public:
     explicit UserDefaults(std::filesystem::path file);
@@ -25,10 +31,11 @@ public:
     UserDefaults(const UserDefaults&) = delete;
     UserDefaults& operator=(const UserDefaults&) = delete;
 
-    // The application's store: "user-defaults.json" in the user's data folder ($XDG_DATA_HOME/vistrel,
-    // else ~/.local/share/vistrel). Created on first use; tests install their own with setStandard().
+    // The application's store: the one in slot(), else "user-defaults.json" in the user's data
+    // folder ($XDG_DATA_HOME/vistrel, else ~/.local/share/vistrel), created on first use.
     static std::shared_ptr<UserDefaults> standard();
-    static void setStandard(std::shared_ptr<UserDefaults> defaults);
+    // Tests put a store of their own here.
+    static Replaceable<std::shared_ptr<UserDefaults>>& slot();
     static std::filesystem::path standardLocation();
 
     const std::filesystem::path& path() const;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,8 +11,10 @@
 
 #include "SdkEventLines.h"
 #include "foundation/ManualClock.h"
+#include "foundation/ScopedReplacement.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/analytics/SdkEventLog.h"
+#include "testsupport/RecordingFirebaseAnalytics.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 
@@ -119,6 +123,30 @@ TEST_F(SdkEventLogTest, AnUnwritableLocationCostsTheRecordNotTheCaller) {
     EXPECT_NO_THROW(sdks.tenjin->connect());
 }
 
+TEST_F(SdkEventLogTest, AnExistingLogIsMadeTheOwnersAlone) {
+    fs::create_directories(file_.parent_path());
+    folder_.write("nested/sdk-events.jsonl", "");
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read | fs::perms::others_write);
+    AnalyticsSdks::logging(makeLog()).tenjin->connect();
+    EXPECT_EQ(lines().size(), 1u);
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SdkEventLogTest, ALinkOrAFifoInPlaceOfTheLogIsNeitherFollowedNorWaitedFor) {
+    fs::create_directories(file_.parent_path());
+    const auto elsewhere = folder_.write("elsewhere", "");
+    fs::create_symlink(elsewhere, file_);
+    AnalyticsSdks::logging(makeLog()).tenjin->connect();
+    EXPECT_EQ(fileContents(elsewhere), "") << "nothing written through the link";
+    EXPECT_TRUE(fs::is_symlink(file_));
+
+    fs::remove(file_);
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    AnalyticsSdks::logging(makeLog()).tenjin->connect();  // returns: no reader is waited for
+    EXPECT_TRUE(fs::is_fifo(file_));
+}
+
 TEST(SdkEventLogLocationTest, LivesInTheUsersDataFolder) {
     testsupport::ScopedEnvironment environment("XDG_DATA_HOME", "/data/home");
     EXPECT_EQ(SdkEventLog::standardLocation(), fs::path("/data/home/vistrel/sdk-events.jsonl"));
@@ -130,23 +158,18 @@ TEST(SdkEventLogLocationTest, LivesInTheUsersDataFolder) {
     }
 }
 
-class RecordingFirebase final : public FirebaseAnalytics {
-public:
-    void logEvent(const std::string& name, const std::map<std::string, std::string>&) override {
-        names.push_back(name);
+TEST(AnalyticsSdksTest, ASetInTheSlotIsWhatCallersReachUntilThePreviousOneComesBack) {
+    auto log = std::make_shared<testsupport::CallLog>();
+    auto recorder = std::make_shared<testsupport::RecordingFirebaseAnalytics>(log);
+    {
+        foundation::ScopedReplacement replacement(AnalyticsSdks::slot(),
+                                                  AnalyticsSdks{recorder, nullptr, nullptr, nullptr});
+        AnalyticsSdks::current().firebaseAnalytics->logEvent("Home_Tab_Selected", {});
+        EXPECT_EQ(AnalyticsSdks::current().crashlytics, nullptr);
+        EXPECT_EQ(AnalyticsSdks::current().firebaseAnalytics, recorder);
     }
-    std::vector<std::string> names;
-};
 
-TEST(AnalyticsSdksTest, InstalledSetIsWhatCallersReachAndCanBeRestored) {
-    auto recorder = std::make_shared<RecordingFirebase>();
-    AnalyticsSdks previous = AnalyticsSdks::install(AnalyticsSdks{recorder, nullptr, nullptr, nullptr});
-    AnalyticsSdks::current().firebaseAnalytics->logEvent("Home_Tab_Selected", {});
-    EXPECT_EQ(AnalyticsSdks::current().crashlytics, nullptr);
-    AnalyticsSdks replaced = AnalyticsSdks::install(previous);
-
-    EXPECT_EQ(recorder->names, std::vector<std::string>{"Home_Tab_Selected"});
-    EXPECT_EQ(replaced.firebaseAnalytics, recorder);
+    EXPECT_EQ(log->calls(), std::vector<std::string>{"FirebaseAnalytics.logEvent(Home_Tab_Selected, {})"});
     EXPECT_NE(AnalyticsSdks::current().firebaseAnalytics, recorder);
 }
 
