@@ -55,6 +55,8 @@ void fullRepaint(benchmark::State& state) {
     ui::Renderer renderer;
     renderer.render(*window);  // the first frame fills the caches
     for (auto _ : state) {
+        // Every pixel, as on the first frame: a frame with nothing changed paints nothing.
+        renderer.invalidate();
         renderer.render(*window);
         benchmark::DoNotOptimize(renderer.surface());
     }
@@ -62,8 +64,9 @@ void fullRepaint(benchmark::State& state) {
 }
 
 // The same screen under a popup: the dark blur at a quarter of its strength over the whole
-// screen and a white card with a shadow. Modes: 0 the popup shown, 1 fading in (drawn at half
-// opacity), 2 the screen under it changing on every frame (no blur can be reused).
+// screen and a white card with a shadow. Modes: 0 the popup shown, nothing changing; 1 fading
+// (its opacity changes on every frame, about a half); 2 the screen under it changing on every
+// frame (a card under the blur moves by a point); 3 the popup's card moving over the blur.
 void popupBlurRepaint(benchmark::State& state) {
     double scale = double(state.range(0));
     int mode = int(state.range(1));
@@ -95,14 +98,14 @@ void popupBlurRepaint(benchmark::State& state) {
     auto& moving = window->subviews()[1];
     double shift = 1;
     for (auto _ : state) {
-        if (mode == 2) {
-            moving->setCenter(moving->center() + ui::Point{shift, 0});
-            shift = -shift;
-        }
+        if (mode == 1) popup->setAlpha(popup->alpha() == 0.5 ? 0.55 : 0.5);
+        if (mode == 2) moving->setCenter(moving->center() + ui::Point{shift, 0});
+        if (mode == 3) card->setCenter(card->center() + ui::Point{shift, shift});
+        shift = -shift;
         renderer.render(*window);
         benchmark::DoNotOptimize(renderer.surface());
     }
-    const char* modes[] = {"", ", fading", ", screen changing"};
+    const char* modes[] = {"", ", fading", ", screen changing", ", card moving"};
     state.SetLabel("scale " + std::to_string(int(scale)) + modes[mode]);
 }
 
@@ -112,8 +115,11 @@ BENCHMARK(popupBlurRepaint)
     ->Args({2, 0})
     ->Args({2, 1})
     ->Args({2, 2})
+    ->Args({2, 3})
     ->Args({3, 0})
+    ->Args({3, 1})
     ->Args({3, 2})
+    ->Args({3, 3})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

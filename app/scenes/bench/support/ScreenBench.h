@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "support/SceneWorld.h"
+#include "testsupport/FakeWorld.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/drawing/Renderer.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -29,8 +29,8 @@ public:
     // One frame as the host makes it: the clock moves on by a sixtieth of a second, due blocks,
     // animations and layout run, and what changed is painted.
     void frame();
-    // Labels the benchmark, with the share of frames that painted anything and the share of the
-    // window an average frame painted.
+    // Labels the benchmark, with the share of frames that painted anything ("painted") and the
+    // share of the window an average frame painted ("area").
     void report(benchmark::State& state, const std::string& what) const;
 
     ui::HeadlessHost& host() { return host_; }
@@ -38,7 +38,7 @@ public:
     const std::shared_ptr<ui::ViewController>& screen() const { return screen_; }
 
 private:
-    testing::SceneWorld world_;
+    testsupport::FakeWorld world_;
     ui::HeadlessHost host_;
     ui::Renderer renderer_;
     std::shared_ptr<ui::ViewController> screen_;
@@ -50,17 +50,22 @@ private:
 using ScreenMaker = std::function<std::shared_ptr<ui::ViewController>()>;
 // A view of the shown screen (a button to press, a view to move).
 using ViewFinder = std::function<std::shared_ptr<ui::View>(ui::ViewController& screen)>;
+// What the user does before frame number `frame` of a benchmark.
+using FrameAction = std::function<void(ScreenBench& bench, long frame)>;
 
-// Registers the repaint benchmarks of one screen at scales 2 and 3, named "<name>/<what>/<scale>":
+// Registers the repaint benchmarks of one screen at scales 2 and 3, named "<name>/<what>":
 //   whole  every pixel painted (the first frame, a screen sliding in);
 //   idle   a frame in which nothing changed;
 //   press  the frames of pressing `press` and letting it go (when given).
 void registerScreen(const std::string& name, ScreenMaker make, ViewFinder press = nullptr);
 
+// Registers the frames of the screen while `act` runs before each, at scales 2 and 3, as
+// "<name>/<what>".
+void registerFrames(const std::string& name, const std::string& what, ScreenMaker make, FrameAction act);
+
 // Registers, at scales 2 and 3, the frames of a popup coming in ("<name>/popupIn") and going out
 // ("<name>/popupOut") over the screen, and held over it ("<name>/popupShown"), while `changing`
 // moves by a point on every frame so that nothing under the popup's blur can be reused.
-void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder changing,
-                       std::function<std::shared_ptr<ui::ViewController>()> popup);
+void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder changing, ScreenMaker popup);
 
 }  // namespace vistrel::bench
