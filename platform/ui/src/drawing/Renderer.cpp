@@ -97,6 +97,8 @@ void paintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, double sc
     cairo_restore(cr);
 }
 
+// Shadow from the layer's look alone: its shadow path, else its rounded bounds when they are
+// filled. Returns false when the shape must come from the drawn content.
 bool shapeForShadow(const Layer& layer, Path& shape) {
     if (layer.shadowPath()) {
         shape = *layer.shadowPath();
