@@ -80,21 +80,27 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
     Transform toDevice = Layer::transformOf(s).concatenating(parentToDevice);
     double opacity = alpha * s.opacity;
     int order = order_++;
-    Rect extent = ownExtent(layer, view);
-    Rect rect = extent.isEmpty() ? Rect{} : devicePixels(toDevice, extent, clip);
 
     auto found = records_.find(&layer);
     bool isNew = found == records_.end();
+    // Where the layer's own drawing lands follows from its look (its version), its place and the
+    // clip around it: measured again only when one of those changed.
     bool changed = isNew || found->second.version != layer.displayVersion() ||
                    !(found->second.toDevice == toDevice) || found->second.alpha != opacity ||
-                   !(found->second.rect == rect);
+                   !(found->second.clip == clip);
+    Rect extent;
+    Rect rect = isNew ? Rect{} : found->second.rect;
+    bool draws = !isNew && found->second.draws;
     if (changed) {
+        extent = ownExtent(layer, view);
+        draws = !extent.isEmpty();
+        rect = draws ? devicePixels(toDevice, extent, clip) : Rect{};
         if (!isNew && !found->second.rect.isEmpty())
             changes_.push_back({found->second.rect, order, true, found->second.order < splitOrder_});
         if (!rect.isEmpty()) changes_.push_back({rect, order, false, false});
     }
     Record& record = isNew ? records_[&layer] : found->second;
-    record = {layer.displayVersion(), toDevice, opacity, rect, order, frame_};
+    record = {layer.displayVersion(), toDevice, opacity, clip, rect, draws, order, frame_};
 
     double radius = view ? view->backdropBlurRadius() : 0;
     if (radius > 0) {
@@ -113,10 +119,10 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
                                                    radius * walk.scale, walk.width, walk.height);
         blurs_.push_back(blur);
     }
-    if (!extent.isEmpty()) std::fill(walk.groups.begin(), walk.groups.end(), true);
+    if (draws) std::fill(walk.groups.begin(), walk.groups.end(), true);
 
     bool group = paintsAsGroup(layer, view);
-    if (group) walk.groups.push_back(!extent.isEmpty());
+    if (group) walk.groups.push_back(draws);
     Rect inner = layer.masksToBounds() ? devicePixels(toDevice, s.bounds, clip) : clip;
     for (const auto& sublayer : layer.sublayers())
         visit(walk, *sublayer, sublayer->view(), toDevice, inner, opacity);

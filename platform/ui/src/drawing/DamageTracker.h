@@ -59,7 +59,9 @@ private:
         std::uint64_t version = 0;
         Transform toDevice;
         double alpha = 1;
-        Rect rect;
+        Rect clip;           // the device pixels its drawing is clipped to
+        Rect rect;           // the device pixels its own drawing covers
+        bool draws = false;  // whether it draws anything of its own
         int order = 0;
         std::uint64_t frame = 0;
     };
