@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/FramePass.h"
+#include "drawing/PixelMix.h"
 #include "ui/drawing/GraphicsContext.h"
 
 namespace ui {
@@ -186,12 +188,6 @@ std::vector<Tap> taps(int start, int count, int origin, int factor, int limit) {
     return result;
 }
 
-// Mixes two rows of bytes, `wb` 256ths of the second.
-void mixRows(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* out, int count, std::uint32_t wb) {
-    std::uint32_t wa = 256 - wb;
-    for (int i = 0; i < count; ++i) out[i] = std::uint8_t((a[i] * wa + b[i] * wb + 128) >> 8);
-}
-
 // Stretches the small copy (width x height, pixel (0, 0) at device (left, top), `factor` device
 // pixels each) bilinearly over the device pixels [x0, x0 + outWidth) x [y0, y0 + outHeight),
 // written to `out` (rows `stride` pixels apart).
@@ -234,7 +230,7 @@ void upscale(const std::vector<std::uint32_t>& small, int width, int height, int
             lowerRow = next;
         }
         auto* dst = reinterpret_cast<std::uint8_t*>(out + std::ptrdiff_t(y) * stride);
-        mixRows(upper.data(), lower.data(), dst, outWidth * 4, t.weight);
+        mixBytes(upper.data(), lower.data(), dst, outWidth * 4, t.weight);
     }
 }
 
@@ -400,7 +396,7 @@ void BackdropBlur::stretch(const PixelRegion& region) {
     cairo_surface_mark_dirty(frame_.get());
 }
 
-void BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
+bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
     cairo_t* cr = context.cairo();
     cairo_surface_t* backdrop = source_ ? source_ : context.target();
     bool all = allChanged_;
@@ -413,14 +409,15 @@ void BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
     double sigma = radius * context.scale();  // in device pixels
     if (!readable(backdrop) || sigma <= 0.2 || rect.isEmpty()) {
         valid_ = false;
-        return context.fillRect(rect, tint);
+        context.fillRect(rect, tint);
+        return false;
     }
     double x0, y0, x1, y1;
     deviceBox(cr, rect, x0, y0, x1, y1);
     cairo_surface_flush(backdrop);
     Geometry g = Geometry::of(x0, y0, x1, y1, sigma, cairo_image_surface_get_width(backdrop),
                               cairo_image_surface_get_height(backdrop));
-    if (g.painted.isEmpty()) return;
+    if (g.painted.isEmpty()) return false;
     bool same = valid_ && g == geometry_ && sigma == sigma_;
     geometry_ = g;
     PixelRegion whole;
@@ -450,19 +447,36 @@ void BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, frame_.get(), g.painted.x(), g.painted.y());
     // The blurred copy stands for what it covers: at full opacity it replaces it outright.
-    if (context.alpha() >= 1) {
+    bool replaces = context.alpha() >= 1;
+    if (replaces) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr);
     } else {
         cairo_paint_with_alpha(cr, context.alpha());
     }
     cairo_restore(cr);
+    // Whether the rectangle's whole box of device pixels now holds the copy.
+    return replaces && rect == rect.standardized() && g.painted.width() > 0 &&
+           std::abs(x0 - std::round(x0)) < 1e-9 && std::abs(y0 - std::round(y0)) < 1e-9 &&
+           std::abs(x1 - std::round(x1)) < 1e-9 && std::abs(y1 - std::round(y1)) < 1e-9;
 }
 
 void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
-    if (BackdropBlur* kept = context.backdropBlur()) return kept->draw(context, rect, radius, tint);
-    BackdropBlur once;
-    once.draw(context, rect, radius, tint);
+    BackdropBlur* kept = context.backdropBlur();
+    if (!kept) {
+        BackdropBlur once;
+        once.draw(context, rect, radius, tint);
+        return;
+    }
+    bool covered = kept->draw(context, rect, radius, tint);
+    // The split blur tells its walk which pixels its copy of the kept backdrop now fills.
+    FramePass* pass = context.pass();
+    if (pass && pass->part == FramePass::Part::fromSplit && covered && pass->drawing == pass->split) {
+        double x0 = rect.minX(), y0 = rect.minY(), x1 = rect.maxX(), y1 = rect.maxY();
+        cairo_user_to_device(context.cairo(), &x0, &y0);
+        cairo_user_to_device(context.cairo(), &x1, &y1);
+        pass->splitCovers = Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    }
 }
 
 }  // namespace ui

@@ -51,8 +51,10 @@ public:
     void setSourceAllChanged(cairo_surface_t* backdrop);
 
     // Paints the blur over `rect` (the context's coordinates) within the context's clip, at the
-    // context's opacity; at full opacity it replaces what it covers.
-    void draw(GraphicsContext& context, const Rect& rect, double radius, Color tint);
+    // context's opacity; at full opacity it replaces what it covers. True when it replaced every
+    // device pixel of the rectangle's box (within the clip) with its copy, which is opaque where
+    // the backdrop is.
+    bool draw(GraphicsContext& context, const Rect& rect, double radius, Color tint);
 
 private:
     void readAll(cairo_surface_t* backdrop);

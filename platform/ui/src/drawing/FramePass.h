@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct FramePass {
     const Layer* split = nullptr;
     std::vector<const Layer*> splitPath;
     bool splitReached = false;
+    // The layer whose content is being drawn.
+    const Layer* drawing = nullptr;
+    // Whether the kept backdrop is opaque (painted over an opaque background), and the device
+    // pixels the split blur filled with its copy of it this walk, if it filled its whole box.
+    bool backdropOpaque = false;
+    std::optional<Rect> splitCovers;
     // The state the renderer keeps for each blur view it paints.
     std::unordered_map<const Layer*, std::unique_ptr<BackdropBlur>>* blurs = nullptr;
 

@@ -12,6 +12,7 @@
 #include "drawing/DamageTracker.h"
 #include "drawing/FramePass.h"
 #include "drawing/LayerRenderCache.h"
+#include "drawing/PixelMix.h"
 #include "drawing/PixelRegion.h"
 #include "ui/drawing/GraphicsContext.h"
 #include "ui/views/Layer.h"
@@ -213,7 +214,9 @@ void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view, bool o
         if (view && view->hasContent()) {
             FramePass* pass = ctx.pass();
             ctx.setBackdropBlur(pass ? pass->blurOf(layer) : nullptr);
+            if (pass) pass->drawing = &layer;
             view->draw(ctx);
+            if (pass) pass->drawing = nullptr;
             ctx.setBackdropBlur(nullptr);
         }
     }
@@ -233,6 +236,83 @@ void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view, bool o
                                        layer.maskedCorners());
         ctx.stroke(inner, s.borderColor, w);
     }
+}
+
+// Pops the group open on `cr` and paints it at `alpha` over `target`. Within `opaque` (device
+// pixels the group fills with opaque colour) that is a plain mix of the two, done here in one pass
+// over the pixels; elsewhere Cairo composites it.
+void paintGroupOverBackdrop(cairo_t* cr, cairo_surface_t* target, const Rect& opaque, double alpha) {
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    cairo_surface_t* pixels = nullptr;
+    cairo_save(cr);
+    // The group's pattern is placed for the transform it was popped under.
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    bool mixable = clip->status == CAIRO_STATUS_SUCCESS &&
+                   cairo_pattern_get_surface(group, &pixels) == CAIRO_STATUS_SUCCESS &&
+                   cairo_surface_get_type(pixels) == CAIRO_SURFACE_TYPE_IMAGE &&
+                   cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+    if (mixable) {
+        cairo_matrix_t toUser = user, fromUser, toGroup;
+        cairo_pattern_get_matrix(group, &fromUser);
+        mixable = cairo_matrix_invert(&toUser) == CAIRO_STATUS_SUCCESS;
+        cairo_matrix_multiply(&toGroup, &toUser, &fromUser);
+        mixable = mixable && std::abs(toGroup.xx - 1) < 1e-9 && std::abs(toGroup.yy - 1) < 1e-9 &&
+                  std::abs(toGroup.xy) < 1e-9 && std::abs(toGroup.yx) < 1e-9 &&
+                  std::abs(toGroup.x0 - std::round(toGroup.x0)) < 1e-9 &&
+                  std::abs(toGroup.y0 - std::round(toGroup.y0)) < 1e-9;
+        // The group's surface covers only the clip, from its own origin.
+        double dx = 0, dy = 0;
+        cairo_surface_get_device_offset(pixels, &dx, &dy);
+        mixable = mixable && dx == std::round(dx) && dy == std::round(dy);
+        toGroup.x0 = std::round(toGroup.x0 + dx);
+        toGroup.y0 = std::round(toGroup.y0 + dy);
+        if (mixable) {
+            cairo_surface_flush(target);
+            cairo_surface_flush(pixels);
+            auto* out = cairo_image_surface_get_data(target);
+            int outStride = cairo_image_surface_get_stride(target);
+            int outWidth = cairo_image_surface_get_width(target),
+                outHeight = cairo_image_surface_get_height(target);
+            const auto* in = cairo_image_surface_get_data(pixels);
+            int inStride = cairo_image_surface_get_stride(pixels);
+            int inWidth = cairo_image_surface_get_width(pixels),
+                inHeight = cairo_image_surface_get_height(pixels);
+            auto weight = std::uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 256));
+            for (int i = 0; i < clip->num_rectangles; ++i) {
+                const auto& c = clip->rectangles[i];
+                Rect r = Rect{c.x, c.y, c.width, c.height}.intersection(opaque).intersection(
+                    {0, 0, double(outWidth), double(outHeight)});
+                // Device pixel (x, y) shows group pixel (x + x0, y + y0).
+                r = r.intersection({-toGroup.x0, -toGroup.y0, double(inWidth), double(inHeight)});
+                if (r.isEmpty()) continue;
+                int x = int(r.x()), w = int(r.width());
+                for (int y = int(r.y()); y < int(r.maxY()); ++y) {
+                    auto* row = out + std::ptrdiff_t(y) * outStride + x * 4;
+                    const auto* groupRow =
+                        in + std::ptrdiff_t(y + int(toGroup.y0)) * inStride + (x + int(toGroup.x0)) * 4;
+                    mixBytes(row, groupRow, row, w * 4, weight);
+                }
+            }
+            cairo_surface_mark_dirty(target);
+            // What lies outside the opaque pixels is composited as usual.
+            double x0, y0, x1, y1;
+            cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+            cairo_new_path(cr);
+            cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+            cairo_rectangle(cr, opaque.x(), opaque.y(), opaque.width(), opaque.height());
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+        }
+    }
+    cairo_rectangle_list_destroy(clip);
+    cairo_set_matrix(cr, &user);
+    cairo_set_source(cr, group);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    cairo_pattern_destroy(group);
 }
 
 void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
@@ -269,6 +349,10 @@ void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
     }
     double outerAlpha = ctx.alpha();
     bool group = paintsAsGroup(layer, view);
+    // The outermost group on the way to the split blur, painted straight over the copy of the kept
+    // backdrop: if the blur fills it with its opaque copy, the group mixes into what lies below.
+    bool mixesOverBackdrop = group && ownSkipped && pass->backdropOpaque &&
+                             cairo_get_group_target(cr) == ctx.target() && !pass->splitReached;
     if (group) {
         cairo_push_group(cr);
         ctx.setAlpha(1);
@@ -284,7 +368,9 @@ void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
             drawShadowFromContent(ctx, layer, view);
     }
     drawBody(ctx, layer, view, ownSkipped);
-    if (group) {
+    if (group && mixesOverBackdrop && pass->splitCovers) {
+        paintGroupOverBackdrop(cr, ctx.target(), *pass->splitCovers, outerAlpha * s.opacity);
+    } else if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, outerAlpha * s.opacity);
     }
@@ -453,6 +539,7 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
         for (const auto& c : changes) damage.add(c.rect);
         settleBlurs(split->order + 1, std::numeric_limits<int>::max(), damage, nullptr);
         pass.part = FramePass::Part::fromSplit;
+        pass.backdropOpaque = background.a >= 1;
         paintRegion(surface_.get(), damage, pass, root, rootToDevice, scale, backdrop_.get(), background);
         tracker_->setSplit(split->layer, split->order);
     }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+// Mixes two runs of bytes into `out`: `wb` 256ths of `b` and the rest of `a`. Written as a plain
+// loop over bytes so that the compiler turns it into vector instructions.
+inline void mixBytes(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* out, int count,
+                     std::uint32_t wb) {
+    std::uint32_t wa = 256 - wb;
+    for (int i = 0; i < count; ++i) out[i] = std::uint8_t((a[i] * wa + b[i] * wb + 128) >> 8);
+}
+
+}  // namespace ui
