@@ -64,27 +64,25 @@ ScreenMaker settings() {
     return [] { return std::make_shared<SettingsScene>(); };
 }
 
-std::shared_ptr<ui::View> firstRow(ui::ViewController& screen) {
-    return dynamic_cast<SettingsScene&>(screen).cellsStackView()->arrangedSubviews().front();
-}
-
 ScreenMaker colourDescription() {
     return [] { return std::make_shared<VisionTestAboutViewController>(VisionTest::colorBlindness); };
 }
 
-// A finger drags the description's divider back and forth, 4 points a frame.
+// A finger drags the description's divider back and forth, 4 points a frame, from where it rests
+// to 120 points left of it.
 void dragDivider(ScreenBench& bench, long frame) {
     auto& screen = dynamic_cast<VisionTestAboutViewController&>(*bench.screen());
     const auto& slider = *screen.compareSliderView();
     auto& window = *bench.host().window();
     double now = bench.host().clock().now();
-    long step = frame % 120;
-    double x = 70 + 4 * double(step < 60 ? step : 120 - step);
-    ui::Point finger = slider.convert(ui::Point{0, 100}, nullptr);
-    finger.x = x;
-    if (frame == 0)
-        window.touchDown(0, slider.convert(ui::Point{slider.separator()->frame().midX(), 100}, nullptr), now);
-    window.touchMove(0, finger, now);
+    static ui::Point rest;  // where the finger went down, at the first frame of a run
+    if (frame == 0) {
+        rest = slider.convert(ui::Point{slider.separator()->frame().midX(), 100}, nullptr);
+        window.touchDown(0, rest, now);
+    }
+    long step = frame % 60;
+    double offset = 4 * double(step < 30 ? step : 60 - step);
+    window.touchMove(0, {rest.x - offset, rest.y}, now);
 }
 
 ScreenMaker coverLeftEye() {
@@ -106,7 +104,8 @@ const bool registered = [] {
     registerScreen("visionTab", visionTab());
     registerScreen("description", colourDescription());
     registerFrames("description", "dividerDrag", colourDescription(), dragDivider);
-    registerScreen("settings", settings(), firstRow);
+    // Its rows show no press of their own (the press is felt and heard).
+    registerScreen("settings", settings());
     registerPopupOver("visualAcuity", screen<VisualAcuityTestViewController>(), letter, coverLeftEye());
     return true;
 }();
