@@ -36,6 +36,10 @@ public:
     void setAdvertiserTrackingEnabled(bool enabled) override {
         log_->push_back(std::string("Facebook.advertiserTracking ") + (enabled ? "true" : "false"));
     }
+    bool applicationDidFinishLaunching(const std::map<std::string, std::string>& launchOptions) override {
+        log_->push_back("Facebook.didFinishLaunching " + describe(launchOptions));
+        return true;
+    }
     bool openUrl(const std::string& url, const std::optional<std::string>& sourceApplication,
                  const std::any& annotation) override {
         log_->push_back("Facebook.openUrl " + url + " source=" + sourceApplication.value_or("none") +
