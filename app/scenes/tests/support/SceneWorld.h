@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,15 @@
 namespace vistrel::testing {
 
 // A world of a scene test's own, installed as AppWorld::shared() while it lives: preferences in a
-// temporary folder, haptics and sounds recorded, analytics kept in a history.
+// temporary folder (or in a file the test keeps across worlds, as across launches), haptics and
+// sounds recorded, analytics kept in a history.
 class SceneWorld {
     // Declared first so that it goes last, after everything that writes into it.
     testsupport::TemporaryFolder folder_;
 
 public:
-    SceneWorld() {
-        defaults_ = std::make_shared<foundation::UserDefaults>(folder_ / "user-defaults.json");
+    explicit SceneWorld(std::optional<std::filesystem::path> preferencesFile = std::nullopt) {
+        defaults_ = std::make_shared<foundation::UserDefaults>(preferencesFile.value_or(folder_ / "user-defaults.json"));
         settings = std::make_shared<Settings>(defaults_);
         analytics = std::make_shared<analytics::HistoryAnalytics>(defaults_);
         previousHaptics_ = haptics::HapticBackend::setCurrent(hapticsLog);

@@ -1,0 +1,18 @@
+#include "main/LiveServices.h"
+
+#include "main/TrackingPrompt.h"
+#include "scenes/vision/test/screens/LiveAnswerWords.h"
+#include "scenes/vision/test/screens/LiveScreenDensity.h"
+#include "services/tracking/StoredTrackingAuthorization.h"
+
+namespace vistrel {
+
+void installLiveServices(const std::string& applicationName) {
+    using services::StoredTrackingAuthorization;
+    if (auto installed = StoredTrackingAuthorization::installPrompt(TrackingPrompt::make(applicationName)))
+        StoredTrackingAuthorization::installPrompt(std::move(installed));
+    installLiveScreenDensityIfNone();
+    installLiveAnswerWordsIfNone();
+}
+
+}  // namespace vistrel

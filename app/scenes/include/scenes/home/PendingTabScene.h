@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kit/BaseViewController.h"
+#include "ui/Label.h"
+
+namespace vistrel {
+
+// TEMPORARY: holds the place of a tab whose screen is not wired into the home screen yet (the
+// vision and profile tabs); it shows the tab's name. Goes once those screens take their tabs.
+class PendingTabScene : public BaseViewController {
+public:
+    explicit PendingTabScene(std::string name);
+
+    void viewDidLoad() override;
+
+private:
+    std::shared_ptr<ui::Label> nameLabel_;
+};
+
+}  // namespace vistrel
