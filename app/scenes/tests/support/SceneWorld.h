@@ -64,6 +64,8 @@ public:
     SceneWorld(const SceneWorld&) = delete;
     SceneWorld& operator=(const SceneWorld&) = delete;
 
+    // The store the preferences are kept in.
+    const std::shared_ptr<foundation::UserDefaults>& defaults() const { return defaults_; }
     // The file names (without extension) of the sounds played so far, in order.
     const std::vector<std::string>& sounds() const { return *sounds_; }
     // The haptic signals so far, as "impact(light)", "notification(success)", ...
