@@ -71,7 +71,8 @@ void check(bool condition, const std::string& what) {
 // One vistrel process.
 class App {
 public:
-    App(const fs::path& binary, const fs::path& home, bool withDisplay, const fs::path& errors) {
+    App(const fs::path& binary, const fs::path& home, bool withDisplay, const fs::path& errors,
+        std::vector<std::string> arguments = {}) {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             std::string entry = *e;
@@ -89,13 +90,15 @@ public:
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         std::string path = binary.string();
-        char* argv[] = {path.data(), nullptr};
+        std::vector<char*> argv{path.data()};
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+        if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
     ~App() {
@@ -351,13 +354,18 @@ int main(int argc, char** argv) {
         check(preferences.find("authorized") != std::string::npos, "the preferences keep the answer");
     }
     {
-        // The second launch over the same folders goes straight to the home screen.
-        App app(binary, home, true, home / "second-launch.err");
+        // The second launch over the same folders goes straight to the home screen; a vistrel:// URL
+        // on its command line reaches the open-URL path.
+        App app(binary, home, true, home / "second-launch.err", {"vistrel://home?from=window-test"});
         check(screen.findWindow("Vistrel"), "the second launch shows its window");
         check(screen.waitFor([&] { return homeIsShown(screen); }), "the second launch shows home, no prompt");
         screen.save(shots / "5-second-launch.png");
         screen.close();
         check(app.waitForExit() == 0, "the second launch ends with status 0");
+        auto calls = contents(home / "data" / "vistrel" / "sdk-events.jsonl");
+        check(calls.find("\"openUrl\"") != std::string::npos && calls.find("\"scheme\":\"vistrel\"") != std::string::npos,
+              "the URL on the command line reached the outside SDKs' open-URL hook");
+        check(calls.find("\"enabled\":true") != std::string::npos, "advertiser tracking follows the answer");
     }
     {
         // Without a display: one line, a failure status.
