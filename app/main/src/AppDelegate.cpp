@@ -7,8 +7,8 @@
 #include "main/LiveServices.h"
 #include "main/TweakWindow.h"
 #include "services/startup/StartupSdks.h"
-#include "ui/Application.h"
-#include "ui/Screen.h"
+#include "ui/views/Application.h"
+#include "ui/views/Screen.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {

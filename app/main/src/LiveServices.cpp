@@ -1,8 +1,8 @@
 #include "main/LiveServices.h"
 
 #include "main/TrackingPrompt.h"
-#include "scenes/vision/test/screens/LiveAnswerWords.h"
-#include "scenes/vision/test/screens/LiveScreenDensity.h"
+#include "scenes/vision/exam/screens/LiveAnswerWords.h"
+#include "scenes/vision/exam/screens/LiveScreenDensity.h"
 #include "services/tracking/StoredTrackingAuthorization.h"
 
 namespace vistrel {

@@ -5,9 +5,9 @@
 
 #include "fundrel_ui/AlertController.h"
 #include "fundrel_ui/ViewControllerContainment.h"
-#include "ui/Application.h"
-#include "ui/Make.h"
-#include "ui/Window.h"
+#include "ui/views/Application.h"
+#include "ui/views/Make.h"
+#include "ui/views/Window.h"
 
 namespace vistrel {
 

@@ -11,8 +11,8 @@
 #include "main/AppDelegate.h"
 #include "services/startup/StartupSdks.h"
 #include "support/SceneWorld.h"
-#include "ui/Application.h"
-#include "ui/HeadlessHost.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Application.h"
 
 namespace vistrel {
 namespace {

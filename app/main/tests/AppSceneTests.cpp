@@ -8,7 +8,7 @@
 #include "scenes/home/HomeScene.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
-#include "ui/HeadlessHost.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
 namespace {

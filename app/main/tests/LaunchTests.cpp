@@ -28,8 +28,8 @@
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"
 #include "testsupport/TemporaryFolder.h"
-#include "ui/Application.h"
-#include "ui/HeadlessHost.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Application.h"
 
 namespace vistrel {
 namespace {

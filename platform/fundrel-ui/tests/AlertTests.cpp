@@ -6,9 +6,9 @@
 #include "fundrel_ui/AlertTransitionAnimator.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "fundrel_ui/Option.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Label.h"
-#include "ui/Make.h"
+#include "ui/controls/Label.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Make.h"
 
 namespace fundrel {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "ui/ApplicationDelegate.h"
-#include "ui/ApplicationInfo.h"
-#include "ui/Window.h"
+#include "ui/views/ApplicationDelegate.h"
+#include "ui/views/ApplicationInfo.h"
+#include "ui/views/Window.h"
 
 namespace vistrel {
 

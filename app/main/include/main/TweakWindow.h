@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TweakStore.h"
-#include "ui/Window.h"
+#include "ui/views/Window.h"
 
 namespace vistrel {
 

@@ -7,11 +7,11 @@
 #include "foundation/ProcessInfo.h"
 #include "resources/Asset.h"
 #include "services/startup/StartupSdks.h"
-#include "ui/Application.h"
-#include "ui/ImageView.h"
+#include "ui/controls/ImageView.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/Application.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {

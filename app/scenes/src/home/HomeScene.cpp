@@ -9,7 +9,7 @@
 #include "scenes/home/HomeTabBarItemView.h"
 #include "scenes/home/HomeTabBarView.h"
 #include "scenes/home/PendingTabScene.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {

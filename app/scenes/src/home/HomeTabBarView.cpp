@@ -4,12 +4,12 @@
 #include "kit/ApplyShadow.h"
 #include "kit/KeyWindowSafeAreaInsets.h"
 #include "resources/Asset.h"
-#include "ui/AnimationOptions.h"
-#include "ui/Make.h"
-#include "ui/Path.h"
-#include "ui/ViewAnimation.h"
+#include "ui/animation/AnimationOptions.h"
+#include "ui/animation/ViewAnimation.h"
+#include "ui/drawing/Path.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 

@@ -16,9 +16,9 @@
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
-#include "ui/Application.h"
-#include "ui/HeadlessHost.h"
-#include "ui/ImageView.h"
+#include "ui/controls/ImageView.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Application.h"
 
 namespace vistrel {
 namespace {

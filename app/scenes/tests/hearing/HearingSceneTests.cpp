@@ -10,7 +10,7 @@
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
-#include "ui/HeadlessHost.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
 namespace {

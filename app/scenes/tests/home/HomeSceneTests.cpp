@@ -14,9 +14,9 @@
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Make.h"
-#include "ui/SpringAnimation.h"
+#include "ui/animation/SpringAnimation.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kit/BaseViewController.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 namespace vistrel {
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "fundrel_ui/TabBarItemViewable.h"
-#include "ui/Image.h"
-#include "ui/ImageView.h"
-#include "ui/TapGestureRecognizer.h"
-#include "ui/View.h"
+#include "ui/controls/ImageView.h"
+#include "ui/drawing/Image.h"
+#include "ui/input/TapGestureRecognizer.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "fundrel_ui/TabBarViewable.h"
-#include "ui/ShapeLayer.h"
-#include "ui/StackView.h"
-#include "ui/View.h"
+#include "ui/controls/StackView.h"
+#include "ui/drawing/ShapeLayer.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

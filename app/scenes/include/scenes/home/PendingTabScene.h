@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kit/BaseViewController.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 namespace vistrel {
 
