@@ -5,5 +5,6 @@
 #include "ui/hosts/ApplicationMain.h"
 
 int main(int argc, char** argv) {
-    std::exit(ui::applicationMain(argc, argv, std::make_shared<vistrel::AppDelegate>(), vistrel::AppDelegate::info()));
+    std::exit(ui::applicationMain(argc, argv, std::make_shared<vistrel::AppDelegate>(),
+                                  vistrel::AppDelegate::info()));
 }

@@ -10,9 +10,10 @@ namespace vistrel {
 void AppScene::viewDidLoad() {
     BaseContainerController::viewDidLoad();
     std::weak_ptr<AppScene> weakSelf = std::static_pointer_cast<AppScene>(shared());
-    storeCancellable(AppWorld::shared().settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
-        if (auto self = weakSelf.lock()) self->updateRoot(isOnboard);
-    }));
+    storeCancellable(
+        AppWorld::shared().settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
+            if (auto self = weakSelf.lock()) self->updateRoot(isOnboard);
+        }));
 }
 
 void AppScene::updateRoot(bool isOnboard) {

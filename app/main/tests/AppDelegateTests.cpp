@@ -39,7 +39,8 @@ public:
 class AppDelegateTest : public ::testing::Test {
 protected:
     AppDelegateTest() {
-        previous_ = services::StartupSdks::install(services::StartupSdks{nullptr, facebook, nullptr, nullptr});
+        previous_ =
+            services::StartupSdks::install(services::StartupSdks{nullptr, facebook, nullptr, nullptr});
     }
     ~AppDelegateTest() override {
         services::StartupSdks::install(previous_);
@@ -55,7 +56,8 @@ private:
     std::optional<services::StartupSdks> previous_;
 };
 
-TEST_F(AppDelegateTest, UnderTestsTheLaunchSetsNothingUpAndMakesNoWindowButBecomingActiveStillResetsTheBadge) {
+TEST_F(AppDelegateTest,
+       UnderTestsTheLaunchSetsNothingUpAndMakesNoWindowButBecomingActiveStillResetsTheBadge) {
     fundrel::Environment::setTests(true);
     ui::Application::shared().setApplicationIconBadgeNumber(7);
     EXPECT_TRUE(delegate->didFinishLaunching(ui::Application::shared(), {}));
@@ -74,7 +76,8 @@ TEST_F(AppDelegateTest, AnOpenedUrlGetsExactlyTheAnswerOfTheOutsideSdks) {
     ui::Application::shared().setDelegate(delegate);
     for (bool takes : {true, false}) {
         facebook->takes = takes;
-        EXPECT_EQ(ui::Application::shared().handleOpenURL("vistrel://home", {{"source-application", "org.example"}}),
+        EXPECT_EQ(ui::Application::shared().handleOpenURL("vistrel://home",
+                                                          {{"source-application", "org.example"}}),
                   takes);
     }
     EXPECT_EQ(facebook->opened, (std::vector<std::string>{"vistrel://home from org.example",

@@ -41,7 +41,8 @@ class Launch {
 public:
     Launch(const std::filesystem::path& folder, std::shared_ptr<services::SdkEventLog> log)
         : world(folder / "user-defaults.json") {
-        previousStartup_ = services::StartupSdks::install(services::StartupSdks::logging(log, world.defaults()));
+        previousStartup_ =
+            services::StartupSdks::install(services::StartupSdks::logging(log, world.defaults()));
         previousAnalytics_ = services::AnalyticsSdks::install(services::AnalyticsSdks::logging(log));
         fundrel::Environment::setTests(false);
         host.launch(delegate);
@@ -98,8 +99,10 @@ protected:
         for (std::string line; std::getline(in, line); ++index) {
             if (index < seen_) continue;
             auto entry = nlohmann::json::parse(line);
-            std::string call = entry["service"].get<std::string>() + "." + entry["operation"].get<std::string>();
-            if (entry["arguments"].contains("enabled")) call += entry["arguments"]["enabled"].get<bool>() ? " on" : " off";
+            std::string call =
+                entry["service"].get<std::string>() + "." + entry["operation"].get<std::string>();
+            if (entry["arguments"].contains("enabled"))
+                call += entry["arguments"]["enabled"].get<bool>() ? " on" : " off";
             calls.push_back(call);
         }
         seen_ = index;
@@ -110,7 +113,8 @@ protected:
     }
 
     testsupport::TemporaryFolder folder;
-    std::shared_ptr<services::SdkEventLog> log = std::make_shared<services::SdkEventLog>(folder / "sdk-events.jsonl");
+    std::shared_ptr<services::SdkEventLog> log =
+        std::make_shared<services::SdkEventLog>(folder / "sdk-events.jsonl");
 
 private:
     std::size_t seen_ = 0;
@@ -151,9 +155,9 @@ TEST_F(LaunchTest, AFreshInstallationAsksOnceAndAllowingTracksAtOnceAndAtTheNext
 
         first.answer(TrackingPrompt::allow);
         EXPECT_EQ(first.events(), std::vector<std::string>{"Tracking Permision Action=Allowed"});
-        EXPECT_EQ(sdkCalls(), (std::vector<std::string>{"FacebookCore.setAdvertiserTrackingEnabled on", "Tenjin.optIn",
-                                                        "Tenjin.registerAppForAdNetworkAttribution",
-                                                        "Tenjin.connect"}));
+        EXPECT_EQ(sdkCalls(),
+                  (std::vector<std::string>{"FacebookCore.setAdvertiserTrackingEnabled on", "Tenjin.optIn",
+                                            "Tenjin.registerAppForAdNetworkAttribution", "Tenjin.connect"}));
         EXPECT_TRUE(first.world.settings->isOnboard.value());
         EXPECT_NE(std::dynamic_pointer_cast<HomeScene>(first.appScene()->rootViewController()), nullptr);
         EXPECT_EQ(first.appScene()->children().size(), 1u);
@@ -191,9 +195,9 @@ TEST_F(LaunchTest, AskingNotToTrackReportsNotAllowedAndNeverTracks) {
         sdkCalls();
         first.answer(TrackingPrompt::askNotToTrack);
         EXPECT_EQ(first.events(), std::vector<std::string>{"Tracking Permision Action=Not Allowed"});
-        EXPECT_EQ(sdkCalls(), (std::vector<std::string>{"FacebookCore.setAdvertiserTrackingEnabled off",
-                                                        "Tenjin.optOut", "Tenjin.registerAppForAdNetworkAttribution",
-                                                        "Tenjin.connect"}));
+        EXPECT_EQ(sdkCalls(),
+                  (std::vector<std::string>{"FacebookCore.setAdvertiserTrackingEnabled off", "Tenjin.optOut",
+                                            "Tenjin.registerAppForAdNetworkAttribution", "Tenjin.connect"}));
         EXPECT_NE(std::dynamic_pointer_cast<HomeScene>(first.appScene()->rootViewController()), nullptr);
     }
     Launch second(folder.path(), log);

@@ -26,8 +26,9 @@ TEST(TrackingPrompt, AsksOverWhatTheKeyWindowShowsAndAnswersOnceItHasGone) {
     host.advance(1);
     auto alert = std::dynamic_pointer_cast<fundrel::AlertController>(covering->presentedViewController());
     ASSERT_NE(alert, nullptr) << "on top of what is presented";
-    EXPECT_EQ(alert->title(),
-              "Allow \u201CVistrel\u201D to track your activity across other companies\u2019 apps and websites?");
+    EXPECT_EQ(
+        alert->title(),
+        "Allow \u201CVistrel\u201D to track your activity across other companies\u2019 apps and websites?");
     ASSERT_EQ(alert->actions().size(), 2u);
     EXPECT_EQ(alert->actions()[0].title, "Ask App Not to Track");
     EXPECT_EQ(alert->actions()[1].title, "Allow");

@@ -163,8 +163,8 @@ public:
 
     // The colour at a point of the window, in points.
     Rgb at(double x, double y) {
-        auto* image = XGetImage(display_, window_, int(std::lround(x * scale())), int(std::lround(y * scale())), 1, 1,
-                                AllPlanes, ZPixmap);
+        auto* image = XGetImage(display_, window_, int(std::lround(x * scale())),
+                                int(std::lround(y * scale())), 1, 1, AllPlanes, ZPixmap);
         if (!image) {
             refind();
             return {-1, -1, -1};
@@ -175,7 +175,8 @@ public:
     }
 
     bool save(const fs::path& file) {
-        auto* image = XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
+        auto* image =
+            XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
         if (!image) {
             refind();
             return false;
@@ -287,7 +288,8 @@ bool cursorUnder(AppWindow& screen, int index) {
 
 bool homeIsShown(AppWindow& screen) {
     // Silver (not dimmed) at the top corner and the white card of the tab bar at the bottom.
-    return screen.at(5, 5).near(kSilver) && screen.at(20, kPointsHigh - 10).near(kWhite) && cursorUnder(screen, 0);
+    return screen.at(5, 5).near(kSilver) && screen.at(20, kPointsHigh - 10).near(kWhite) &&
+           cursorUnder(screen, 0);
 }
 
 }  // namespace
@@ -317,10 +319,11 @@ int main(int argc, char** argv) {
         check(app.started(), "vistrel starts");
         check(screen.findWindow("Vistrel"), "its window \"Vistrel\" shows");
         check(screen.width() % int(kPointsWide) == 0 && screen.height() == screen.width() / 390 * 844,
-              "the window is 390 x 844 points at the screen's scale (" + std::to_string(screen.width()) + " x " +
-                  std::to_string(screen.height()) + " pixels)");
+              "the window is 390 x 844 points at the screen's scale (" + std::to_string(screen.width()) +
+                  " x " + std::to_string(screen.height()) + " pixels)");
         bool prompt = screen.waitFor([&] {
-            return screen.at(5, 5).near(kDimmedSilver, 10) && screen.at(kPointsWide / 2 - 125, kPointsHigh / 2).near(kWhite);
+            return screen.at(5, 5).near(kDimmedSilver, 10) &&
+                   screen.at(kPointsWide / 2 - 125, kPointsHigh / 2).near(kWhite);
         });
         check(prompt, "the tracking prompt dims the consent screen");
         screen.save(shots / "1-consent-prompt.png");
@@ -363,7 +366,8 @@ int main(int argc, char** argv) {
         screen.close();
         check(app.waitForExit() == 0, "the second launch ends with status 0");
         auto calls = contents(home / "data" / "vistrel" / "sdk-events.jsonl");
-        check(calls.find("\"openUrl\"") != std::string::npos && calls.find("\"scheme\":\"vistrel\"") != std::string::npos,
+        check(calls.find("\"openUrl\"") != std::string::npos &&
+                  calls.find("\"scheme\":\"vistrel\"") != std::string::npos,
               "the URL on the command line reached the outside SDKs' open-URL hook");
         check(calls.find("\"enabled\":true") != std::string::npos, "advertiser tracking follows the answer");
     }

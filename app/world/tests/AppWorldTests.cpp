@@ -283,9 +283,9 @@ TEST_F(AppWorldTest, TheAnswerTakesEffectTheMomentItIsGiven) {
         EXPECT_EQ(atAnswer, std::vector<std::string>{std::string("Facebook.advertiserTracking ") +
                                                      (allowed ? "true" : "false")});
         settings_->isOnboard = true;
-        EXPECT_EQ(calls(), (std::vector<std::string>{allowed ? "Tenjin.optIn" : "Tenjin.optOut",
-                                                     "Tenjin.registerAppForAdNetworkAttribution",
-                                                     "Tenjin.connect"}));
+        EXPECT_EQ(calls(),
+                  (std::vector<std::string>{allowed ? "Tenjin.optIn" : "Tenjin.optOut",
+                                            "Tenjin.registerAppForAdNetworkAttribution", "Tenjin.connect"}));
     }
 }
 
@@ -297,7 +297,8 @@ TEST_F(AppWorldTest, AnAnswerAfterAttributionStartedChangesTheOptInAtOnce) {
     calls();
 
     installTracking(TrackingAuthorizationStatus::authorized);
-    foundation::NotificationCenter::defaultCenter().post(services::trackingAuthorizationStatusDidChangeNotification);
+    foundation::NotificationCenter::defaultCenter().post(
+        services::trackingAuthorizationStatusDidChangeNotification);
     EXPECT_EQ(calls(), (std::vector<std::string>{"Facebook.advertiserTracking true", "Tenjin.optIn"}));
     EXPECT_TRUE(world->thirdParty->isStarted());
 }

@@ -99,9 +99,10 @@ void AlertController::viewDidLoad() {
     }
     auto count = double(std::max<std::size_t>(buttons_.size(), 1));
     double share = (cardWidth - (count - 1) * hairline) / count;
-    bool inColumn = buttons_.size() > 2 || std::any_of(buttons_.begin(), buttons_.end(), [&](const auto& button) {
-                        return button->titleLabel()->intrinsicContentSize().width > share - 2 * buttonTextInset;
-                    });
+    bool inColumn =
+        buttons_.size() > 2 || std::any_of(buttons_.begin(), buttons_.end(), [&](const auto& button) {
+            return button->titleLabel()->intrinsicContentSize().width > share - 2 * buttonTextInset;
+        });
     std::shared_ptr<ui::View> previous;
     for (const auto& button : buttons_) {
         auto b = ui::anchors(*button);

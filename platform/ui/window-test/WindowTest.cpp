@@ -63,9 +63,9 @@ private:
 // comes while the server is still mapping the window is lost, so it clicks again a few times; the
 // first click that lands ends the test.
 pid_t startClicker() {
-    std::vector<std::string> args = {"xdotool", "search",   "--sync", "--onlyvisible", "--name", kTitle,
-                                     "mousemove", "--window", "%1",     "195",           "422",    "click",
-                                     "--repeat",  "10",       "--delay", "200",          "1"};
+    std::vector<std::string> args = {"xdotool",   "search",   "--sync",  "--onlyvisible", "--name", kTitle,
+                                     "mousemove", "--window", "%1",      "195",           "422",    "click",
+                                     "--repeat",  "10",       "--delay", "200",           "1"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -25,7 +25,8 @@ public:
     bool didFinishLaunching(ui::Application& application, const ui::LaunchOptions& options) override;
     void didBecomeActive(ui::Application& application) override;
     // Whatever the outside SDKs answer: false for a URL none of them takes.
-    bool openURL(ui::Application& application, const std::string& url, const ui::OpenURLOptions& options) override;
+    bool openURL(ui::Application& application, const std::string& url,
+                 const ui::OpenURLOptions& options) override;
 
 private:
     std::shared_ptr<ui::Window> window_;

@@ -56,7 +56,8 @@ void ConsentScene::requestTrackingIfNeeded() {
     // The answer is handled even if the screen has left the window meanwhile.
     auto self = std::static_pointer_cast<ConsentScene>(shared());
     auto finish = [self](services::TrackingAuthorizationStatus status) {
-        foundation::MainQueue::main()->async([self, status] { self->trackingAuthorizationDidFinish(status); });
+        foundation::MainQueue::main()->async(
+            [self, status] { self->trackingAuthorizationDidFinish(status); });
     };
     if (auto tracking = services::StartupSdks::current().trackingAuthorization) {
         tracking->requestAuthorization(finish);

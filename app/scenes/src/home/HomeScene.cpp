@@ -38,8 +38,8 @@ const std::shared_ptr<fundrel::TabBarViewController>& HomeScene::tabsController(
     };
     // The bar lies over the tabs' screens, which keep their content clear of it through their safe area.
     tabsController_ = std::make_shared<fundrel::TabBarViewController>(
-        fundrel::TabBarViewController::ChildLayout::fullscreen, true, fundrel::TabBarViewController::TabPivot::bottom,
-        bar, std::move(tabs));
+        fundrel::TabBarViewController::ChildLayout::fullscreen, true,
+        fundrel::TabBarViewController::TabPivot::bottom, bar, std::move(tabs));
     return tabsController_;
 }
 
@@ -54,13 +54,15 @@ void HomeScene::viewDidLoad() {
 
 void HomeScene::tabBarViewControllerWillSelect(fundrel::TabBarViewController&, const fundrel::TabBarItem&) {}
 
-void HomeScene::tabBarViewControllerDidSelect(fundrel::TabBarViewController&, const fundrel::TabBarItem& tab) {
+void HomeScene::tabBarViewControllerDidSelect(fundrel::TabBarViewController&,
+                                              const fundrel::TabBarItem& tab) {
     auto& world = AppWorld::shared();
     if (world.settings->vibrationOn.value()) {
         world.haptics->selectionGenerator.selectionChanged();
         world.haptics->selectionGenerator.prepare();
     }
-    world.analytics->log(analytics::AnalyticsEvent::plain("Home Tab Selected", {{"Tab", tab.identifier}}, false));
+    world.analytics->log(
+        analytics::AnalyticsEvent::plain("Home Tab Selected", {{"Tab", tab.identifier}}, false));
 }
 
 }  // namespace vistrel

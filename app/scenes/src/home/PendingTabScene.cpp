@@ -8,7 +8,8 @@
 
 namespace vistrel {
 
-PendingTabScene::PendingTabScene(std::string name) : nameLabel_(std::make_shared<ui::Label>(std::move(name))) {
+PendingTabScene::PendingTabScene(std::string name)
+    : nameLabel_(std::make_shared<ui::Label>(std::move(name))) {
     nameLabel_->setFont(appFont(24, ui::FontWeight::bold));
     nameLabel_->setTextColor(Asset::ash().color());
 }

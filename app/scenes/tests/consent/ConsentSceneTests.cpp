@@ -38,7 +38,8 @@ public:
 class ConsentSceneTest : public ::testing::Test {
 protected:
     ConsentSceneTest() {
-        previous_ = services::StartupSdks::install(services::StartupSdks{nullptr, nullptr, nullptr, tracking});
+        previous_ =
+            services::StartupSdks::install(services::StartupSdks{nullptr, nullptr, nullptr, tracking});
     }
     ~ConsentSceneTest() override {
         services::StartupSdks::install(previous_);

@@ -79,7 +79,7 @@ TEST_F(HomeSceneTest, VisionIsSelectedAtStartWithoutAnEventAndTheBarIsLaidOut) {
     EXPECT_NE(std::dynamic_pointer_cast<HearingScene>(tabs->tabs()[1].controller), nullptr);
     EXPECT_EQ(tabs->selectedIndex(), 0u);
     EXPECT_EQ(states(), (std::vector<TabBarItemState>{TabBarItemState::selected, TabBarItemState::normal,
-                                                     TabBarItemState::normal}));
+                                                      TabBarItemState::normal}));
     EXPECT_TRUE(events().empty());
     EXPECT_TRUE(world.haptics().empty());
     EXPECT_EQ(home->view()->backgroundColor(), Asset::silver().color());
@@ -95,7 +95,8 @@ TEST_F(HomeSceneTest, VisionIsSelectedAtStartWithoutAnEventAndTheBarIsLaidOut) {
         EXPECT_NEAR(frame.width(), part, 1e-6) << i;
         EXPECT_EQ(frame.y(), 740);
         EXPECT_EQ(frame.height(), 70);
-        EXPECT_EQ(item(i)->iconView()->frame().size, (ui::Size{28, 28})) << "the icon at its own size, centred";
+        EXPECT_EQ(item(i)->iconView()->frame().size, (ui::Size{28, 28}))
+            << "the icon at its own size, centred";
     }
     auto cursor = windowFrame(*bar()->cursorView());
     EXPECT_EQ(cursor.size, (ui::Size{5, 5}));
@@ -125,12 +126,13 @@ TEST_F(HomeSceneTest, TapsReportTheTabWithTheSelectionHapticAlsoOnTheSelectedTab
     host.saveSnapshot(testing::snapshotPath("home-profile"));
     host.tap(*item(2));
     host.advance(1);
-    EXPECT_EQ(events(), (std::vector<std::string>{"Home Tab Selected Tab=hearing", "Home Tab Selected Tab=profile",
-                                                  "Home Tab Selected Tab=profile"}));
-    EXPECT_EQ(world.haptics(), (std::vector<std::string>{"selection", "selection prepare", "selection",
-                                                         "selection prepare"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"Home Tab Selected Tab=hearing", "Home Tab Selected Tab=profile",
+                                        "Home Tab Selected Tab=profile"}));
+    EXPECT_EQ(world.haptics(),
+              (std::vector<std::string>{"selection", "selection prepare", "selection", "selection prepare"}));
     EXPECT_EQ(states(), (std::vector<TabBarItemState>{TabBarItemState::normal, TabBarItemState::normal,
-                                                     TabBarItemState::selected}));
+                                                      TabBarItemState::selected}));
 
     world.clear();
     world.settings->vibrationOn = false;

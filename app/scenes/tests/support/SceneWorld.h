@@ -25,7 +25,8 @@ class SceneWorld {
 
 public:
     explicit SceneWorld(std::optional<std::filesystem::path> preferencesFile = std::nullopt) {
-        defaults_ = std::make_shared<foundation::UserDefaults>(preferencesFile.value_or(folder_ / "user-defaults.json"));
+        defaults_ = std::make_shared<foundation::UserDefaults>(
+            preferencesFile.value_or(folder_ / "user-defaults.json"));
         settings = std::make_shared<Settings>(defaults_);
         analytics = std::make_shared<analytics::HistoryAnalytics>(defaults_);
         previousHaptics_ = haptics::HapticBackend::setCurrent(hapticsLog);

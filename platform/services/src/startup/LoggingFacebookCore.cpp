@@ -18,7 +18,8 @@ void LoggingFacebookCore::setAdvertiserTrackingEnabled(bool enabled) {
     log_->append(kService, "setAdvertiserTrackingEnabled", {{"enabled", enabled}});
 }
 
-bool LoggingFacebookCore::applicationDidFinishLaunching(const std::map<std::string, std::string>& launchOptions) {
+bool LoggingFacebookCore::applicationDidFinishLaunching(
+    const std::map<std::string, std::string>& launchOptions) {
     log_->append(kService, "applicationDidFinishLaunching",
                  {{"optionCount", static_cast<std::int64_t>(launchOptions.size())}});
     return true;

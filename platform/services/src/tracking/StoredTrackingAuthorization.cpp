@@ -76,7 +76,8 @@ void StoredTrackingAuthorization::requestAuthorization(Completion completion) {
         if (allowed) {
             answer = *allowed ? TrackingAuthorizationStatus::authorized : TrackingAuthorizationStatus::denied;
             store->setString(statusKey, text(answer));
-            foundation::NotificationCenter::defaultCenter().post(trackingAuthorizationStatusDidChangeNotification);
+            foundation::NotificationCenter::defaultCenter().post(
+                trackingAuthorizationStatusDidChangeNotification);
         }
         for (auto& completion : std::exchange(question->waiting, {}))
             if (completion) completion(answer);
