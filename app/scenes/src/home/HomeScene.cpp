@@ -9,6 +9,7 @@
 #include "scenes/home/HomeTabBarItemView.h"
 #include "scenes/home/HomeTabBarView.h"
 #include "scenes/home/PendingTabScene.h"
+#include "scenes/settings/SettingsScene.h"
 #include "ui/views/Make.h"
 #include "world/AppWorld.h"
 
@@ -32,8 +33,7 @@ const std::shared_ptr<fundrel::TabBarViewController>& HomeScene::tabsController(
         {identifier(HomeTab::vision), visionScene_, makeItem(Asset::eyeOpenedIcon(), Asset::eyeFilledIcon())},
         {identifier(HomeTab::hearing), std::make_shared<HearingScene>(),
          makeItem(Asset::earIcon(), Asset::earFilledIcon())},
-        // TEMPORARY: the profile tab's screen until it is wired here.
-        {identifier(HomeTab::profile), std::make_shared<PendingTabScene>("Settings"),
+        {identifier(HomeTab::profile), std::make_shared<SettingsScene>(),
          makeItem(Asset::profileIcon(), ImageAsset{"profile-filled-icon"})},
     };
     // The bar lies over the tabs' screens, which keep their content clear of it through their safe area.

@@ -10,6 +10,7 @@
 #include "scenes/home/HomeTab.h"
 #include "scenes/home/HomeTabBarItemView.h"
 #include "scenes/home/HomeTabBarView.h"
+#include "scenes/settings/SettingsScene.h"
 #include "support/SceneWorld.h"
 #include "support/ScreenHost.h"
 #include "support/Snapshots.h"
@@ -77,6 +78,7 @@ TEST_F(HomeSceneTest, VisionIsSelectedAtStartWithoutAnEventAndTheBarIsLaidOut) {
     EXPECT_EQ(tabs->tabs()[2].identifier, "profile");
     EXPECT_EQ(tabs->tabs()[0].controller, home->visionScene());
     EXPECT_NE(std::dynamic_pointer_cast<HearingScene>(tabs->tabs()[1].controller), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<SettingsScene>(tabs->tabs()[2].controller), nullptr);
     EXPECT_EQ(tabs->selectedIndex(), 0u);
     EXPECT_EQ(states(), (std::vector<TabBarItemState>{TabBarItemState::selected, TabBarItemState::normal,
                                                       TabBarItemState::normal}));

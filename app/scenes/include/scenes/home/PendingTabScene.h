@@ -8,8 +8,8 @@
 
 namespace vistrel {
 
-// TEMPORARY: holds the place of a tab whose screen is not wired into the home screen yet (the
-// vision and profile tabs); it shows the tab's name. Goes once those screens take their tabs.
+// TEMPORARY: holds the place of the vision tab, whose screen is not wired into the home screen yet;
+// it shows the tab's name. Goes once that screen takes its tab.
 class PendingTabScene : public BaseViewController {
 public:
     explicit PendingTabScene(std::string name);
