@@ -4,23 +4,24 @@
 #include "fundrel/Environment.h"
 #include "kit/BaseViewController.h"
 #include "main/AppScene.h"
-#include "main/LiveServices.h"
 #include "main/TweakWindow.h"
 #include "services/startup/StartupSdks.h"
 #include "ui/views/Application.h"
 #include "ui/views/Screen.h"
 #include "world/AppWorld.h"
+#include "world/ApplicationName.h"
+#include "world/LiveServices.h"
 
 namespace vistrel {
 
 ui::ApplicationInfo AppDelegate::info() {
-    return {"Vistrel", {"vistrel"}};
+    return {applicationName, {"vistrel"}};
 }
 
 bool AppDelegate::didFinishLaunching(ui::Application&, const ui::LaunchOptions& options) {
     if (fundrel::Environment::isTests()) return true;
-    installLiveServices(info().name);
-    AppWorld::shared().setup();
+    installLiveServices();
+    AppWorld::shared()->setup();
 
     auto window = std::make_shared<TweakWindow>(ui::Screen::main()->bounds(), Tweaks::store(),
                                                 TweakWindow::GestureType::shake);
@@ -43,7 +44,7 @@ void AppDelegate::didBecomeActive(ui::Application& application) {
 bool AppDelegate::openURL(ui::Application&, const std::string& url, const ui::OpenURLOptions& options) {
     ThirdParty::OpenUrlOptions bridged;
     for (const auto& [key, value] : options) bridged.emplace(key, value);
-    return AppWorld::shared().thirdParty->open(url, bridged);
+    return AppWorld::shared()->thirdParty->open(url, bridged);
 }
 
 }  // namespace vistrel

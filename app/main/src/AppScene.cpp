@@ -11,7 +11,7 @@ void AppScene::viewDidLoad() {
     BaseContainerController::viewDidLoad();
     std::weak_ptr<AppScene> weakSelf = std::static_pointer_cast<AppScene>(shared());
     storeCancellable(
-        AppWorld::shared().settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
+        AppWorld::shared()->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
             if (auto self = weakSelf.lock()) self->updateRoot(isOnboard);
         }));
 }

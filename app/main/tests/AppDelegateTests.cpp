@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Environment.h"
 #include "main/AppDelegate.h"
 #include "services/startup/StartupSdks.h"
-#include "support/SceneWorld.h"
+#include "testsupport/FakeWorld.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
 
@@ -38,27 +39,17 @@ public:
 
 class AppDelegateTest : public ::testing::Test {
 protected:
-    AppDelegateTest() {
-        previous_ =
-            services::StartupSdks::install(services::StartupSdks{nullptr, facebook, nullptr, nullptr});
-    }
-    ~AppDelegateTest() override {
-        services::StartupSdks::install(previous_);
-        fundrel::Environment::setTests(std::nullopt);
-    }
-
-    testing::SceneWorld world;
+    testsupport::FakeWorld world;
     ui::HeadlessHost host;
     std::shared_ptr<AnsweringFacebookCore> facebook = std::make_shared<AnsweringFacebookCore>();
     std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
-
-private:
-    std::optional<services::StartupSdks> previous_;
+    foundation::ScopedReplacement<std::optional<services::StartupSdks>> startupSdks_{
+        services::StartupSdks::slot(), services::StartupSdks{nullptr, facebook, nullptr, nullptr}};
 };
 
 TEST_F(AppDelegateTest,
        UnderTestsTheLaunchSetsNothingUpAndMakesNoWindowButBecomingActiveStillResetsTheBadge) {
-    fundrel::Environment::setTests(true);
+    foundation::ScopedReplacement underTests(fundrel::Environment::isTestsSlot(), true);
     ui::Application::shared().setApplicationIconBadgeNumber(7);
     EXPECT_TRUE(delegate->didFinishLaunching(ui::Application::shared(), {}));
     EXPECT_EQ(delegate->window(), nullptr);

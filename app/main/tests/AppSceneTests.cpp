@@ -6,8 +6,8 @@
 #include "main/AppScene.h"
 #include "scenes/consent/ConsentScene.h"
 #include "scenes/home/HomeScene.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
+#include "testsupport/FakeWorld.h"
+#include "testsupport/ScreenGeometry.h"
 #include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
@@ -21,8 +21,8 @@ protected:
         host.show(scene);
     }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<BaseViewController> blank = std::make_shared<BaseViewController>();
     std::shared_ptr<AppScene> scene;
 };

@@ -12,24 +12,25 @@
 
 #include "core/Tweaks.h"
 #include "foundation/ProcessInfo.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Environment.h"
 #include "fundrel/ErrorTracker.h"
 #include "fundrel_ui/AlertController.h"
 #include "main/AppDelegate.h"
 #include "main/AppScene.h"
-#include "main/TrackingPrompt.h"
 #include "main/TweakWindow.h"
 #include "scenes/consent/ConsentScene.h"
 #include "scenes/home/HomeScene.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/startup/StartupSdks.h"
 #include "services/tracking/StoredTrackingAuthorization.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
+#include "world/TrackingPrompt.h"
 
 namespace vistrel {
 namespace {
@@ -40,19 +41,11 @@ namespace {
 class Launch {
 public:
     Launch(const std::filesystem::path& folder, std::shared_ptr<services::SdkEventLog> log)
-        : world(folder / "user-defaults.json") {
-        previousStartup_ =
-            services::StartupSdks::install(services::StartupSdks::logging(log, world.defaults()));
-        previousAnalytics_ = services::AnalyticsSdks::install(services::AnalyticsSdks::logging(log));
-        fundrel::Environment::setTests(false);
+        : world(folder / "user-defaults.json"),
+          startupSdks_(services::StartupSdks::slot(), services::StartupSdks::logging(log, world.defaults())),
+          analyticsSdks_(services::AnalyticsSdks::slot(), services::AnalyticsSdks::logging(log)) {
+        foundation::ScopedReplacement notTests(fundrel::Environment::isTestsSlot(), false);
         host.launch(delegate);
-        fundrel::Environment::setTests(std::nullopt);
-    }
-    ~Launch() {
-        fundrel::setErrorTracker(nullptr);
-        services::StoredTrackingAuthorization::installPrompt(nullptr);
-        services::AnalyticsSdks::install(previousAnalytics_);
-        services::StartupSdks::install(previousStartup_);
     }
 
     std::shared_ptr<AppScene> appScene() const {
@@ -79,13 +72,18 @@ public:
         host.advance(1);
     }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
-    std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
+    testsupport::FakeWorld world;
 
 private:
-    std::optional<services::StartupSdks> previousStartup_;
-    services::AnalyticsSdks previousAnalytics_;
+    foundation::ScopedReplacement<std::optional<services::StartupSdks>> startupSdks_;
+    foundation::ScopedReplacement<std::optional<services::AnalyticsSdks>> analyticsSdks_;
+    // The start-up installs the error tracker; none is left after the test.
+    foundation::ScopedReplacement<std::shared_ptr<fundrel::ErrorTracker>> errorTracker_{
+        fundrel::ErrorTracker::slot()};
+
+public:
+    ui::HeadlessHost host{testsupport::phoneProfile()};
+    std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
 };
 
 class LaunchTest : public ::testing::Test {
@@ -146,7 +144,7 @@ TEST_F(LaunchTest, AFreshInstallationAsksOnceAndAllowingTracksAtOnceAndAtTheNext
         ASSERT_NE(prompt, nullptr);
         EXPECT_EQ(prompt->title(), TrackingPrompt::title("Vistrel"));
         EXPECT_EQ(prompt->message(), TrackingPrompt::usageDescription);
-        first.host.saveSnapshot(testing::snapshotPath("consent-prompt"));
+        first.host.saveSnapshot(testsupport::snapshotPath("app", "consent-prompt"));
         // Becoming active again while it is up asks nothing more.
         ui::Application::shared().resignActive();
         ui::Application::shared().becomeActive();
@@ -233,9 +231,13 @@ TEST_F(LaunchTest, TheShakeShowsNothingAndChangesNoTweak) {
 }
 
 TEST_F(LaunchTest, OnAnOlderSystemTheLaunchGoesStraightOnToHomeWithoutAQuestion) {
-    foundation::ProcessInfo::install(foundation::OperatingSystemVersion{14, 0, 0});
-    Launch launch(folder.path(), log);
-    foundation::ProcessInfo::install(std::nullopt);
+    std::optional<Launch> running;
+    {
+        foundation::ScopedReplacement older(foundation::ProcessInfo::operatingSystemVersionSlot(),
+                                            foundation::OperatingSystemVersion{14, 0, 0});
+        running.emplace(folder.path(), log);
+    }
+    auto& launch = *running;
     EXPECT_NE(std::dynamic_pointer_cast<HomeScene>(launch.appScene()->rootViewController()), nullptr);
     EXPECT_EQ(launch.appScene()->presentedViewController(), nullptr);
     EXPECT_TRUE(launch.events().empty());

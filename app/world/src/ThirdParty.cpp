@@ -33,13 +33,13 @@ std::shared_ptr<ThirdParty> ThirdParty::make(ThirdPartyKeys keys) {
 void ThirdParty::start() {
     auto sdks = services::StartupSdks::current();
     auto tenjin = services::AnalyticsSdks::current().tenjin;
-    AppWorld& world = AppWorld::shared();
+    auto world = AppWorld::shared();
 
     if (sdks.firebaseApp) sdks.firebaseApp->configure();
     if (tenjin) tenjin->sharedInstance(keys_.tenjinApiKey);
     Tweaks::shared();
-    world.remoteSettings.setup();
-    world.analytics->setEnabled(true);
+    world->remoteSettings.setup();
+    world->analytics->setEnabled(true);
     if (sdks.facebookCore) sdks.facebookCore->setAdvertiserTrackingEnabled(trackingAuthorized(sdks));
     if (auto configuration = services::YandexMetricaConfiguration::make(keys_.metricaApiKey);
         configuration && sdks.yandexMetrica) {
@@ -52,7 +52,7 @@ void ThirdParty::start() {
                          .sink([weakSelf](const foundation::Notification&) {
                              if (auto self = weakSelf.lock()) self->applyTrackingAuthorization();
                          }));
-    storeCancellable(world.settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
+    storeCancellable(world->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
         if (!isOnboard) return;
         if (auto self = weakSelf.lock()) self->startAttribution();
     }));

@@ -50,7 +50,7 @@ void ConsentScene::requestTrackingIfNeeded() {
     if (requestedPermissions_) return;
     requestedPermissions_ = true;
     if (!foundation::ProcessInfo::isOperatingSystemAtLeast({askingMajorVersion, askingMinorVersion, 0})) {
-        AppWorld::shared().settings->isOnboard = true;
+        AppWorld::shared()->settings->isOnboard = true;
         return;
     }
     // The answer is handled even if the screen has left the window meanwhile.
@@ -68,10 +68,10 @@ void ConsentScene::requestTrackingIfNeeded() {
 
 void ConsentScene::trackingAuthorizationDidFinish(services::TrackingAuthorizationStatus status) {
     bool allowed = status == services::TrackingAuthorizationStatus::authorized;
-    auto& world = AppWorld::shared();
-    world.analytics->log(analytics::AnalyticsEvent::plain(
+    auto world = AppWorld::shared();
+    world->analytics->log(analytics::AnalyticsEvent::plain(
         "Tracking Permision", {{"Action", allowed ? "Allowed" : "Not Allowed"}}, true));
-    world.settings->isOnboard = true;
+    world->settings->isOnboard = true;
 }
 
 }  // namespace vistrel

@@ -56,12 +56,12 @@ void HomeScene::tabBarViewControllerWillSelect(fundrel::TabBarViewController&, c
 
 void HomeScene::tabBarViewControllerDidSelect(fundrel::TabBarViewController&,
                                               const fundrel::TabBarItem& tab) {
-    auto& world = AppWorld::shared();
-    if (world.settings->vibrationOn.value()) {
-        world.haptics->selectionGenerator.selectionChanged();
-        world.haptics->selectionGenerator.prepare();
+    auto world = AppWorld::shared();
+    if (world->settings->vibrationOn.value()) {
+        world->haptics->selectionGenerator.selectionChanged();
+        world->haptics->selectionGenerator.prepare();
     }
-    world.analytics->log(
+    world->analytics->log(
         analytics::AnalyticsEvent::plain("Home Tab Selected", {{"Tab", tab.identifier}}, false));
 }
 

@@ -9,13 +9,14 @@
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/ProcessInfo.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/Asset.h"
 #include "scenes/consent/ConsentScene.h"
 #include "services/startup/StartupSdks.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/controls/ImageView.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
@@ -24,7 +25,7 @@ namespace vistrel {
 namespace {
 
 using services::TrackingAuthorizationStatus;
-using testing::windowFrame;
+using testsupport::windowFrame;
 
 // The tracking question as the consent screen meets it: each request is kept until the test
 // answers it.
@@ -37,15 +38,6 @@ public:
 
 class ConsentSceneTest : public ::testing::Test {
 protected:
-    ConsentSceneTest() {
-        previous_ =
-            services::StartupSdks::install(services::StartupSdks{nullptr, nullptr, nullptr, tracking});
-    }
-    ~ConsentSceneTest() override {
-        services::StartupSdks::install(previous_);
-        foundation::ProcessInfo::install(std::nullopt);
-    }
-
     void becomeActive() {
         ui::Application::shared().becomeActive();
         host.runUntilIdle();
@@ -61,13 +53,14 @@ protected:
         return out;
     }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<AskedTracking> tracking = std::make_shared<AskedTracking>();
     std::shared_ptr<ConsentScene> screen = std::make_shared<ConsentScene>();
-
-private:
-    std::optional<services::StartupSdks> previous_;
+    foundation::ScopedReplacement<std::optional<services::StartupSdks>> startupSdks_{
+        services::StartupSdks::slot(), services::StartupSdks{nullptr, nullptr, nullptr, tracking}};
+    foundation::ScopedReplacement<std::optional<foundation::OperatingSystemVersion>> version_{
+        foundation::ProcessInfo::operatingSystemVersionSlot()};
 };
 
 TEST_F(ConsentSceneTest, OnlyTheHeartOnSilver) {
@@ -79,7 +72,7 @@ TEST_F(ConsentSceneTest, OnlyTheHeartOnSilver) {
     EXPECT_EQ(windowFrame(*heart), (ui::Rect{155, 47 + 60, 80, 80}));
     EXPECT_EQ(heart->contentMode(), ui::ContentMode::scaleToFill);
     EXPECT_EQ(heart->image().size(), Asset::redHeart3d().image().size());
-    host.saveSnapshot(testing::snapshotPath("consent"));
+    host.saveSnapshot(testsupport::snapshotPath("scenes", "consent"));
 }
 
 TEST_F(ConsentSceneTest, BecomingActiveBeforeTheFirstAppearanceAsksOnceAndOnlyOnce) {
@@ -150,7 +143,7 @@ TEST_F(ConsentSceneTest, TheAnswerIsHandledAfterTheScreenIsGone) {
 }
 
 TEST_F(ConsentSceneTest, OnAnOlderSystemOnboardingEndsAtOnceWithoutAQuestionOrAnEvent) {
-    foundation::ProcessInfo::install(foundation::OperatingSystemVersion{14, 4, 0});
+    version_.replace(foundation::OperatingSystemVersion{14, 4, 0});
     host.show(screen);
     becomeActive();
     EXPECT_TRUE(tracking->requests.empty());
@@ -159,7 +152,7 @@ TEST_F(ConsentSceneTest, OnAnOlderSystemOnboardingEndsAtOnceWithoutAQuestionOrAn
     EXPECT_TRUE(events().empty());
 
     // 14.5 itself asks.
-    foundation::ProcessInfo::install(foundation::OperatingSystemVersion{14, 5, 0});
+    version_.replace(foundation::OperatingSystemVersion{14, 5, 0});
     auto consent = std::make_shared<ConsentScene>();
     consent->loadViewIfNeeded();
     consent->requestTrackingIfNeeded();

@@ -3,23 +3,24 @@
 #include <memory>
 
 #include "foundation/Locale.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "scenes/hearing/HearingScene.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::windowFrame;
 
 TEST(HearingScene, TitleComingSoonAndTheMessageInTheirPlaces) {
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
     auto screen = std::make_shared<HearingScene>();
     host.show(screen);
 
@@ -50,16 +51,16 @@ TEST(HearingScene, TitleComingSoonAndTheMessageInTheirPlaces) {
     // Two lines of 18-point text within 70 % of the width.
     EXPECT_GT(message.height(), 40);
     EXPECT_LT(message.height(), 60);
-    host.saveSnapshot(testing::snapshotPath("hearing"));
+    host.saveSnapshot(testsupport::snapshotPath("scenes", "hearing"));
 }
 
 TEST(HearingScene, TheMessageWrapsWithinItsWidthOnANarrowScreenAndTheTextsStayEnglish) {
-    testing::SceneWorld world;
-    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"de-DE"});
+    testsupport::FakeWorld world;
+    foundation::ScopedReplacement german(foundation::Locale::preferredLanguagesSlot(),
+                                         std::vector<std::string>{"de-DE"});
     ui::HeadlessHost host{ui::DeviceProfile{"narrow", {320, 568}, 2, {20, 0, 0, 0}, 326}};
     auto screen = std::make_shared<HearingScene>();
     host.show(screen);
-    foundation::Locale::setPreferredLanguages(std::nullopt);
 
     EXPECT_EQ(screen->titleLabel()->text(), "Hearing");
     EXPECT_EQ(screen->comingLabel()->text(), "Coming Soon!");
@@ -68,7 +69,7 @@ TEST(HearingScene, TheMessageWrapsWithinItsWidthOnANarrowScreenAndTheTextsStayEn
     EXPECT_DOUBLE_EQ(message.midX(), 160);
     EXPECT_GT(message.height(), 40) << "wrapped";
     EXPECT_LE(screen->messageLabel()->sizeThatFits({message.width(), 1e6}).width, message.width());
-    host.saveSnapshot(testing::snapshotPath("hearing-narrow"));
+    host.saveSnapshot(testsupport::snapshotPath("scenes", "hearing-narrow"));
 }
 
 }  // namespace

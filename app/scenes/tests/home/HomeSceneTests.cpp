@@ -11,10 +11,10 @@
 #include "scenes/home/HomeTabBarItemView.h"
 #include "scenes/home/HomeTabBarView.h"
 #include "scenes/settings/SettingsScene.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/animation/SpringAnimation.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
@@ -23,7 +23,7 @@ namespace vistrel {
 namespace {
 
 using fundrel::TabBarItemState;
-using testing::windowFrame;
+using testsupport::windowFrame;
 using ui::HeadlessHost;
 
 bool samePicture(const ui::Image& a, const ui::Image& b) {
@@ -64,8 +64,8 @@ protected:
         return out;
     }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<HomeScene> home;
 };
 
@@ -108,7 +108,7 @@ TEST_F(HomeSceneTest, VisionIsSelectedAtStartWithoutAnEventAndTheBarIsLaidOut) {
     EXPECT_EQ(bar()->cursorView()->layer().cornerRadius(), 2.5);
     // Each tab's content keeps clear of the bar.
     EXPECT_EQ(home->visionScene()->view()->safeAreaInsets().bottom, 34 + 70);
-    host.saveSnapshot(testing::snapshotPath("home-vision"));
+    host.saveSnapshot(testsupport::snapshotPath("scenes", "home-vision"));
 }
 
 TEST_F(HomeSceneTest, TapsReportTheTabWithTheSelectionHapticAlsoOnTheSelectedTab) {
@@ -120,12 +120,12 @@ TEST_F(HomeSceneTest, TapsReportTheTabWithTheSelectionHapticAlsoOnTheSelectedTab
     EXPECT_EQ(home->tabsController()->selectedIndex(), 1u);
     EXPECT_EQ(home->tabsController()->tabs()[1].controller->view()->window(), host.window().get());
     EXPECT_EQ(home->visionScene()->view()->window(), nullptr);
-    host.saveSnapshot(testing::snapshotPath("home-hearing"));
+    host.saveSnapshot(testsupport::snapshotPath("scenes", "home-hearing"));
 
     world.clear();
     host.tap(*item(2));
     host.advance(1);
-    host.saveSnapshot(testing::snapshotPath("home-profile"));
+    host.saveSnapshot(testsupport::snapshotPath("scenes", "home-profile"));
     host.tap(*item(2));
     host.advance(1);
     EXPECT_EQ(events(),
@@ -187,7 +187,7 @@ TEST_F(HomeSceneTest, CardCornersFollowTheKeyWindowsTopInset) {
     show(flat);
     EXPECT_EQ(bar()->cardLayer()->path(), card(*bar(), 25));
     EXPECT_EQ(windowFrame(*bar()), (ui::Rect{0, 844 - 70, 390, 70}));
-    flat.saveSnapshot(testing::snapshotPath("home-flat"));
+    flat.saveSnapshot(testsupport::snapshotPath("scenes", "home-flat"));
 }
 
 TEST_F(HomeSceneTest, ItemsShowTheirStateInIconAndTint) {

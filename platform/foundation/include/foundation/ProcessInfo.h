@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundation/OperatingSystemVersion.h"
+#include "foundation/Replaceable.h"
 
 namespace foundation {
 
@@ -13,14 +14,13 @@ public:
     // reports that release. Code that branches on a version therefore takes the newest path here.
     static constexpr OperatingSystemVersion desktopVersion{17, 0, 0};
 
-    // The installed version, else desktopVersion.
+    // The version in operatingSystemVersionSlot(), else desktopVersion.
     static OperatingSystemVersion operatingSystemVersion();
     static bool isOperatingSystemAtLeast(OperatingSystemVersion version) {
         return operatingSystemVersion() >= version;
     }
-    // Makes the process report `version` (tests of an older system's path) and returns the one it
-    // replaces; no value goes back to desktopVersion.
-    static std::optional<OperatingSystemVersion> install(std::optional<OperatingSystemVersion> version);
+    // Tests of an older system's path put that system's version here.
+    static Replaceable<std::optional<OperatingSystemVersion>>& operatingSystemVersionSlot();
 };
 
 }  // namespace foundation

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "foundation/NotificationCenter.h"
-#include "foundation/Replaceable.h"
 
 namespace services {
 namespace {
@@ -33,11 +32,6 @@ TrackingAuthorizationStatus read(const foundation::UserDefaults& store) {
     return TrackingAuthorizationStatus::notDetermined;
 }
 
-foundation::Replaceable<StoredTrackingAuthorization::Prompt>& installedPrompt() {
-    static foundation::Replaceable<StoredTrackingAuthorization::Prompt> slot;
-    return slot;
-}
-
 }  // namespace
 
 // The question while its prompt is up: everyone waiting for the answer.
@@ -60,7 +54,7 @@ void StoredTrackingAuthorization::requestAuthorization(Completion completion) {
         return;
     }
     auto current = status();
-    auto prompt = prompt_ ? prompt_ : installedPrompt().current();
+    auto prompt = prompt_ ? prompt_ : promptSlot().current();
     if (current != TrackingAuthorizationStatus::notDetermined || !prompt) {
         if (completion) completion(current);
         return;
@@ -84,8 +78,9 @@ void StoredTrackingAuthorization::requestAuthorization(Completion completion) {
     });
 }
 
-StoredTrackingAuthorization::Prompt StoredTrackingAuthorization::installPrompt(Prompt prompt) {
-    return installedPrompt().replace(std::move(prompt));
+foundation::Replaceable<StoredTrackingAuthorization::Prompt>& StoredTrackingAuthorization::promptSlot() {
+    static foundation::Replaceable<Prompt> slot;
+    return slot;
 }
 
 }  // namespace services

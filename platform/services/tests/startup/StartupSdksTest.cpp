@@ -7,6 +7,7 @@
 
 #include "SdkEventLines.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/ScopedReplacement.h"
 #include "services/metrica/LoggingYandexMetrica.h"
 #include "services/metrica/YandexMetricaConfiguration.h"
 #include "services/startup/LoggingFacebookCore.h"
@@ -190,16 +191,16 @@ TEST_F(StartupSdksTest, StoringTheAnswerIsAnnouncedBeforeTheRequestHearsIt) {
 
 TEST_F(StartupSdksTest, StoresMadeWithoutAPromptUseTheInstalledOne) {
     int asked = 0;
-    auto previous = StoredTrackingAuthorization::installPrompt([&](auto answer) {
-        ++asked;
-        answer(false);
-    });
+    foundation::ScopedReplacement prompt(StoredTrackingAuthorization::promptSlot(),
+                                         [&](StoredTrackingAuthorization::Answer answer) {
+                                             ++asked;
+                                             answer(false);
+                                         });
     StoredTrackingAuthorization tracking(store());
     std::optional<TrackingAuthorizationStatus> answer;
     tracking.requestAuthorization([&](TrackingAuthorizationStatus status) { answer = status; });
     EXPECT_EQ(answer, TrackingAuthorizationStatus::denied);
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(StoredTrackingAuthorization::installPrompt(previous));
 }
 
 TEST_F(StartupSdksTest, AStoredTextThatIsNoStatusReadsAsUndetermined) {
@@ -209,13 +210,15 @@ TEST_F(StartupSdksTest, AStoredTextThatIsNoStatusReadsAsUndetermined) {
     EXPECT_EQ(StoredTrackingAuthorization(store()).status(), TrackingAuthorizationStatus::notDetermined);
 }
 
-TEST_F(StartupSdksTest, InstallingReplacesTheSetAndGivesBackThePreviousOne) {
+TEST_F(StartupSdksTest, ASetInTheSlotIsWhatCallersReachUntilThePreviousOneComesBack) {
     auto recorders = StartupSdks::logging(log(), store());
-    auto previous = StartupSdks::install(recorders);
-    EXPECT_EQ(StartupSdks::current().yandexMetrica, recorders.yandexMetrica);
-    auto mine = StartupSdks::install(previous);
-    ASSERT_TRUE(mine.has_value());
-    EXPECT_EQ(mine->firebaseApp, recorders.firebaseApp);
+    {
+        foundation::ScopedReplacement replacement(StartupSdks::slot(), recorders);
+        EXPECT_EQ(StartupSdks::current().yandexMetrica, recorders.yandexMetrica);
+        EXPECT_EQ(StartupSdks::current().firebaseApp, recorders.firebaseApp);
+    }
+    auto back = StartupSdks::slot().current();
+    EXPECT_TRUE(!back || back->firebaseApp != recorders.firebaseApp);
 }
 
 }  // namespace

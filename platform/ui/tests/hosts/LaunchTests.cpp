@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "ui/Log.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/CommandLineURLs.h"
@@ -16,11 +17,6 @@ namespace {
 
 class CommandLineURLsTest : public ::testing::Test {
 protected:
-    CommandLineURLsTest() {
-        previous_ = setLogSink([this](std::string_view message) { warnings.emplace_back(message); });
-    }
-    ~CommandLineURLsTest() override { setLogSink(previous_); }
-
     std::vector<std::string> urls(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "vistrel");
         std::vector<const char*> argv;
@@ -32,7 +28,8 @@ protected:
     std::vector<std::string> warnings;
 
 private:
-    LogSink previous_;
+    foundation::ScopedReplacement<LogSink> sink_{
+        logSinkSlot(), [this](std::string_view message) { warnings.emplace_back(message); }};
 };
 
 TEST_F(CommandLineURLsTest, TakesTheURLsOfTheDeclaredSchemesOnly) {

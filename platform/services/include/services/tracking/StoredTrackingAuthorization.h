@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/Replaceable.h"
 #include "foundation/UserDefaults.h"
 #include "services/tracking/TrackingAuthorization.h"
 
@@ -11,7 +12,7 @@ namespace services {
 
 // The desktop's tracking authorization: the user's answer is kept in a user-defaults store, under
 // "tracking-authorization-status". The question itself is put by a prompt that the application's
-// UI provides (given here, or installed for every store made without one); without one the status
+// UI provides (given here, or put in promptSlot() for every store made without one); without one the status
 // stays not determined. Only an undetermined status asks; requests made while the prompt is up
 // share its answer. A stored text that is not a status reads as not determined. Main thread.
 class StoredTrackingAuthorization final : public TrackingAuthorization {
@@ -29,8 +30,8 @@ public:
     TrackingAuthorizationStatus status() const override;
     void requestAuthorization(Completion completion) override;
 
-    // Installs the prompt of the stores made without one and returns the one it replaces.
-    static Prompt installPrompt(Prompt prompt);
+    // The prompt of the stores made without one; the application's UI puts its prompt here.
+    static foundation::Replaceable<Prompt>& promptSlot();
 
 private:
     struct Question;
