@@ -5,6 +5,7 @@
 #include "kit/BaseViewController.h"
 #include "main/AppScene.h"
 #include "main/TweakWindow.h"
+#include "scenes/settings/PromotedApp.h"
 #include "services/startup/StartupSdks.h"
 #include "ui/views/Application.h"
 #include "ui/views/Screen.h"
@@ -15,11 +16,12 @@
 namespace vistrel {
 
 ui::ApplicationInfo AppDelegate::info() {
-    return {applicationName, {"vistrel"}};
+    return {applicationName, {"vistrel"}, PromotedApp::queriedURLSchemes()};
 }
 
-bool AppDelegate::didFinishLaunching(ui::Application&, const ui::LaunchOptions& options) {
+bool AppDelegate::didFinishLaunching(ui::Application& application, const ui::LaunchOptions& options) {
     if (fundrel::Environment::isTests()) return true;
+    application.setQueriedURLSchemes(info().queriedURLSchemes);
     installLiveServices();
     AppWorld::shared()->setup();
 

@@ -10,6 +10,7 @@
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Environment.h"
 #include "main/AppDelegate.h"
+#include "scenes/settings/PromotedApp.h"
 #include "services/startup/StartupSdks.h"
 #include "testsupport/FakeWorld.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -79,6 +80,7 @@ TEST_F(AppDelegateTest, DeclaresItsNameAndScheme) {
     auto info = AppDelegate::info();
     EXPECT_EQ(info.name, "Vistrel");
     EXPECT_EQ(info.urlSchemes, std::vector<std::string>{"vistrel"});
+    EXPECT_EQ(info.queriedURLSchemes, PromotedApp::queriedURLSchemes());
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ TEST_F(LaunchTest, AFreshInstallationAsksOnceAndAllowingTracksAtOnceAndAtTheNext
         EXPECT_EQ(first.delegate->window()->bounds(), (ui::Rect{0, 0, 390, 844}));
         EXPECT_TRUE(first.delegate->window()->isKeyWindow());
         EXPECT_TRUE(first.delegate->window()->isVisible());
+        EXPECT_EQ(ui::Application::shared().queriedURLSchemes(), AppDelegate::info().queriedURLSchemes);
 
         auto started = sdkCalls();
         EXPECT_TRUE(has(started, "FacebookCore.setAdvertiserTrackingEnabled off"));

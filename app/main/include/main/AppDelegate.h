@@ -9,12 +9,14 @@
 
 namespace vistrel {
 
-// The application's answers to its life: the launch (the world's start-up, then the launch window
-// with the root scene), becoming active (the icon badge back to 0) and opened URLs (to the outside
-// SDKs). Under unit tests the launch does nothing. Main thread.
+// The application's answers to its life: the launch (the schemes it queries declared, the live
+// services installed, the world's start-up, then the launch window with the root scene), becoming active (the
+// icon badge back to 0) and opened URLs (to the outside SDKs). Under unit tests the launch does nothing. Main
+// thread.
 class AppDelegate : public ui::ApplicationDelegate {
 public:
-    // What Vistrel declares to the platform: its name and its URL scheme "vistrel".
+    // What Vistrel declares to the platform: its name, its URL scheme "vistrel" and the schemes of
+    // the applications it may open (the promoted application's).
     static ui::ApplicationInfo info();
 
     // The launch window, kept for the life of the process.

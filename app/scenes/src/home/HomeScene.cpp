@@ -8,7 +8,6 @@
 #include "scenes/home/HomeTab.h"
 #include "scenes/home/HomeTabBarItemView.h"
 #include "scenes/home/HomeTabBarView.h"
-#include "scenes/home/PendingTabScene.h"
 #include "scenes/settings/SettingsScene.h"
 #include "ui/views/Make.h"
 #include "world/AppWorld.h"
@@ -23,8 +22,7 @@ std::shared_ptr<HomeTabBarItemView> makeItem(const ImageAsset& normal, const Ima
 
 }  // namespace
 
-// TEMPORARY: the vision tab's screen until it is wired here.
-HomeScene::HomeScene() : visionScene_(std::make_shared<PendingTabScene>("Vision Tests")) {}
+HomeScene::HomeScene() : visionScene_(std::make_shared<VisionScene>()) {}
 
 const std::shared_ptr<fundrel::TabBarViewController>& HomeScene::tabsController() {
     if (tabsController_) return tabsController_;

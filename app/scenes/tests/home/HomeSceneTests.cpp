@@ -111,6 +111,19 @@ TEST_F(HomeSceneTest, VisionIsSelectedAtStartWithoutAnEventAndTheBarIsLaidOut) {
     host.saveSnapshot(testsupport::snapshotPath("scenes", "home-vision"));
 }
 
+TEST_F(HomeSceneTest, TheTestGridScrollsItsLastCardClearOfTheBar) {
+    show(host);
+    const auto& grid = home->visionScene()->testListViewController()->collectionView();
+    double end = grid->contentSize().height + grid->adjustedContentInset().bottom - grid->bounds().height();
+    ASSERT_GT(end, 0) << "the five cards are taller than the screen";
+    grid->setContentOffset({0, end});
+    host.runUntilIdle();
+    double lowest = 0;
+    for (const auto& cell : grid->visibleCells()) lowest = std::max(lowest, windowFrame(*cell).maxY());
+    EXPECT_LE(lowest, windowFrame(*bar()).y());
+    host.saveSnapshot(testsupport::snapshotPath("scenes", "home-vision-scrolled"));
+}
+
 TEST_F(HomeSceneTest, TapsReportTheTabWithTheSelectionHapticAlsoOnTheSelectedTab) {
     show(host);
     host.tap(*item(1));

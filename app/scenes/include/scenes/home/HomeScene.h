@@ -5,6 +5,7 @@
 #include "fundrel_ui/TabBarViewController.h"
 #include "fundrel_ui/TabBarViewControllerDelegate.h"
 #include "kit/BaseViewController.h"
+#include "scenes/vision/VisionScene.h"
 
 namespace vistrel {
 
@@ -18,7 +19,7 @@ public:
 
     // Made on first use, then kept; it holds the three tabs' screens.
     const std::shared_ptr<fundrel::TabBarViewController>& tabsController();
-    const std::shared_ptr<ui::ViewController>& visionScene() const { return visionScene_; }
+    const std::shared_ptr<VisionScene>& visionScene() const { return visionScene_; }
 
     void viewDidLoad() override;
 
@@ -29,7 +30,7 @@ public:
 
 private:
     std::shared_ptr<fundrel::TabBarViewController> tabsController_;
-    std::shared_ptr<ui::ViewController> visionScene_;
+    std::shared_ptr<VisionScene> visionScene_;
 };
 
 }  // namespace vistrel

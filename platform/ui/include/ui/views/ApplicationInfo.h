@@ -11,6 +11,8 @@ struct ApplicationInfo {
     std::string name;
     // The schemes of the URLs it opens ("vistrel" for vistrel://...), in lower case.
     std::vector<std::string> urlSchemes;
+    // The schemes of other applications it may ask about (Application::canOpenURL), in lower case.
+    std::vector<std::string> queriedURLSchemes;
 };
 
 }  // namespace ui
