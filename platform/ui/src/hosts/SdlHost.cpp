@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "foundation/MainQueue.h"
 #include "foundation/SystemClock.h"
@@ -39,6 +43,18 @@ std::string displayDrivers() {
     if (isSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
     return drivers;
 }
+
+// With VISTREL_TRACE_STARTUP=1 the first frame shown is said in one line on the standard error, with
+// the wall-clock time (CLOCK_REALTIME, which a launching script can read too), for a start-up benchmark.
+void traceFirstFrame() {
+    const char* trace = std::getenv("VISTREL_TRACE_STARTUP");
+    if (!trace || std::string_view(trace) != "1") return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "vistrel: first frame presented at %lld.%06ld\n", static_cast<long long>(now.tv_sec),
+                 now.tv_nsec / 1000);
+    std::fflush(stderr);
+}
 }  // namespace
 
 SdlHost::SdlHost(Options options) : options_(std::move(options)) {}
@@ -71,6 +87,11 @@ bool SdlHost::setUp() {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
+    // Frames are painted by Cairo in memory and only copied to the window: SDL's default of copying
+    // them through an OpenGL texture would load a GL driver (on a machine without a GPU a software
+    // one, LLVM included) for no gain, costing most of the start-up time and tens of megabytes.
+    // A user's own choice of the hint (its environment variable) still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;
@@ -239,6 +260,10 @@ void SdlHost::present(Window& window) {
     SDL_BlitSurface(source, nullptr, target, nullptr);
     SDL_FreeSurface(source);
     SDL_UpdateWindowSurface(sdlWindow_);
+    if (!firstFramePresented_) {
+        firstFramePresented_ = true;
+        traceFirstFrame();
+    }
 }
 
 }  // namespace ui

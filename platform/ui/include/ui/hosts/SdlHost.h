@@ -24,7 +24,8 @@ class Window;
 // mouse and touch input turned into touches, Ctrl+Shift+Z into the shake, the main queue on the
 // system clock, a repaint only when something changed, and became-active when the window gains
 // focus. Without a display (neither DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER
-// chosen) it says so in one line and opens nothing.
+// chosen) it says so in one line and opens nothing. VISTREL_TRACE_STARTUP=1 makes it say when the
+// first frame was shown.
 class SdlHost {
 public:
     struct Options {
@@ -71,6 +72,7 @@ private:
     Renderer renderer_;
     std::atomic<bool> quit_{false};
     bool forceRepaint_ = true;
+    bool firstFramePresented_ = false;
 };
 
 }  // namespace ui
