@@ -13,7 +13,8 @@ public:
 
     // The application's bundle, resolved once: $VISTREL_RESOURCES when set; else the "resources"
     // folder beside the executable (the build tree); else ../share/vistrel from the executable's
-    // folder (an installed copy).
+    // folder (an installed copy). The executable is found from /proc/self/exe, never the current
+    // folder; a folder that is not absolute gives an empty bundle, in which nothing is found.
     static Bundle main();
     // Replaces the main bundle's folder (tests); no value resolves it again.
     static void setMainResourcePath(std::optional<std::filesystem::path> path);
@@ -23,8 +24,8 @@ public:
     const std::filesystem::path& resourcePath() const { return resourcePath_; }
 
     // The file `name`.`extension` (just `name` without an extension) in `subdirectory` of the
-    // bundle, if it exists. Names that would reach outside the bundle (absolute, or with "..")
-    // find nothing.
+    // bundle, if it exists; nothing in an empty bundle. Names that would reach outside the bundle
+    // (absolute, or with "..") find nothing.
     std::optional<std::filesystem::path> url(std::string_view forResource,
                                              std::optional<std::string_view> withExtension = std::nullopt,
                                              std::string_view subdirectory = {}) const;
