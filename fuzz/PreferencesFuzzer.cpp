@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "RecoveringJsonReader.h"
+#include "foundation/BoundedJsonParser.h"
 #include "foundation/UserDefaults.h"
 #include "support/Expect.h"
 #include "support/PrivateFolder.h"
@@ -32,7 +33,7 @@ struct Reading {
     std::optional<foundation::Data> data;
 
     static Reading of(const foundation::UserDefaults& defaults, const std::string& key) {
-        return {defaults.contains(key), defaults.getBool(key),   defaults.getInteger(key),
+        return {defaults.contains(key),  defaults.getBool(key),   defaults.getInteger(key),
                 defaults.getDouble(key), defaults.getString(key), defaults.getData(key)};
     }
     bool operator==(const Reading&) const = default;
@@ -64,6 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::PrivateFolder::next();
     const auto file = fuzz::PrivateFolder::write("user-defaults.json", data, size);
     const auto members = foundation::RecoveringJsonReader::readMembers(text);
+    // A well-formed object is read whole, member for member as the JSON reader reads it; a file
+    // read whole is one.
+    const auto object = foundation::BoundedJsonParser::parse(text);
+    const bool wellFormed = object && object->is_object();
+    if (wellFormed)
+        fuzz::expect(members.members == *object, "a well-formed object reads as the JSON reader reads it");
+    fuzz::expect(members.whole == (wellFormed || text.find_first_not_of(" \t\n\r") == std::string_view::npos),
+                 "exactly a well-formed object, or nothing, is read whole");
 
     std::map<std::string, Reading> first;
     std::optional<SettingsReading> firstSettings;

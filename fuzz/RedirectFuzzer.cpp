@@ -45,11 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expect(handed == !opener->opened.empty(), "redirect says whether it handed the URL over");
     fuzz::expect(!handed || opener->answer, "only a URL the opener can open is handed over");
     if (handed) {
-        fuzz::expect(opener->opened.size() == 1 && opener->opened.front() == url, "the URL is handed over as given");
+        fuzz::expect(opener->opened.size() == 1 && opener->opened.front() == url,
+                     "the URL is handed over as given");
         fuzz::expect(url.size() <= fundrel::maxRedirectURLLength, "a handed URL fits an opener's argument");
         fuzz::expect(isAllowedScheme(url), "a handed URL has a scheme the application may open");
-        fuzz::expect(std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; }),
-                     "a handed URL has no space or control character");
+        fuzz::expect(
+            std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; }),
+            "a handed URL has no space or control character");
     }
     // The desktop's opener takes only what its own check lets through.
     if (ui::SdlURLOpener::isWebURL(url)) {

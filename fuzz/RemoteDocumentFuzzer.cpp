@@ -53,12 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto value = remote_settings::RemoteSettingsData::jsonValue(key, *backend);
             if (!value) continue;
             ++converted;
-            fuzz::expect(object.contains(key) && object.at(key) == *value, "each entry is in the data as it converts");
+            fuzz::expect(object.contains(key) && object.at(key) == *value,
+                         "each entry is in the data as it converts");
         }
         fuzz::expect(object.size() == converted, "the data holds nothing but the entries");
     }
     const auto settings = appliedSettings(backend);
-    if (!settingsData) fuzz::expect(settings == vistrel::RemoteSettings{}, "without data the settings are the defaults");
+    if (!settingsData)
+        fuzz::expect(settings == vistrel::RemoteSettings{}, "without data the settings are the defaults");
 
     // The next start: the state file is all there is.
     fuzz::PrivateFolder::next();

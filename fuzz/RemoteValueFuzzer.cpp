@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const services::RemoteConfigValue value(text);
     const auto converted = remote_settings::RemoteSettingsData::convert(value);
     if (!converted) {
-        fuzz::expect(!value.stringValue() || value.stringValue()->empty(), "only an empty or unreadable entry is left out");
+        fuzz::expect(!value.stringValue() || value.stringValue()->empty(),
+                     "only an empty or unreadable entry is left out");
         return 0;
     }
     fuzz::expect(value.stringValue() == text, "a converted entry is the text received");
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (converted->is_structured()) {
         fuzz::expect(value.jsonValue().has_value(), "only a JSON reading gives an object or array");
-        fuzz::expect(!services::RemoteConfigValue::nestsTooDeep(text), "a JSON reading is within the depth bound");
+        fuzz::expect(!services::RemoteConfigValue::nestsTooDeep(text),
+                     "a JSON reading is within the depth bound");
     }
     // The data is written and read back by the settings service: the value survives both ways.
     const auto written = converted->dump();

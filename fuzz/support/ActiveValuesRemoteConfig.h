@@ -12,7 +12,8 @@ namespace fuzz {
 // a fetch: keys in the state's order, each value read from its text. It never fetches.
 class ActiveValuesRemoteConfig final : public services::RemoteConfig {
 public:
-    explicit ActiveValuesRemoteConfig(std::map<std::string, std::string> active) : active_(std::move(active)) {}
+    explicit ActiveValuesRemoteConfig(std::map<std::string, std::string> active)
+        : active_(std::move(active)) {}
 
     void setConfigSettings(const services::RemoteConfigSettings& settings) override { settings_ = settings; }
     services::RemoteConfigSettings configSettings() const override { return settings_; }
@@ -28,7 +29,8 @@ public:
     }
     services::RemoteConfigValue configValue(const std::string& key) const override {
         auto found = active_.find(key);
-        return found == active_.end() ? services::RemoteConfigValue() : services::RemoteConfigValue(found->second);
+        return found == active_.end() ? services::RemoteConfigValue()
+                                      : services::RemoteConfigValue(found->second);
     }
 
 private:
