@@ -8,7 +8,7 @@
 
 #include "assetgen/ImageList.h"
 
-namespace assetgen::testing {
+namespace testsupport {
 
 inline std::filesystem::path sourceDir() {
     const char* dir = std::getenv("VISTREL_SOURCE_DIR");
@@ -20,10 +20,10 @@ inline std::filesystem::path fontDir() {
     return "/usr/share/fonts/opentype/inter";
 }
 
-inline std::vector<ImageEntry> bundleImages() {
+inline std::vector<assetgen::ImageEntry> bundleImages() {
     std::ifstream in(sourceDir() / "app/resources/bundle/images.list");
     if (!in) throw std::runtime_error("image list not found under " + sourceDir().string());
-    return readImageList(in);
+    return assetgen::readImageList(in);
 }
 
-}  // namespace assetgen::testing
+}  // namespace testsupport

@@ -7,10 +7,12 @@
 
 #include "resources/Asset.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBar.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/PlainScreen.h"
+#include "testsupport/SamePicture.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -20,16 +22,8 @@
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
-
-// Whether two pictures show the same pixels.
-bool samePicture(const ui::Image& a, const ui::Image& b) {
-    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    for (int y = 0; y < a.pixelHeight(); ++y)
-        for (int x = 0; x < a.pixelWidth(); ++x)
-            if (!(a.pixel(x, y) == b.pixel(x, y))) return false;
-    return true;
-}
+using testsupport::samePicture;
+using testsupport::windowFrame;
 
 class RecordingDelegate : public VisionTestNavigationBarDelegate {
 public:
@@ -51,7 +45,7 @@ protected:
         bar->setDelegate(delegate);
         auto barView = bar;
         auto& width = widthConstraint;
-        host.show(std::make_shared<testing::PlainScreen>([barView, &width](ui::ViewController& screen) {
+        host.show(std::make_shared<testsupport::PlainScreen>([barView, &width](ui::ViewController& screen) {
             auto& view = *screen.view();
             view.addSubview(barView);
             auto b = ui::anchors(*barView), safe = ui::anchors(ui::safeAreaLayoutGuide(view));
@@ -69,8 +63,8 @@ protected:
     ui::Rect inBar(const ui::View& view) const { return view.convert(view.bounds(), bar.get()); }
     ui::Point barCenter() const { return ui::HeadlessHost::centerOf(*bar); }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
     std::shared_ptr<VisionTestNavigationBar> bar;
     std::shared_ptr<ui::LayoutConstraint> widthConstraint;
@@ -187,7 +181,7 @@ TEST_F(NavigationBarTest, Snapshot) {
     bar->setProgress(fundrel::Percent{0.4});
     bar->setClosedEye(Eye::right);
     bar->updateLayout();
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("navigation-bar")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "navigation-bar")));
 }
 
 }  // namespace

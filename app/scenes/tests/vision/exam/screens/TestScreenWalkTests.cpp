@@ -15,33 +15,25 @@
 #include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
-#include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/SamePicture.h"
+#include "testsupport/SnapshotPath.h"
 #include "vision/exam/base/TestScreenFixture.h"
 
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::samePicture;
+using testsupport::windowFrame;
 
 const std::string keepAway = "Keep your phone 30 cm away from your eyes";
 
-bool samePicture(const ui::Image& a, const ui::Image& b) {
-    if (!a || !b || a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    for (int i = 1; i < 8; ++i)
-        for (int j = 1; j < 8; ++j)
-            if (a.pixel(a.pixelWidth() * i / 8, a.pixelHeight() * j / 8) !=
-                b.pixel(b.pixelWidth() * i / 8, b.pixelHeight() * j / 8))
-                return false;
-    return true;
-}
-
 // One person taking one test on screen, from the first instruction to Done.
-class TestScreenWalk : public testing::TestScreenFixture {
+class TestScreenWalk : public testsupport::TestScreenFixture {
 protected:
     void snapshot(const std::string& name) {
         host.render();
-        EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath(name)));
+        EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", name)));
     }
 
     // The first appearance: the distance and the eye to cover, not closable, left through its button.
@@ -247,7 +239,7 @@ TEST_F(TestScreenWalk, VisualFieldAndAstigmatism) {
         SCOPED_TRACE(name);
         world.analytics->events.clear();
         world.settings->finishedTests = {};
-        presenter = std::make_shared<testing::PresentingScreen>();
+        presenter = std::make_shared<testsupport::PresentingScreen>();
         review->requests = 0;
 
         auto screen = ui::make<VisionTestQuestionsViewController>(walk.test);
