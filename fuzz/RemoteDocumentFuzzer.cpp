@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/ScopedReplacement.h"
 #include "remote_settings/FirebaseRemoteService.h"
 #include "remote_settings/RemoteSettingsData.h"
 #include "remoteconfig/RemoteConfigDocument.h"
@@ -27,11 +28,11 @@ namespace {
 
 // The settings the application holds after applying what `backend` offers.
 vistrel::RemoteSettings appliedSettings(const std::shared_ptr<services::RemoteConfig>& backend) {
-    services::RemoteConfig::install(backend);
+    foundation::ScopedReplacement<std::shared_ptr<services::RemoteConfig>> installed(
+        services::RemoteConfig::slot(), backend);
     auto service = std::make_shared<remote_settings::FirebaseRemoteService<vistrel::RemoteSettings>>(
         vistrel::RemoteSettings{});
     service->apply();
-    services::RemoteConfig::install(nullptr);
     return service->settings.value();
 }
 

@@ -13,19 +13,10 @@
 #include "fundrel_ui/Redirect.h"
 #include "fundrel_ui/StoreURL.h"
 #include "support/Expect.h"
-#include "support/RecordingOpener.h"
-#include "ui/Log.h"
-#include "ui/hosts/SdlURLOpener.h"
-#include "ui/views/Application.h"
+#include "support/OutsideURLs.h"
+#include "ui/hosts/URLScheme.h"
 
 namespace {
-
-std::shared_ptr<fuzz::RecordingOpener> installOpener() {
-    auto opener = std::make_shared<fuzz::RecordingOpener>();
-    ui::Application::shared().setURLOpener(opener);
-    ui::setLogSink([](std::string_view) {});
-    return opener;
-}
 
 bool isDecimal(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -72,9 +63,9 @@ std::optional<std::string> queryValue(const std::string& url, std::string_view n
     return std::nullopt;
 }
 
-void expectOpened(fuzz::RecordingOpener& opener, const std::string& url) {
+void expectOpened(testsupport::RecordingURLOpener& opener, const std::string& url) {
     opener.opened.clear();
-    fuzz::expect(ui::SdlURLOpener::isWebURL(url), "a store link is a web URL");
+    fuzz::expect(ui::isWebURL(url), "a store link is a web URL");
     fuzz::expect(fundrel::redirect(url), "a store link is handed to the opener");
     fuzz::expect(opener.opened.size() == 1 && opener.opened.front() == url, "a store link is handed as made");
 }
@@ -82,7 +73,7 @@ void expectOpened(fuzz::RecordingOpener& opener, const std::string& url) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto opener = installOpener();
+    const auto& opener = fuzz::OutsideURLs::shared().opener;
     FuzzedDataProvider input(data, size);
     const auto appId = input.ConsumeRandomLengthString(32);
     const auto provider = input.ConsumeRandomLengthString(256);
