@@ -6,9 +6,9 @@
 
 #include "RecordingSdks.h"
 #include "analytics/CompositeAnalytics.h"
-#include "analytics/FacebookAnalyticsDrain.h"
-#include "analytics/FirebaseAnalyticsDrain.h"
-#include "analytics/TenjinAnalyticsDrain.h"
+#include "analytics_drains/FacebookAnalyticsDrain.h"
+#include "analytics_drains/FirebaseAnalyticsDrain.h"
+#include "analytics_drains/TenjinAnalyticsDrain.h"
 
 namespace analytics {
 namespace {

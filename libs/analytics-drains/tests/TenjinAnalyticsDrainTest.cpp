@@ -1,11 +1,11 @@
-#include "analytics/TenjinAnalyticsDrain.h"
+#include "analytics_drains/TenjinAnalyticsDrain.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "RecordingSdks.h"
-#include "analytics/TenjinWrapper.h"
+#include "analytics_drains/TenjinWrapper.h"
 #include "testsupport/TemporaryFolder.h"
 
 namespace analytics {
