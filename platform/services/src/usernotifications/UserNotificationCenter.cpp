@@ -1,7 +1,7 @@
-#include "services/notifications/UserNotificationCenter.h"
+#include "services/usernotifications/UserNotificationCenter.h"
 
 #include "foundation/Replaceable.h"
-#include "services/notifications/DesktopNotificationCenter.h"
+#include "services/usernotifications/DesktopNotificationCenter.h"
 
 namespace services {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "FakeNotificationServer.h"
 #include "foundation/ManualClock.h"
-#include "services/notifications/DesktopNotificationCenter.h"
+#include "services/usernotifications/DesktopNotificationCenter.h"
 
 namespace services {
 namespace {
