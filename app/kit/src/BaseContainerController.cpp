@@ -2,7 +2,7 @@
 
 #include "fundrel/Assertions.h"
 #include "fundrel_ui/ViewControllerContainment.h"
-#include "ui/View.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/KeyframeAnimation.h"
+#include "ui/animation/KeyframeAnimation.h"
 
 namespace vistrel {
 

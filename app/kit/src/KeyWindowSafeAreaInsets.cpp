@@ -1,7 +1,7 @@
 #include "kit/KeyWindowSafeAreaInsets.h"
 
-#include "ui/Application.h"
-#include "ui/Window.h"
+#include "ui/views/Application.h"
+#include "ui/views/Window.h"
 
 namespace vistrel {
 

@@ -1,10 +1,10 @@
 #include "kit/PopupTransitioningAnimator.h"
 
 #include "kit/PopupTransitionable.h"
-#include "ui/TransitionContext.h"
-#include "ui/View.h"
-#include "ui/ViewAnimation.h"
-#include "ui/ViewController.h"
+#include "ui/animation/ViewAnimation.h"
+#include "ui/controllers/TransitionContext.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/views/View.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {

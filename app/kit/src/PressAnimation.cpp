@@ -1,6 +1,6 @@
 #include "kit/PressAnimation.h"
 
-#include "ui/ViewAnimation.h"
+#include "ui/animation/ViewAnimation.h"
 
 namespace vistrel {
 

@@ -5,8 +5,8 @@
 
 #include "kit/BaseContainerController.h"
 #include "kit/BaseViewController.h"
-#include "ui/HeadlessHost.h"
-#include "ui/View.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 namespace {

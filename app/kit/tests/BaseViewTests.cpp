@@ -2,7 +2,7 @@
 
 #include "kit/BaseControl.h"
 #include "kit/BaseView.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

@@ -5,8 +5,8 @@
 #include "kit/ButtonSizes.h"
 #include "kit/MakeButton.h"
 #include "kit/SizeConstraints.h"
-#include "ui/HeadlessHost.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutConstraint.h"
 
 namespace vistrel {

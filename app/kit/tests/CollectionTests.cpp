@@ -11,9 +11,9 @@
 #include "kit/CombineCollectionViewCell.h"
 #include "reactive/PassthroughSubject.h"
 #include "support/RatioCollectionLayoutCalculator.h"
-#include "ui/Button.h"
-#include "ui/HeadlessHost.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/controls/Button.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
 namespace {

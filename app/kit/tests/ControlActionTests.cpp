@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/AddAction.h"
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 namespace vistrel {
 namespace {

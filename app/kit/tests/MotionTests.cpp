@@ -12,9 +12,9 @@
 #include "kit/LoadingView.h"
 #include "kit/MakeButton.h"
 #include "resources/Asset.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Make.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

@@ -9,11 +9,11 @@
 #include "kit/Popup.h"
 #include "kit/PopupTransitioningAnimator.h"
 #include "kit/PopupTransitioningDelegate.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Label.h"
-#include "ui/Make.h"
-#include "ui/PageControl.h"
-#include "ui/TransitionContext.h"
+#include "ui/controllers/TransitionContext.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/PageControl.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

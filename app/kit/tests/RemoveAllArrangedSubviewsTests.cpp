@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/RemoveAllArrangedSubviews.h"
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

@@ -5,10 +5,10 @@
 #include "kit/AnyProxy.h"
 #include "kit/BubbleView.h"
 #include "kit/GradientView.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Label.h"
-#include "ui/Make.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/controls/Label.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {

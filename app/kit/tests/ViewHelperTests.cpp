@@ -8,7 +8,7 @@
 #include "kit/KeyWindowSafeAreaInsets.h"
 #include "kit/RatioFit.h"
 #include "kit/UpdateShadowPath.h"
-#include "ui/HeadlessHost.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
 namespace {

@@ -20,7 +20,7 @@
 #include "resources/ImageAsset.h"
 #include "resources/LocalizedStrings.h"
 #include "resources/VisionTestImages.h"
-#include "ui/Color.h"
+#include "ui/drawing/Color.h"
 
 namespace vistrel {
 namespace {

@@ -6,7 +6,7 @@
 #include "fundrel_ui/ColorImage.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "fundrel_ui/SystemFont.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 

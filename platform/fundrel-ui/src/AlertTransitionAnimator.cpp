@@ -1,9 +1,9 @@
 #include "fundrel_ui/AlertTransitionAnimator.h"
 
 #include "fundrel_ui/AlertController.h"
-#include "ui/TransitionContext.h"
-#include "ui/View.h"
-#include "ui/ViewAnimation.h"
+#include "ui/animation/ViewAnimation.h"
+#include "ui/controllers/TransitionContext.h"
+#include "ui/views/View.h"
 
 namespace fundrel {
 

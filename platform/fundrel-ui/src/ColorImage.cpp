@@ -1,6 +1,6 @@
 #include "fundrel_ui/ColorImage.h"
 
-#include "ui/Screen.h"
+#include "ui/views/Screen.h"
 
 namespace fundrel {
 

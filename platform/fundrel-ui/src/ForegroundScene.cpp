@@ -1,6 +1,6 @@
 #include "fundrel_ui/ForegroundScene.h"
 
-#include "ui/Application.h"
+#include "ui/views/Application.h"
 
 namespace fundrel {
 

@@ -1,6 +1,6 @@
 #include "fundrel_ui/Option.h"
 
-#include "ui/Make.h"
+#include "ui/views/Make.h"
 
 namespace fundrel {
 

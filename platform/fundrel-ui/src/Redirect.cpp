@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "fundrel_ui/Target.h"
-#include "ui/Application.h"
 #include "ui/Log.h"
+#include "ui/views/Application.h"
 
 namespace fundrel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "fundrel/Assertions.h"
 #include "fundrel_ui/Fill.h"
-#include "ui/View.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/View.h"
 
 namespace fundrel {
 

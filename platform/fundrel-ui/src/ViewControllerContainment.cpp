@@ -1,7 +1,7 @@
 #include "fundrel_ui/ViewControllerContainment.h"
 
 #include "fundrel_ui/Fill.h"
-#include "ui/View.h"
+#include "ui/views/View.h"
 
 namespace fundrel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/CollectionView.h"
+#include "ui/scrolling/CollectionView.h"
 
 namespace fundrel {
 

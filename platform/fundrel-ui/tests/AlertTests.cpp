@@ -6,8 +6,8 @@
 #include "fundrel_ui/AlertTransitionAnimator.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "fundrel_ui/Option.h"
-#include "ui/HeadlessHost.h"
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace fundrel {
 namespace {

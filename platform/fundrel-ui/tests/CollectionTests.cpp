@@ -2,10 +2,10 @@
 
 #include "fundrel_ui/Reusable.h"
 #include "fundrel_ui/WorkspaceSize.h"
-#include "ui/CollectionView.h"
-#include "ui/CollectionViewFlowLayout.h"
-#include "ui/HeadlessHost.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/scrolling/CollectionView.h"
+#include "ui/scrolling/CollectionViewFlowLayout.h"
 
 namespace fundrel {
 namespace {

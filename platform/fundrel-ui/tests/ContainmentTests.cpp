@@ -2,8 +2,8 @@
 
 #include "fundrel_ui/Fill.h"
 #include "fundrel_ui/ViewControllerContainment.h"
-#include "ui/HeadlessHost.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace fundrel {
 namespace {

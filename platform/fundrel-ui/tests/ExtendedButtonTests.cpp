@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fundrel_ui/ExtendedButton.h"
-#include "ui/HeadlessHost.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace fundrel {
 namespace {

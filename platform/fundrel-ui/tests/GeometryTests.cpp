@@ -3,7 +3,7 @@
 #include "fundrel_ui/ColorImage.h"
 #include "fundrel_ui/RectOperations.h"
 #include "fundrel_ui/SystemFont.h"
-#include "ui/HeadlessHost.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace fundrel {
 namespace {

@@ -6,10 +6,10 @@
 #include "fundrel_ui/ForegroundScene.h"
 #include "fundrel_ui/Redirect.h"
 #include "fundrel_ui/Target.h"
-#include "ui/Application.h"
-#include "ui/HeadlessHost.h"
 #include "ui/Log.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Application.h"
 
 namespace fundrel {
 namespace {

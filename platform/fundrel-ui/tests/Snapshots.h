@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ui/HeadlessHost.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace fundrel {
 

@@ -6,8 +6,8 @@
 
 #include "Snapshots.h"
 #include "fundrel_ui/TabBarViewController.h"
-#include "ui/Control.h"
-#include "ui/HeadlessHost.h"
+#include "ui/controls/Control.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace fundrel {
 namespace {

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "ui/GradientLayer.h"
-#include "ui/Label.h"
-#include "ui/PropertyAnimator.h"
-#include "ui/Renderer.h"
-#include "ui/Screen.h"
-#include "ui/View.h"
-#include "ui/VisualEffectView.h"
-#include "ui/Window.h"
+#include "ui/animation/PropertyAnimator.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/VisualEffectView.h"
+#include "ui/drawing/GradientLayer.h"
+#include "ui/drawing/Renderer.h"
+#include "ui/views/Screen.h"
+#include "ui/views/View.h"
+#include "ui/views/Window.h"
 
 namespace {
 

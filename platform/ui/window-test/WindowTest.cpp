@@ -14,11 +14,11 @@
 
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
-#include "ui/Application.h"
-#include "ui/Button.h"
-#include "ui/SdlHost.h"
-#include "ui/ViewController.h"
-#include "ui/Window.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/controls/Button.h"
+#include "ui/hosts/SdlHost.h"
+#include "ui/views/Application.h"
+#include "ui/views/Window.h"
 
 extern char** environ;
 

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "ui/Color.h"
-#include "ui/EdgeInsets.h"
-#include "ui/Rect.h"
+#include "ui/drawing/Color.h"
+#include "ui/geometry/EdgeInsets.h"
+#include "ui/geometry/Rect.h"
 
 namespace ui {
 

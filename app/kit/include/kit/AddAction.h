@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kit/TargetAction.h"
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 namespace vistrel {
 

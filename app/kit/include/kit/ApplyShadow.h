@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Color.h"
-#include "ui/View.h"
+#include "ui/drawing/Color.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

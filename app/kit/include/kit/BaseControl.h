@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/LaidoutBounds.h"
-#include "ui/Control.h"
+#include "ui/controls/Control.h"
 
 namespace vistrel {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/GestureRecognizer.h"
-#include "ui/NavigationController.h"
+#include "ui/controllers/NavigationController.h"
+#include "ui/input/GestureRecognizer.h"
 
 namespace vistrel {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/TransitioningDelegate.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/TransitioningDelegate.h"
+#include "ui/controllers/ViewController.h"
 
 namespace vistrel {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "ui/Animation.h"
-#include "ui/AnimationDelegate.h"
+#include "ui/animation/Animation.h"
+#include "ui/animation/AnimationDelegate.h"
 
 namespace vistrel {
 

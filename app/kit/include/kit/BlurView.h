@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "ui/BlurEffect.h"
-#include "ui/PropertyAnimator.h"
-#include "ui/VisualEffectView.h"
+#include "ui/animation/PropertyAnimator.h"
+#include "ui/controls/VisualEffectView.h"
+#include "ui/drawing/BlurEffect.h"
 
 namespace vistrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Layer.h"
+#include "ui/views/Layer.h"
 
 namespace vistrel {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "ui/Control.h"
-#include "ui/Image.h"
-#include "ui/ImageView.h"
+#include "ui/controls/Control.h"
+#include "ui/controls/ImageView.h"
+#include "ui/drawing/Image.h"
 
 namespace vistrel {
 

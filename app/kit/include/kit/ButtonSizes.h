@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Size.h"
+#include "ui/geometry/Size.h"
 
 namespace vistrel {
 

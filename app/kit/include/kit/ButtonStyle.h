@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Color.h"
-#include "ui/Font.h"
+#include "ui/drawing/Color.h"
+#include "ui/drawing/Font.h"
 
 namespace vistrel {
 

@@ -6,8 +6,8 @@
 #include "reactive/AnyCancellable.h"
 #include "support/CollectionLayoutCalculator.h"
 #include "support/CollectionLayoutCalculatorType.h"
-#include "ui/CollectionView.h"
-#include "ui/CollectionViewFlowLayout.h"
+#include "ui/scrolling/CollectionView.h"
+#include "ui/scrolling/CollectionViewFlowLayout.h"
 
 namespace vistrel {
 

@@ -7,8 +7,8 @@
 
 #include "fundrel/Assertions.h"
 #include "fundrel_ui/Reusable.h"
-#include "ui/CollectionView.h"
-#include "ui/CollectionViewDataSource.h"
+#include "ui/scrolling/CollectionView.h"
+#include "ui/scrolling/CollectionViewDataSource.h"
 
 namespace vistrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reactive/AnyCancellable.h"
-#include "ui/CollectionViewCell.h"
+#include "ui/scrolling/CollectionViewCell.h"
 
 namespace vistrel {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/View.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/GradientLayer.h"
-#include "ui/View.h"
+#include "ui/drawing/GradientLayer.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

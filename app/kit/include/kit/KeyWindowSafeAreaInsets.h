@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/EdgeInsets.h"
+#include "ui/geometry/EdgeInsets.h"
 
 namespace vistrel {
 

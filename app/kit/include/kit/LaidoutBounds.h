@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Rect.h"
+#include "ui/geometry/Rect.h"
 
 namespace vistrel {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/ActivityIndicatorView.h"
-#include "ui/View.h"
+#include "ui/controls/ActivityIndicatorView.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

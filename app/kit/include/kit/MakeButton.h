@@ -5,9 +5,9 @@
 #include <string>
 
 #include "kit/PressableButton.h"
-#include "ui/Color.h"
-#include "ui/EdgeInsets.h"
-#include "ui/Font.h"
+#include "ui/drawing/Color.h"
+#include "ui/drawing/Font.h"
+#include "ui/geometry/EdgeInsets.h"
 
 namespace vistrel {
 

@@ -6,8 +6,8 @@
 #include "kit/BaseViewController.h"
 #include "kit/BlurView.h"
 #include "kit/PopupTransitionable.h"
-#include "ui/Size.h"
-#include "ui/TapGestureRecognizer.h"
+#include "ui/geometry/Size.h"
+#include "ui/input/TapGestureRecognizer.h"
 
 namespace vistrel {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/View.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

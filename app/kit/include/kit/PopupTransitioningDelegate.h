@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/TransitioningDelegate.h"
+#include "ui/controllers/TransitioningDelegate.h"
 
 namespace vistrel {
 

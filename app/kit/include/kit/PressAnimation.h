@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Pressable.h"
-#include "ui/View.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/View.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/StackView.h"
+#include "ui/controls/StackView.h"
 
 namespace vistrel {
 

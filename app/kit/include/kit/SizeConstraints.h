@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Size.h"
-#include "ui/View.h"
+#include "ui/geometry/Size.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

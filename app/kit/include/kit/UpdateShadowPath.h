@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/View.h"
+#include "ui/views/View.h"
 
 namespace vistrel {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/Color.h"
+#include "ui/drawing/Color.h"
 
 namespace vistrel {
 

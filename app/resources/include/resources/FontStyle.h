@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/Font.h"
+#include "ui/drawing/Font.h"
 
 namespace vistrel {
 

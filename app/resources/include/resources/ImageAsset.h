@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/Image.h"
+#include "ui/drawing/Image.h"
 
 namespace vistrel {
 

@@ -2,7 +2,7 @@
 
 #include "core/VisionTest.h"
 #include "resources/ImageAsset.h"
-#include "ui/Image.h"
+#include "ui/drawing/Image.h"
 
 namespace vistrel {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "ui/HeadlessHost.h"
-#include "ui/View.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/View.h"
 
 namespace vistrel::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
 
 namespace ui {
 class Label;

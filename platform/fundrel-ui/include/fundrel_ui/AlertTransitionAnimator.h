@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AnimatedTransitioning.h"
+#include "ui/controllers/AnimatedTransitioning.h"
 
 namespace fundrel {
 

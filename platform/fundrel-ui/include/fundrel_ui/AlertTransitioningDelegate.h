@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TransitioningDelegate.h"
+#include "ui/controllers/TransitioningDelegate.h"
 
 namespace fundrel {
 

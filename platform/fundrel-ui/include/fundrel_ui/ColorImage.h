@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Color.h"
-#include "ui/Image.h"
-#include "ui/Size.h"
+#include "ui/drawing/Color.h"
+#include "ui/drawing/Image.h"
+#include "ui/geometry/Size.h"
 
 namespace fundrel {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/Button.h"
+#include "ui/controls/Button.h"
 
 namespace fundrel {
 

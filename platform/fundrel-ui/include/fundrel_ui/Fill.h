@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/EdgeInsets.h"
-#include "ui/View.h"
+#include "ui/geometry/EdgeInsets.h"
+#include "ui/views/View.h"
 
 namespace fundrel {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/Window.h"
+#include "ui/views/Window.h"
 
 namespace fundrel {
 

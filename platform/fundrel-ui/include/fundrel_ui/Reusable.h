@@ -4,8 +4,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "ui/CollectionView.h"
-#include "ui/CollectionViewCell.h"
+#include "ui/scrolling/CollectionView.h"
+#include "ui/scrolling/CollectionViewCell.h"
 
 namespace fundrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Font.h"
+#include "ui/drawing/Font.h"
 
 namespace fundrel {
 

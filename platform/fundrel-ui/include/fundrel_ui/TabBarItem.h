@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fundrel_ui/TabBarItemViewable.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
 
 namespace fundrel {
 

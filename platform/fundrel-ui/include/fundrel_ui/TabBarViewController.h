@@ -9,7 +9,7 @@
 #include "fundrel_ui/TabBarItem.h"
 #include "fundrel_ui/TabBarViewControllerDelegate.h"
 #include "fundrel_ui/TabBarViewable.h"
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
 
 namespace ui {
 class View;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/ViewController.h"
+#include "ui/controllers/ViewController.h"
 
 namespace fundrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/CollectionViewFlowLayout.h"
-#include "ui/Size.h"
+#include "ui/geometry/Size.h"
+#include "ui/scrolling/CollectionViewFlowLayout.h"
 
 namespace fundrel {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "ui/View.h"
 #include "ui/layout/Constraint.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/Solver.h"
+#include "ui/views/View.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "ViewState.h"
 #include "fundrel/Assertions.h"
-#include "ui/View.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/View.h"
 
 namespace ui::layout {
 

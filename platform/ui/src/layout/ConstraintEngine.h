@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ConstraintRecord.h"
-#include "ui/Axis.h"
-#include "ui/LayoutEngine.h"
-#include "ui/Rect.h"
+#include "ui/geometry/Axis.h"
+#include "ui/geometry/Rect.h"
 #include "ui/layout/Expression.h"
 #include "ui/layout/LayoutAnchor.h"
+#include "ui/layout/LayoutEngine.h"
 #include "ui/layout/Solver.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "ui/layout/LayoutAnchors.h"
 
-#include "ui/View.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/View.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "ConstraintEngine.h"
-#include "ui/View.h"
+#include "ui/views/View.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include "ConstraintEngine.h"
 #include "ViewState.h"
-#include "ui/View.h"
+#include "ui/views/View.h"
 
 namespace ui {
 

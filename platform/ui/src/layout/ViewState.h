@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "ConstraintRecord.h"
-#include "ui/EdgeInsets.h"
-#include "ui/LayoutEngine.h"
-#include "ui/Rect.h"
-#include "ui/Size.h"
+#include "ui/geometry/EdgeInsets.h"
+#include "ui/geometry/Rect.h"
+#include "ui/geometry/Size.h"
 #include "ui/layout/Constraint.h"
+#include "ui/layout/LayoutEngine.h"
 #include "ui/layout/Variable.h"
 
 namespace ui {

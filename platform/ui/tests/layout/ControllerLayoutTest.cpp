@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "testsupport/GeometryPrinting.h"
 #include "IntrinsicView.h"
-#include "ui/HeadlessHost.h"
-#include "ui/ViewController.h"
+#include "testsupport/GeometryPrinting.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"

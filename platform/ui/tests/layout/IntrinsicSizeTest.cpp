@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "testsupport/GeometryPrinting.h"
 #include "IntrinsicView.h"
-#include "ui/Label.h"
-#include "ui/View.h"
+#include "testsupport/GeometryPrinting.h"
+#include "ui/controls/Label.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/View.h"
 
 namespace ui {
 namespace {

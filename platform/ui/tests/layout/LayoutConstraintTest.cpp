@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/GeometryPrinting.h"
 #include "fundrel/Assertions.h"
 #include "layout/ConstraintEngine.h"
-#include "ui/View.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/layout/LayoutAnchors.h"
+#include "ui/views/View.h"
 
 namespace ui {
 namespace {

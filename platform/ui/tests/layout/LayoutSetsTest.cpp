@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "testsupport/GeometryPrinting.h"
 #include "IntrinsicView.h"
-#include "ui/View.h"
-#include "ui/Window.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
+#include "ui/views/View.h"
+#include "ui/views/Window.h"
 
 namespace ui {
 namespace {

@@ -1,15 +1,15 @@
-#include "ui/StackView.h"
+#include "ui/controls/StackView.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "testsupport/GeometryPrinting.h"
 #include "IntrinsicView.h"
-#include "ui/Make.h"
+#include "testsupport/GeometryPrinting.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/Make.h"
 
 namespace ui {
 namespace {

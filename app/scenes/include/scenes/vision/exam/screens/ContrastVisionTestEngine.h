@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ContrastVisionTestViewModel.h"
+#include "scenes/vision/exam/base/VisionTestEngine.h"
+
+namespace vistrel {
+
+// The frame's view of the contrast test: letters ever fainter, eye by eye.
+class ContrastVisionTestEngine final : public VisionTestEngine {
+public:
+    explicit ContrastVisionTestEngine(std::shared_ptr<ContrastVisionTestViewModel> viewModel)
+        : viewModel_(std::move(viewModel)) {}
+
+    VisionTest test() const override;
+    std::optional<std::string> rightAnswer() const override;
+    void answer(std::string_view value) override;
+    bool isFinished() const override;
+    reactive::AnyPublisher<fundrel::Percent> progressPublisher() const override;
+    std::optional<Eye> eye() const override;
+    std::optional<reactive::AnyPublisher<Eye>> eyePublisher() const override;
+    VisionTestGrade grade() const override;
+
+private:
+    std::shared_ptr<ContrastVisionTestViewModel> viewModel_;
+};
+
+}  // namespace vistrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "core/VisualAcuityTestViewModel.h"
+#include "scenes/vision/exam/base/VisionTestViewController.h"
+#include "ui/controls/Label.h"
+
+namespace vistrel {
+
+// The acuity test: one letter whose physical size on the screen follows the acuity level, read at
+// the test distance, eye by eye. Make with ui::make<T>().
+class VisualAcuityTestViewController final : public VisionTestViewController {
+public:
+    // A letter's font size per point of letter height: the letters' cap height is 13/17 of the em.
+    static constexpr double fontSizePerLetterHeight = 17.0 / 13.0;
+
+    VisualAcuityTestViewController();
+    // A run of the caller's engine (tests).
+    explicit VisualAcuityTestViewController(std::shared_ptr<VisualAcuityTestViewModel> viewModel);
+
+    const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
+    const std::shared_ptr<VisualAcuityTestViewModel>& viewModel() const { return viewModel_; }
+
+    // Puts a newly published question on screen: its options, its letter at the size of its level.
+    void show(const VisualAcuityTestQuestion& question);
+
+    // The font size that draws a letter of `acuity` for the test distance on the current screen.
+    static double fontSize(double acuity);
+
+protected:
+    std::shared_ptr<ui::View> contentView() const override { return letterView_; }
+    void bindItem() override;
+
+private:
+    std::shared_ptr<ui::Label> letterView_;
+    std::shared_ptr<VisualAcuityTestViewModel> viewModel_;
+};
+
+}  // namespace vistrel

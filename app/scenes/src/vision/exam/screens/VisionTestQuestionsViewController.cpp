@@ -1,0 +1,76 @@
+#include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
+
+#include <optional>
+#include <vector>
+
+#include "kit/RatioFit.h"
+#include "resources/ImageAsset.h"
+#include "scenes/vision/exam/screens/LiveAnswerWords.h"
+#include "scenes/vision/exam/screens/VisionTestQuestionsEngine.h"
+#include "ui/views/Make.h"
+
+namespace vistrel {
+namespace {
+
+std::vector<VisionTestQuestion> questionsOf(VisionTest test) {
+    installLiveAnswerWordsIfNone();
+    switch (test) {
+        case VisionTest::visualField:
+            return VisionTestQuestion::visualField();
+        case VisionTest::astigmatism:
+            return VisionTestQuestion::astigmatism();
+        default:
+            return {};
+    }
+}
+
+// The picture the questions are about; a test without one shows an empty view.
+std::shared_ptr<ui::ImageView> makeImageView(VisionTest test) {
+    switch (test) {
+        case VisionTest::visualField:
+            return std::make_shared<ui::ImageView>(ImageAsset{"amsler-grid"}.image());
+        case VisionTest::astigmatism:
+            return std::make_shared<ui::ImageView>(ImageAsset{"astigmatism-image"}.image());
+        default:
+            return std::make_shared<ui::ImageView>();
+    }
+}
+
+}  // namespace
+
+VisionTestQuestionsViewController::VisionTestQuestionsViewController(VisionTest test)
+    : VisionTestQuestionsViewController(test,
+                                        std::make_shared<VisionTestQuestionsViewModel>(questionsOf(test))) {}
+
+VisionTestQuestionsViewController::VisionTestQuestionsViewController(
+    VisionTest test, std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
+    : VisionTestViewController(std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(false)),
+      imageContainer_(std::make_shared<ui::View>()),
+      imageView_(makeImageView(test)),
+      viewModel_(std::move(viewModel)) {}
+
+void VisionTestQuestionsViewController::setupContent() {
+    answerBar()->setQuestionLines(questionLines);
+    imageView_->setContentMode(ui::ContentMode::scaleAspectFit);
+    imageContainer_->addSubview(imageView_);
+    constrainAspectFit(*imageView_, *imageContainer_, 1, 1);
+}
+
+void VisionTestQuestionsViewController::bindItem() {
+    auto self = weakSelf<VisionTestQuestionsViewController>();
+    storeCancellable(
+        viewModel_->question.publisher()
+            .compactMap([](const std::optional<VisionTestQuestion>& question) { return question; })
+            .sink([self](const VisionTestQuestion& question) {
+                if (auto screen = self.lock()) screen->show(question);
+            }));
+}
+
+void VisionTestQuestionsViewController::show(const VisionTestQuestion& question) {
+    answerBar()->setOptions(question.options);
+    answerBar()->reloadOptions();
+    answerBar()->setQuestion(question.question);
+}
+
+}  // namespace vistrel

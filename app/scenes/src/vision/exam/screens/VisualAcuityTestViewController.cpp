@@ -1,0 +1,60 @@
+#include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
+
+#include <optional>
+
+#include "resources/AppFont.h"
+#include "resources/Asset.h"
+#include "scenes/vision/exam/instruction/TestDistance.h"
+#include "scenes/vision/exam/screens/LiveScreenDensity.h"
+#include "scenes/vision/exam/screens/VisualAcuityTestEngine.h"
+#include "ui/views/Make.h"
+
+namespace vistrel {
+namespace {
+
+// No font of its own until the first question gives it one.
+std::shared_ptr<ui::Label> makeLetterView() {
+    auto label = std::make_shared<ui::Label>();
+    label->setTextColor(Asset::ash().color());
+    label->setTextAlignment(ui::TextAlignment::center);
+    return label;
+}
+
+}  // namespace
+
+VisualAcuityTestViewController::VisualAcuityTestViewController()
+    : VisualAcuityTestViewController(std::make_shared<VisualAcuityTestViewModel>()) {}
+
+VisualAcuityTestViewController::VisualAcuityTestViewController(
+    std::shared_ptr<VisualAcuityTestViewModel> viewModel)
+    : VisionTestViewController(std::make_unique<VisualAcuityTestEngine>(viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(true)),
+      letterView_(makeLetterView()),
+      viewModel_(std::move(viewModel)) {
+    installLiveScreenDensityIfNone();
+}
+
+double VisualAcuityTestViewController::fontSize(double acuity) {
+    return VisualAcuityTestQuestion::pointSize(acuity, testDistance()) * fontSizePerLetterHeight;
+}
+
+void VisualAcuityTestViewController::bindItem() {
+    auto self = weakSelf<VisualAcuityTestViewController>();
+    storeCancellable(
+        viewModel_->currentQuestion.publisher()
+            .compactMap([](const std::optional<VisualAcuityTestQuestion>& question) { return question; })
+            .sink([self](const VisualAcuityTestQuestion& question) {
+                if (auto screen = self.lock()) screen->show(question);
+            }));
+}
+
+void VisualAcuityTestViewController::show(const VisualAcuityTestQuestion& question) {
+    answerBar()->setOptions(question.options);
+    answerBar()->reloadOptions();
+    letterView_->setText(question.letter);
+    // A new font for every question, even at the same level: the screen may have
+    // changed.
+    letterView_->setFont(appFont(fontSize(question.acuity), ui::FontWeight::bold));
+}
+
+}  // namespace vistrel

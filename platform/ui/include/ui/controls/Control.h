@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/controls/ControlEvents.h"
+#include "ui/views/View.h"
+
+namespace ui {
+
+// A view that turns touches into control events and sends them to its actions. A touch that
+// begins in an enabled control is tracked: highlighted while inside, touch-down at the start,
+// drag enter/exit/inside/outside while it moves (inside means within the bounds widened by
+// trackingMargin), touch-up inside or outside at the end, cancel when the system takes it.
+class Control : public View {
+public:
+    static constexpr double trackingMargin = 70;
+
+    Control();
+    explicit Control(const Rect& frame);
+
+    using Action = std::function<void(Control& sender, const Event* event)>;
+    // Identifies one registered action so it can be removed.
+    struct ActionToken {
+        std::uint64_t id = 0;
+        friend bool operator==(const ActionToken&, const ActionToken&) = default;
+    };
+    ActionToken addAction(ControlEvents events, Action action);
+    void removeAction(ActionToken token);
+    // A member function of a target held weakly; the action stops when the target is gone.
+    template <class T>
+    ActionToken addTarget(const std::shared_ptr<T>& target, void (T::*method)(), ControlEvents events) {
+        std::weak_ptr<T> weak = target;
+        return addAction(events, [weak, method](Control&, const Event*) {
+            if (auto strong = weak.lock()) ((*strong).*method)();
+        });
+    }
+    // Runs the actions registered for any of `events`, in the order they were added.
+    virtual void sendActions(ControlEvents events, const Event* event = nullptr);
+    ControlEvents allControlEvents() const;
+    std::size_t actionCount() const { return actions_.size(); }
+
+    bool isEnabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled);
+    bool isSelected() const { return selected_; }
+    virtual void setSelected(bool selected);
+    bool isHighlighted() const { return highlighted_; }
+    virtual void setHighlighted(bool highlighted);
+    ControlState state() const;
+    bool isTracking() const { return tracking_; }
+    bool isTouchInside() const { return touchInside_; }
+
+    // Tracking hooks; return false from begin or continue to stop tracking.
+    virtual bool beginTracking(const Touch& touch, const Event* event);
+    virtual bool continueTracking(const Touch& touch, const Event* event);
+    virtual void endTracking(const Touch* touch, const Event* event);
+    virtual void cancelTracking(const Event* event);
+    // Runs whenever the state changes (enabled, selected, highlighted).
+    virtual void stateDidChange() {}
+
+    void touchesBegan(const TouchSet& touches, const Event& event) override;
+    void touchesMoved(const TouchSet& touches, const Event& event) override;
+    void touchesEnded(const TouchSet& touches, const Event& event) override;
+    void touchesCancelled(const TouchSet& touches, const Event& event) override;
+
+protected:
+    // Whether a point (in the control's coordinates) counts as inside for tracking.
+    virtual bool isInsideForTracking(Point point) const;
+
+private:
+    struct Entry {
+        std::uint64_t id;
+        ControlEvents events;
+        Action action;
+    };
+    std::vector<Entry> actions_;
+    std::uint64_t nextId_ = 1;
+    std::shared_ptr<Touch> trackedTouch_;
+    bool enabled_ = true;
+    bool selected_ = false;
+    bool highlighted_ = false;
+    bool tracking_ = false;
+    bool touchInside_ = false;
+};
+
+}  // namespace ui

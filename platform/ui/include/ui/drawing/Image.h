@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "ui/drawing/Color.h"
+#include "ui/geometry/EdgeInsets.h"
+#include "ui/geometry/Size.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui {
+
+enum class ImageRenderingMode {
+    automatic,       // drawn as it is
+    alwaysOriginal,  // drawn as it is, also where a template would be tinted
+    alwaysTemplate,  // only its alpha counts: drawn in the tint colour of the view that shows it
+};
+
+// A bitmap with a scale (pixels per point), a rendering mode and optional cap insets for
+// nine-slice stretching. A cheap value: copies share the pixels, which are never changed.
+// A default-constructed image is null.
+class Image {
+public:
+    Image() = default;
+
+    // A PNG file; "name@2x.png" and "name@3x.png" have scale 2 and 3. Null when unreadable.
+    static Image load(const std::filesystem::path& path);
+    // `name` in `directory`: the variant whose scale is closest to `scale` from above among
+    // name@3x.png, name@2x.png and name.png (else the best one below). Null when none exists.
+    static Image named(std::string_view name, const std::filesystem::path& directory, double scale = 3);
+    // Takes a reference to an ARGB32 image surface.
+    static Image fromSurface(cairo_surface_t* surface, double scale);
+    // A rectangle of one colour with rounded corners (clear outside them).
+    static Image filled(Color color, Size size, double cornerRadius = 0, double scale = 3);
+
+    explicit operator bool() const { return static_cast<bool>(surface_); }
+    bool isNull() const { return !surface_; }
+
+    // In points.
+    Size size() const;
+    double scale() const { return scale_; }
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    ImageRenderingMode renderingMode() const { return mode_; }
+    Image withRenderingMode(ImageRenderingMode mode) const;
+    bool isTemplate() const { return mode_ == ImageRenderingMode::alwaysTemplate; }
+
+    // The same pixels, stretched between the cap insets (in points) when drawn larger.
+    Image resizableImage(EdgeInsets capInsets) const;
+    bool isResizable() const { return resizable_; }
+    EdgeInsets capInsets() const { return capInsets_; }
+
+    cairo_surface_t* surface() const { return surface_.get(); }
+    bool writePng(const std::filesystem::path& path) const;
+    // The straight-alpha colour of one pixel; clear outside the image.
+    Color pixel(int x, int y) const;
+
+    friend bool operator==(const Image& a, const Image& b) {
+        return a.surface_ == b.surface_ && a.scale_ == b.scale_ && a.mode_ == b.mode_ &&
+               a.resizable_ == b.resizable_ && a.capInsets_ == b.capInsets_;
+    }
+
+private:
+    std::shared_ptr<cairo_surface_t> surface_;
+    double scale_ = 1;
+    ImageRenderingMode mode_ = ImageRenderingMode::automatic;
+    bool resizable_ = false;
+    EdgeInsets capInsets_;
+};
+
+}  // namespace ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/drawing/Renderer.h"
+#include "ui/geometry/Point.h"
+#include "ui/geometry/Size.h"
+
+struct SDL_Window;
+
+namespace ui {
+
+class ApplicationDelegate;
+class Window;
+
+// Runs the application in a desktop window: a portrait window the size of a phone screen,
+// mouse and touch input turned into touches, the main queue on the system clock, a repaint only
+// when something changed, and became-active when the window gains focus.
+class SdlHost {
+public:
+    struct Options {
+        std::string title = "Vistrel";
+        Size size{390, 844};
+        // Pixels per point; from the display's DPI when not given.
+        std::optional<double> scale;
+        // Runs after each frame is shown (tests watch the window with it).
+        std::function<void(SdlHost&)> afterFrame;
+    };
+
+    explicit SdlHost(Options options);
+    SdlHost() : SdlHost(Options{}) {}
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Launches the delegate (which makes the key window) and runs until the window closes or
+    // quit() is called. Returns the process's exit status.
+    int run(std::shared_ptr<ApplicationDelegate> delegate);
+    // Ends the run loop; safe from any thread.
+    void quit();
+
+    double scale() const { return scale_; }
+    std::shared_ptr<Window> window() const;
+    SDL_Window* sdlWindow() const { return sdlWindow_; }
+    // The last frame shown.
+    const Renderer& renderer() const { return renderer_; }
+    bool saveFrame(const std::filesystem::path& path) const { return renderer_.writePng(path); }
+
+private:
+    bool setUp();
+    void handleEvents(int timeoutMs);
+    void present(Window& window);
+    Point toPoints(double x, double y) const;
+
+    Options options_;
+    double scale_ = 1;
+    SDL_Window* sdlWindow_ = nullptr;
+    Renderer renderer_;
+    std::atomic<bool> quit_{false};
+    bool forceRepaint_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/hosts/URLOpener.h"
+#include "ui/views/ApplicationDelegate.h"
+
+namespace ui {
+
+class Window;
+
+enum class ApplicationState { active, inactive, background };
+
+// The running application: its delegate, state, windows, icon badge and the opener of outside
+// URLs. One per process; hosts drive its events. Main thread only.
+class Application {
+public:
+    static Application& shared();
+
+    const std::shared_ptr<ApplicationDelegate>& delegate() const { return delegate_; }
+    void setDelegate(std::shared_ptr<ApplicationDelegate> delegate) { delegate_ = std::move(delegate); }
+
+    ApplicationState state() const { return state_; }
+
+    // Events from the host.
+    bool finishLaunching(const LaunchOptions& options = {});
+    // Makes the application active: the delegate hears it first, then the became-active
+    // notification is posted on the default notification centre. Repeats while already active
+    // are ignored.
+    void becomeActive();
+    void resignActive();
+    void enterBackground();
+    // A URL sent to the application from outside.
+    bool handleOpenURL(const std::string& url, const OpenURLOptions& options = {});
+
+    int applicationIconBadgeNumber() const { return badge_; }
+    void setApplicationIconBadgeNumber(int number) { badge_ = number; }
+
+    bool canOpenURL(const std::string& url) const;
+    // Hands the URL to the opener; `completion` learns whether it was opened.
+    void open(const std::string& url, std::function<void(bool)> completion = nullptr);
+    const std::shared_ptr<URLOpener>& urlOpener() const { return opener_; }
+    void setURLOpener(std::shared_ptr<URLOpener> opener);
+
+    // Windows that were made visible or key, oldest first.
+    std::vector<std::shared_ptr<Window>> windows() const;
+    std::shared_ptr<Window> keyWindow() const;
+    void registerWindow(const std::shared_ptr<Window>& window);
+    void windowBecameKey(Window& window);
+
+    // Back to the state of a new process (tests).
+    void reset();
+
+private:
+    Application();
+
+    std::shared_ptr<ApplicationDelegate> delegate_;
+    ApplicationState state_ = ApplicationState::inactive;
+    int badge_ = 0;
+    std::shared_ptr<URLOpener> opener_;
+    std::vector<std::weak_ptr<Window>> windows_;
+};
+
+}  // namespace ui

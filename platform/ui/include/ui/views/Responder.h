@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/input/Event.h"
+
+namespace ui {
+
+// Something that takes touches: a view or a view controller. Unhandled touches go up the chain:
+// a view to its controller (when it is a controller's root view) or its superview, a
+// controller's view to the controller's parent or presenter's view.
+class Responder : public std::enable_shared_from_this<Responder> {
+public:
+    virtual ~Responder() = default;
+
+    virtual Responder* nextResponder() const = 0;
+
+    virtual void touchesBegan(const TouchSet& touches, const Event& event);
+    virtual void touchesMoved(const TouchSet& touches, const Event& event);
+    virtual void touchesEnded(const TouchSet& touches, const Event& event);
+    virtual void touchesCancelled(const TouchSet& touches, const Event& event);
+
+protected:
+    Responder() = default;
+};
+
+}  // namespace ui

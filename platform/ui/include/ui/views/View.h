@@ -1,0 +1,216 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "reactive/AnyCancellable.h"
+#include "ui/drawing/Color.h"
+#include "ui/geometry/Axis.h"
+#include "ui/geometry/EdgeInsets.h"
+#include "ui/geometry/Rect.h"
+#include "ui/geometry/Transform.h"
+#include "ui/layout/LayoutEngine.h"
+#include "ui/views/Layer.h"
+#include "ui/views/Responder.h"
+
+namespace ui {
+
+class GestureRecognizer;
+class GraphicsContext;
+class ViewController;
+class Window;
+
+// A rectangle of the screen with subviews. The view owns its subviews; its superview and window
+// links do not own. Geometry and look live in the view's layer. Property setters only record
+// and mark what needs layout or paint; the host lays out and repaints before the next frame.
+// Main thread only. Always held in a std::shared_ptr (made with ui::make<T>() when a subclass
+// needs its setup hook).
+class View : public Responder {
+public:
+    View();
+    explicit View(const Rect& frame);
+    ~View() override;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    std::shared_ptr<View> shared() { return std::static_pointer_cast<View>(shared_from_this()); }
+    template <class T>
+    std::shared_ptr<T> sharedAs() {
+        return std::dynamic_pointer_cast<T>(shared_from_this());
+    }
+    // The second phase of ui::make<T>(): runs after construction, once.
+    virtual void didConstruct() {}
+
+    // Geometry. The frame is in the superview's coordinates; the bounds are the view's own
+    // coordinates; the centre is the frame's centre; the transform applies about the centre.
+    Rect frame() const;
+    void setFrame(const Rect& frame);
+    Rect bounds() const { return layer_->bounds(); }
+    void setBounds(const Rect& bounds);
+    Point center() const { return layer_->position(); }
+    void setCenter(Point center);
+    Transform transform() const { return layer_->transform(); }
+    void setTransform(const Transform& transform);
+
+    // Look.
+    double alpha() const { return layer_->opacity(); }
+    void setAlpha(double alpha);
+    bool isHidden() const { return layer_->isHidden(); }
+    void setHidden(bool hidden);
+    bool clipsToBounds() const { return layer_->masksToBounds(); }
+    void setClipsToBounds(bool clips);
+    Color backgroundColor() const { return layer_->backgroundColor(); }
+    void setBackgroundColor(Color color);
+    Layer& layer() const { return *layer_; }
+    std::shared_ptr<Layer> layerPtr() const { return layer_; }
+
+    // The tint: the view's own, else the superview's, else the system blue.
+    Color tintColor() const;
+    void setTintColor(std::optional<Color> color);
+    // Runs when the tint this view draws with changed (its own, an ancestor's, or a move).
+    virtual void tintColorDidChange() {}
+
+    // A view that takes no touches also blocks them for its subviews.
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+
+    // Tree.
+    View* superview() const { return superview_; }
+    Window* window() const { return window_; }
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    void addSubview(std::shared_ptr<View> view);
+    void insertSubview(std::shared_ptr<View> view, std::size_t index);
+    void insertSubview(std::shared_ptr<View> view, const View& sibling, bool above);
+    void removeFromSuperview();
+    void bringSubviewToFront(const View& view);
+    void sendSubviewToBack(const View& view);
+    bool isDescendant(const View& ancestor) const;
+    // The controller whose root view this is; null for other views.
+    ViewController* viewController() const { return viewController_; }
+
+    // Hooks around tree changes.
+    virtual void willMoveToSuperview(View* newSuperview) { (void)newSuperview; }
+    virtual void didMoveToSuperview() {}
+    virtual void willMoveToWindow(Window* newWindow) { (void)newWindow; }
+    virtual void didMoveToWindow() {}
+    virtual void didAddSubview(View& subview) { (void)subview; }
+    virtual void willRemoveSubview(View& subview) { (void)subview; }
+
+    // Layout. layoutSubviews() runs during a layout pass when the view needs layout: after a
+    // change of its bounds size, a new subview, or setNeedsLayout(). The base places the
+    // subviews that the layout engine positions.
+    virtual void layoutSubviews();
+    void setNeedsLayout();
+    bool needsLayout() const { return needsLayout_; }
+    // Lays out this view and its subtree now, where marked.
+    void layoutIfNeeded();
+
+    static constexpr double noIntrinsicMetric = -1;
+    // The size the content wants; noIntrinsicMetric on an axis without one.
+    virtual Size intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+    void invalidateIntrinsicContentSize();
+    // The size that best fits within `size`; the base answers the current size.
+    virtual Size sizeThatFits(Size size) const;
+    void sizeToFit();
+
+    // Priorities (1 to 1000) against growing beyond, and shrinking below, the intrinsic size.
+    float contentHuggingPriority(Axis axis) const { return hugging_[int(axis)]; }
+    void setContentHuggingPriority(float priority, Axis axis);
+    float contentCompressionResistancePriority(Axis axis) const { return compression_[int(axis)]; }
+    void setContentCompressionResistancePriority(float priority, Axis axis);
+
+    // Whether the frame set by code is kept as a constraint; the engine's constraints position
+    // a view only when this is off.
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+
+    // The engine this view lays out with: its own, else its nearest ancestor's.
+    LayoutEngine* layoutEngine() const;
+    const std::shared_ptr<LayoutEngine>& ownLayoutEngine() const { return layoutEngine_; }
+    void setLayoutEngine(std::shared_ptr<LayoutEngine> engine);
+    ViewLayoutState* layoutState() const { return layoutState_.get(); }
+    void setLayoutState(std::unique_ptr<ViewLayoutState> state) { layoutState_ = std::move(state); }
+
+    // The parts of the view that bars and screen edges cover: the window's insets, reduced to
+    // where the view overlaps them, plus the additional insets of a controller's root view.
+    EdgeInsets safeAreaInsets() const;
+    void setAdditionalSafeAreaInsets(EdgeInsets insets);
+    EdgeInsets additionalSafeAreaInsets() const { return additionalSafeArea_; }
+
+    // Observers of the frame and bounds; each runs with the new value after every change (and
+    // once at once when `initial`). The observation ends when the token is dropped.
+    [[nodiscard]] reactive::AnyCancellable observeFrame(std::function<void(const Rect&)> observer,
+                                                        bool initial = false);
+    [[nodiscard]] reactive::AnyCancellable observeBounds(std::function<void(const Rect&)> observer,
+                                                         bool initial = false);
+
+    // Touches. pointInside() answers in the view's own coordinates; hitTest() finds the
+    // frontmost descendant that takes a touch at the point (in this view's coordinates),
+    // looking through transforms. Hidden, nearly transparent and non-interactive views take none.
+    virtual bool pointInside(Point point, const Event* event) const;
+    virtual std::shared_ptr<View> hitTest(Point point, const Event* event);
+    Responder* nextResponder() const override;
+
+    // Gesture recognizers watching touches in this view and its subviews; the view owns them.
+    void addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer);
+    void removeGestureRecognizer(const GestureRecognizer& recognizer);
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+
+    // Coordinates. A null view means the window (the root of the tree).
+    Point convert(Point point, const View* to) const;
+    Point convertFrom(Point point, const View* from) const;
+    Rect convert(const Rect& rect, const View* to) const;
+    Rect convertFrom(const Rect& rect, const View* from) const;
+    // From this view's coordinates to the superview's.
+    Transform transformToSuperview() const;
+    // From this view's coordinates to those of the root of its tree.
+    Transform transformToRoot() const;
+
+    // Drawing: content of the view's own, in bounds coordinates, over the background and
+    // sublayers and under the subviews.
+    virtual void draw(GraphicsContext& context) const;
+    virtual bool hasContent() const { return false; }
+    void setNeedsDisplay();
+
+protected:
+    // The size a view of fixed size keeps whatever frame or bounds it is given.
+    virtual Size adjustedSize(Size requested) const { return requested; }
+
+    // The view becomes a controller's root view (or stops being one).
+    friend class ViewController;
+    void setViewController(ViewController* controller) { viewController_ = controller; }
+
+private:
+    friend class Layer;
+    friend class Window;
+    struct Observers;
+
+    void layerDidChange(LayerProperty property, const LayerState& before);
+    void attach(std::shared_ptr<View> view, std::size_t index);
+    void detach(View& view);
+    void setWindowRecursively(Window* window);
+    void notifyWindowWillChange(Window* window);
+    void notifyTintChanged();
+
+    std::shared_ptr<Layer> layer_;
+    std::vector<std::shared_ptr<View>> subviews_;
+    View* superview_ = nullptr;
+    Window* window_ = nullptr;
+    ViewController* viewController_ = nullptr;
+    std::optional<Color> tintColor_;
+    bool userInteractionEnabled_ = true;
+    bool needsLayout_ = true;
+    bool translatesMask_ = true;
+    float hugging_[2] = {250, 250};
+    float compression_[2] = {750, 750};
+    EdgeInsets additionalSafeArea_;
+    std::shared_ptr<LayoutEngine> layoutEngine_;
+    std::unique_ptr<ViewLayoutState> layoutState_;
+    std::shared_ptr<Observers> observers_;
+    std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+    int frameBatch_ = 0;
+};
+
+}  // namespace ui

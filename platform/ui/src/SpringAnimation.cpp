@@ -1,9 +1,0 @@
-#include "ui/SpringAnimation.h"
-
-namespace ui {
-
-double SpringAnimation::progress(double cycleTime) const {
-    return DampedSpring(damping_, velocity_, duration()).value(cycleTime);
-}
-
-}  // namespace ui

@@ -1,0 +1,220 @@
+#include "ui/controls/Label.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/TextLayout.h"
+#include "drawing/TextSystem.h"
+#include "ui/drawing/GraphicsContext.h"
+#include "ui/views/Screen.h"
+#include "ui/views/Window.h"
+
+namespace ui {
+
+struct Label::Cache {
+    unsigned generation = 0;
+    PangoContext* drawContext = nullptr;
+    std::unique_ptr<TextLayout> measure;
+    std::unique_ptr<TextLayout> draw;
+    double fittedWidth = -1;
+    double fittedHeight = -1;
+    std::optional<Font> fitted;
+
+    ~Cache() {
+        measure.reset();
+        draw.reset();
+        if (drawContext) g_object_unref(drawContext);
+    }
+};
+
+namespace {
+constexpr double kSmallestShrink = 0.1;
+}
+
+Label::Label() : font_(Font::system(17)) {
+    setUserInteractionEnabled(false);
+    setNeedsDisplay();
+}
+
+Label::Label(std::string text) : Label() {
+    text_ = std::move(text);
+}
+
+Label::~Label() = default;
+
+Label::Cache& Label::cache() const {
+    unsigned generation = Font::generation();
+    if (!cache_ || cache_->generation != generation) {
+        cache_ = std::make_unique<Cache>();
+        cache_->generation = generation;
+        auto& text = TextSystem::shared();
+        cache_->measure = std::make_unique<TextLayout>(text.context());
+        cache_->drawContext = pango_font_map_create_context(text.fontMap());
+        TextSystem::applyOptions(cache_->drawContext);
+        cache_->draw = std::make_unique<TextLayout>(cache_->drawContext);
+    }
+    return *cache_;
+}
+
+void Label::changed(bool affectsSize) {
+    if (cache_) cache_->fitted.reset();
+    if (affectsSize) invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void Label::setText(std::string text) {
+    if (text_ == text) return;
+    text_ = std::move(text);
+    changed(true);
+}
+
+void Label::setFont(Font font) {
+    if (font_ == font) return;
+    font_ = std::move(font);
+    changed(true);
+}
+
+void Label::setTextColor(Color color) {
+    if (textColor_ == color) return;
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+void Label::setTextAlignment(TextAlignment alignment) {
+    if (alignment_ == alignment) return;
+    alignment_ = alignment;
+    changed(false);
+}
+
+void Label::setNumberOfLines(int lines) {
+    lines = std::max(0, lines);
+    if (lines_ == lines) return;
+    lines_ = lines;
+    changed(true);
+}
+
+void Label::setLineBreakMode(LineBreakMode mode) {
+    if (lineBreak_ == mode) return;
+    lineBreak_ = mode;
+    changed(true);
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool shrinks) {
+    if (shrinks_ == shrinks) return;
+    shrinks_ = shrinks;
+    changed(false);
+}
+
+void Label::setMinimumScaleFactor(double factor) {
+    if (minimumScale_ == factor) return;
+    minimumScale_ = factor;
+    changed(false);
+}
+
+void Label::setBaselineAdjustment(BaselineAdjustment adjustment) {
+    baseline_ = adjustment;
+    setNeedsDisplay();
+}
+
+void Label::setPreferredMaxLayoutWidth(double width) {
+    if (preferredWidth_ == width) return;
+    preferredWidth_ = width;
+    changed(true);
+}
+
+namespace {
+double pixelCeil(double value, double scale) {
+    return std::ceil(value * scale - 1e-6) / scale;
+}
+}  // namespace
+
+Size Label::sizeThatFits(Size size) const {
+    if (text_.empty()) return {0, 0};
+    auto& c = cache();
+    TextStyle style{font_, alignment_, lines_, lineBreak_};
+    double width = lines_ == 1 || size.width <= 0 ? -1 : size.width;
+    c.measure->configure(text_, style, width);
+    Size s = c.measure->size();
+    double scale = window() ? window()->scale() : Screen::main()->scale();
+    return {pixelCeil(s.width, scale), pixelCeil(s.height, scale)};
+}
+
+Size Label::intrinsicContentSize() const {
+    if (text_.empty()) return {0, 0};
+    double wrap = -1;
+    if (lines_ != 1) wrap = preferredWidth_ > 0 ? preferredWidth_ : bounds().width();
+    return sizeThatFits({wrap, 0});
+}
+
+void Label::layoutSubviews() {
+    View::layoutSubviews();
+    // A wrapping label's height depends on its width: measure again at a new width.
+    if (lines_ != 1 && preferredWidth_ <= 0 && bounds().width() != measuredWidth_) {
+        measuredWidth_ = bounds().width();
+        invalidateIntrinsicContentSize();
+    }
+}
+
+Font Label::effectiveFont() const {
+    Rect b = bounds();
+    if (!shrinks_ || text_.empty() || b.width() <= 0) return font_;
+    auto& c = cache();
+    if (c.fitted && c.fittedWidth == b.width() && c.fittedHeight == b.height()) return *c.fitted;
+
+    double minimum = minimumScale_ > 0 ? std::min(minimumScale_, 1.0) : kSmallestShrink;
+    auto fits = [&](double scale) {
+        TextStyle style{font_.withSize(font_.size() * scale), alignment_, lines_, lineBreak_};
+        if (lines_ == 1) {
+            c.measure->configure(text_, style, -1);
+            return c.measure->size().width <= b.width() + 1e-6;
+        }
+        c.measure->configure(text_, style, b.width());
+        if (c.measure->isTruncated()) return false;
+        return lines_ != 0 || c.measure->size().height <= b.height() + 1e-6;
+    };
+    double scale = 1;
+    if (!fits(1)) {
+        // The largest scale that fits, to within a hundredth of a point of font size.
+        double low = minimum, high = 1;
+        if (fits(low)) {
+            for (int i = 0; i < 20 && (high - low) * font_.size() > 0.01; ++i) {
+                double mid = (low + high) / 2;
+                (fits(mid) ? low : high) = mid;
+            }
+        }
+        scale = low;
+    }
+    c.fitted = scale == 1 ? font_ : font_.withSize(font_.size() * scale);
+    c.fittedWidth = b.width();
+    c.fittedHeight = b.height();
+    return *c.fitted;
+}
+
+void Label::draw(GraphicsContext& context) const {
+    if (text_.empty()) return;
+    Rect b = bounds();
+    Font font = effectiveFont();
+    auto& c = cache();
+    TextStyle style{font, alignment_, lines_, lineBreak_};
+    cairo_t* cr = context.cairo();
+    pango_cairo_update_context(cr, c.drawContext);
+    c.draw->configure(text_, style, b.width());
+    Size size = c.draw->size();
+    double y = b.y() + (b.height() - size.height) / 2;
+    if (lines_ == 1 && !(font == font_) && baseline_ == BaselineAdjustment::alignBaselines) {
+        // The baseline stays where the full-size text would put it.
+        TextStyle full{font_, alignment_, lines_, lineBreak_};
+        c.measure->configure(text_, full, -1);
+        double fullTop = b.y() + (b.height() - c.measure->size().height) / 2;
+        y = fullTop + c.measure->firstBaseline() - c.draw->firstBaseline();
+    }
+    PangoRectangle logical;
+    pango_layout_get_extents(c.draw->layout(), nullptr, &logical);
+    context.setSourceColor(textColor_);
+    cairo_move_to(cr, b.x(), y - logical.y / double(PANGO_SCALE));
+    pango_cairo_show_layout(cr, c.draw->layout());
+}
+
+}  // namespace ui

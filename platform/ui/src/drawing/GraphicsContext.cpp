@@ -1,0 +1,117 @@
+#include "ui/drawing/GraphicsContext.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace ui {
+
+void GraphicsContext::setSourceColor(Color c) const {
+    cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a * alpha_);
+}
+
+void GraphicsContext::fill(const Path& path, Color color) const {
+    if (color.a <= 0 || path.isEmpty()) return;
+    cairo_new_path(cr_);
+    path.addTo(cr_);
+    setSourceColor(color);
+    cairo_fill(cr_);
+}
+
+void GraphicsContext::fillRect(const Rect& rect, Color color) const {
+    if (color.a <= 0) return;
+    cairo_rectangle(cr_, rect.x(), rect.y(), rect.width(), rect.height());
+    setSourceColor(color);
+    cairo_fill(cr_);
+}
+
+void GraphicsContext::stroke(const Path& path, Color color, double width, LineCap cap, LineJoin join) const {
+    if (color.a <= 0 || width <= 0 || path.isEmpty()) return;
+    cairo_new_path(cr_);
+    path.addTo(cr_);
+    setSourceColor(color);
+    cairo_set_line_width(cr_, width);
+    cairo_set_line_cap(cr_, cap == LineCap::butt    ? CAIRO_LINE_CAP_BUTT
+                            : cap == LineCap::round ? CAIRO_LINE_CAP_ROUND
+                                                    : CAIRO_LINE_CAP_SQUARE);
+    cairo_set_line_join(cr_, join == LineJoin::miter   ? CAIRO_LINE_JOIN_MITER
+                             : join == LineJoin::round ? CAIRO_LINE_JOIN_ROUND
+                                                       : CAIRO_LINE_JOIN_BEVEL);
+    cairo_stroke(cr_);
+}
+
+Rect GraphicsContext::imageRect(Size image, const Rect& b, ContentMode mode) {
+    if (image.width <= 0 || image.height <= 0) return b;
+    switch (mode) {
+        case ContentMode::scaleToFill:
+            return b;
+        case ContentMode::scaleAspectFit:
+        case ContentMode::scaleAspectFill: {
+            double sx = b.width() / image.width, sy = b.height() / image.height;
+            double s = mode == ContentMode::scaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+            Size size{image.width * s, image.height * s};
+            return {b.midX() - size.width / 2, b.midY() - size.height / 2, size.width, size.height};
+        }
+        case ContentMode::center:
+            return {b.midX() - image.width / 2, b.midY() - image.height / 2, image.width, image.height};
+    }
+    return b;
+}
+
+void GraphicsContext::drawImage(const Image& image, const Rect& rect, std::optional<Color> tint) const {
+    if (!image || rect.isEmpty()) return;
+    std::optional<Color> color;
+    if (image.isTemplate()) color = tint ? *tint : tint_;
+    Size size = image.size();
+    if (!image.isResizable()) return drawImagePart(image, {{0, 0}, size}, rect, color);
+
+    // Nine slices: corners keep their size, edges stretch along one axis, the centre along both.
+    EdgeInsets caps = image.capInsets();
+    double sx[4] = {0, caps.left, size.width - caps.right, size.width};
+    double sy[4] = {0, caps.top, size.height - caps.bottom, size.height};
+    double left = std::min(caps.left, rect.width() / 2), right = std::min(caps.right, rect.width() / 2);
+    double top = std::min(caps.top, rect.height() / 2), bottom = std::min(caps.bottom, rect.height() / 2);
+    double dx[4] = {rect.minX(), rect.minX() + left, rect.maxX() - right, rect.maxX()};
+    double dy[4] = {rect.minY(), rect.minY() + top, rect.maxY() - bottom, rect.maxY()};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            Rect dest{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (source.width() > 0 && source.height() > 0 && dest.width() > 0 && dest.height() > 0)
+                drawImagePart(image, source, dest, color);
+        }
+}
+
+void GraphicsContext::drawImagePart(const Image& image, const Rect& source, const Rect& dest,
+                                    const std::optional<Color>& tint) const {
+    cairo_save(cr_);
+    cairo_rectangle(cr_, dest.x(), dest.y(), dest.width(), dest.height());
+    cairo_clip(cr_);
+    cairo_translate(cr_, dest.x(), dest.y());
+    // Source pixels to destination points.
+    double pointsPerPixelX = dest.width() / (source.width() * image.scale());
+    double pointsPerPixelY = dest.height() / (source.height() * image.scale());
+    cairo_scale(cr_, pointsPerPixelX, pointsPerPixelY);
+    // A slice samples only its own pixels, so stretched edges do not pick up their neighbours.
+    bool whole = source.x() == 0 && source.y() == 0 && source.size == image.size();
+    cairo_surface_t* slice =
+        whole ? cairo_surface_reference(image.surface())
+              : cairo_surface_create_for_rectangle(image.surface(), source.x() * image.scale(),
+                                                   source.y() * image.scale(), source.width() * image.scale(),
+                                                   source.height() * image.scale());
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(slice);
+    cairo_surface_destroy(slice);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    if (tint) {
+        setSourceColor(*tint);
+        cairo_mask(cr_, pattern);
+    } else {
+        cairo_set_source(cr_, pattern);
+        cairo_paint_with_alpha(cr_, alpha_);
+    }
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr_);
+}
+
+}  // namespace ui

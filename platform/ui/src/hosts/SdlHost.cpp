@@ -1,0 +1,208 @@
+#include "ui/hosts/SdlHost.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/MainQueue.h"
+#include "foundation/SystemClock.h"
+#include "ui/Log.h"
+#include "ui/animation/FrameScheduler.h"
+#include "ui/drawing/PixelDensity.h"
+#include "ui/scrolling/ScrollView.h"
+#include "ui/views/Application.h"
+#include "ui/views/Screen.h"
+#include "ui/views/Window.h"
+
+namespace ui {
+
+namespace {
+constexpr int kMouseFinger = 0;
+// Touch ids of fingers start above the mouse's.
+int fingerId(SDL_FingerID id) {
+    return 1 + int(std::uint32_t(id) & 0x3FFFFFFF);
+}
+}  // namespace
+
+SdlHost::SdlHost(Options options) : options_(std::move(options)) {}
+
+SdlHost::~SdlHost() {
+    if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::shared_ptr<Window> SdlHost::window() const {
+    return Application::shared().keyWindow();
+}
+
+void SdlHost::quit() {
+    quit_ = true;
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
+}
+
+bool SdlHost::setUp() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logWarning(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    PixelDensity density = PixelDensity::detect();
+    if (options_.scale && *options_.scale > 0) {
+        scale_ = *options_.scale;
+    } else {
+        // A display far denser than a classic desktop one gets whole-number scaling.
+        float ddpi = 0;
+        scale_ = SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0
+                     ? std::clamp(std::round(ddpi / 96.0), 1.0, 3.0)
+                     : 1.0;
+    }
+    Screen::setMain(std::make_shared<Screen>(options_.size, scale_, density.pixelsPerInch));
+    sdlWindow_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  int(std::lround(options_.size.width * scale_)),
+                                  int(std::lround(options_.size.height * scale_)), SDL_WINDOW_SHOWN);
+    if (!sdlWindow_) {
+        logWarning(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+int SdlHost::run(std::shared_ptr<ApplicationDelegate> delegate) {
+    auto clock = std::make_shared<foundation::SystemClock>();
+    auto queue = std::make_shared<foundation::MainQueue>(clock);
+    foundation::MainQueue::setMain(queue);
+    if (!setUp()) return 1;
+
+    auto& application = Application::shared();
+    application.setDelegate(std::move(delegate));
+    application.finishLaunching();
+    auto window = application.keyWindow();
+    if (window) {
+        window->setScreen(Screen::main());
+        window->setSafeAreaInsets({});
+        window->setFrame({{0, 0}, options_.size});
+    }
+    application.becomeActive();
+
+    while (!quit_) {
+        // Wake for input, for the next delayed block, or for the next frame of an animation.
+        int timeout = 50;
+        if (auto next = queue->nextDeadline())
+            timeout = std::clamp(int(std::ceil((*next - clock->now()) * 1000)), 0, timeout);
+        if (FrameScheduler::shared().isActive() || (window && window->needsDisplay()))
+            timeout = std::min(timeout, 8);
+        handleEvents(timeout);
+        if (quit_) break;
+        queue->runDue();
+        FrameScheduler::shared().tick(clock->now());
+        if (!window || !window->isVisible()) window = application.keyWindow();
+        if (!window) continue;
+        window->layoutPass();
+        if (window->needsDisplay() || forceRepaint_) {
+            present(*window);
+            if (options_.afterFrame) options_.afterFrame(*this);
+        }
+    }
+    application.resignActive();
+    return 0;
+}
+
+Point SdlHost::toPoints(double x, double y) const {
+    return {x / scale_, y / scale_};
+}
+
+void SdlHost::handleEvents(int timeoutMs) {
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, timeoutMs)) return;
+    auto window = this->window();
+    auto& application = Application::shared();
+    do {
+        double now = foundation::MainQueue::main()->now();
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        application.becomeActive();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        application.resignActive();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        forceRepaint_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit_ = true;
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (window && event.button.button == SDL_BUTTON_LEFT &&
+                    event.button.which != SDL_TOUCH_MOUSEID)
+                    window->touchDown(kMouseFinger, toPoints(event.button.x, event.button.y), now);
+                break;
+            case SDL_MOUSEMOTION:
+                if (window && (event.motion.state & SDL_BUTTON_LMASK) &&
+                    event.motion.which != SDL_TOUCH_MOUSEID)
+                    window->touchMove(kMouseFinger, toPoints(event.motion.x, event.motion.y), now);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (window && event.button.button == SDL_BUTTON_LEFT &&
+                    event.button.which != SDL_TOUCH_MOUSEID)
+                    window->touchUp(kMouseFinger, toPoints(event.button.x, event.button.y), now);
+                break;
+            case SDL_MOUSEWHEEL: {
+                if (!window) break;
+                // Away from the user scrolls up: the content offset falls.
+                double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                Point delta{flip * event.wheel.preciseX * ScrollView::wheelStep,
+                            -flip * event.wheel.preciseY * ScrollView::wheelStep};
+                ScrollView::routeScrollWheel(*window, toPoints(event.wheel.mouseX, event.wheel.mouseY),
+                                             delta);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (!window) break;
+                Point p{event.tfinger.x * options_.size.width, event.tfinger.y * options_.size.height};
+                int id = fingerId(event.tfinger.fingerId);
+                if (event.type == SDL_FINGERDOWN)
+                    window->touchDown(id, p, now);
+                else if (event.type == SDL_FINGERMOTION)
+                    window->touchMove(id, p, now);
+                else
+                    window->touchUp(id, p, now);
+                break;
+            }
+        }
+    } while (!quit_ && SDL_PollEvent(&event));
+}
+
+void SdlHost::present(Window& window) {
+    renderer_.render(window, options_.size, scale_);
+    window.clearNeedsDisplay();
+    forceRepaint_ = false;
+    SDL_Surface* target = SDL_GetWindowSurface(sdlWindow_);
+    if (!target) return;
+    cairo_surface_t* frame = renderer_.surface();
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(frame), cairo_image_surface_get_width(frame),
+        cairo_image_surface_get_height(frame), 32, cairo_image_surface_get_stride(frame),
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!source) return;
+    SDL_BlitSurface(source, nullptr, target, nullptr);
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurface(sdlWindow_);
+}
+
+}  // namespace ui

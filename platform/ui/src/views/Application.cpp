@@ -1,0 +1,95 @@
+#include "ui/views/Application.h"
+
+#include <algorithm>
+
+#include "foundation/ApplicationNotifications.h"
+#include "foundation/NotificationCenter.h"
+#include "ui/hosts/SdlURLOpener.h"
+#include "ui/views/Window.h"
+
+namespace ui {
+
+Application::Application() : opener_(std::make_shared<SdlURLOpener>()) {}
+
+Application& Application::shared() {
+    static Application* application = new Application();  // lives for the process
+    return *application;
+}
+
+bool Application::finishLaunching(const LaunchOptions& options) {
+    if (!delegate_) return true;
+    return delegate_->didFinishLaunching(*this, options);
+}
+
+void Application::becomeActive() {
+    if (state_ == ApplicationState::active) return;
+    state_ = ApplicationState::active;
+    if (delegate_) delegate_->didBecomeActive(*this);
+    foundation::NotificationCenter::defaultCenter().post(foundation::applicationDidBecomeActiveNotification);
+}
+
+void Application::resignActive() {
+    if (state_ != ApplicationState::active) return;
+    if (delegate_) delegate_->willResignActive(*this);
+    state_ = ApplicationState::inactive;
+}
+
+void Application::enterBackground() {
+    resignActive();
+    state_ = ApplicationState::background;
+}
+
+bool Application::handleOpenURL(const std::string& url, const OpenURLOptions& options) {
+    return delegate_ ? delegate_->openURL(*this, url, options) : false;
+}
+
+bool Application::canOpenURL(const std::string& url) const {
+    return opener_ && opener_->canOpen(url);
+}
+
+void Application::open(const std::string& url, std::function<void(bool)> completion) {
+    if (!opener_) {
+        if (completion) completion(false);
+        return;
+    }
+    opener_->open(url, std::move(completion));
+}
+
+void Application::setURLOpener(std::shared_ptr<URLOpener> opener) {
+    opener_ = std::move(opener);
+}
+
+std::vector<std::shared_ptr<Window>> Application::windows() const {
+    std::vector<std::shared_ptr<Window>> result;
+    for (auto& weak : windows_)
+        if (auto window = weak.lock()) result.push_back(std::move(window));
+    return result;
+}
+
+std::shared_ptr<Window> Application::keyWindow() const {
+    for (auto& window : windows())
+        if (window->isKeyWindow()) return window;
+    return nullptr;
+}
+
+void Application::registerWindow(const std::shared_ptr<Window>& window) {
+    std::erase_if(windows_, [](const auto& w) { return w.expired(); });
+    for (auto& weak : windows_)
+        if (weak.lock() == window) return;
+    windows_.push_back(window);
+}
+
+void Application::windowBecameKey(Window& window) {
+    for (auto& other : windows())
+        if (other.get() != &window) other->key_ = false;
+}
+
+void Application::reset() {
+    delegate_.reset();
+    state_ = ApplicationState::inactive;
+    badge_ = 0;
+    opener_ = std::make_shared<SdlURLOpener>();
+    windows_.clear();
+}
+
+}  // namespace ui

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "testsupport/GeometryPrinting.h"
+#include "ui/controls/Label.h"
+#include "ui/layout/LayoutAnchors.h"
+#include "ui/layout/LayoutConstraint.h"
+
+namespace ui {
+namespace {
+
+const std::string kLong = "Keep the phone thirty centimetres from your eyes and cover one eye with your hand";
+
+TEST(Label, SingleLineIntrinsicSizeIsTheTextsAndGrowsWithTheFont) {
+    Label small(kLong), large(kLong);
+    small.setFont(Font::system(10));
+    large.setFont(Font::system(20));
+    Size a = small.intrinsicContentSize(), b = large.intrinsicContentSize();
+    EXPECT_GT(a.width, 100);
+    EXPECT_NEAR(b.width / a.width, 2.0, 0.05);
+    EXPECT_NEAR(b.height / a.height, 2.0, 0.1);
+    EXPECT_EQ(Label().intrinsicContentSize(), (Size{0, 0}));
+}
+
+TEST(Label, WrappedHeightGrowsAsTheWidthShrinksAndRespectsTheLineLimit) {
+    Label label(kLong);
+    label.setFont(Font::system(17));
+    label.setNumberOfLines(0);
+    double oneLine = Label(kLong).sizeThatFits({}).height;
+    Size wide = label.sizeThatFits({1000, 0});
+    Size narrow = label.sizeThatFits({150, 0});
+    EXPECT_NEAR(wide.height, oneLine, 0.5);
+    EXPECT_GT(narrow.height, 3 * oneLine);
+    EXPECT_LE(narrow.width, 150);
+    label.setNumberOfLines(2);
+    EXPECT_NEAR(label.sizeThatFits({150, 0}).height, 2 * oneLine, 1);
+}
+
+TEST(Label, WrappedHeightFollowsTheWidthTheLayoutGivesIt) {
+    auto container = std::make_shared<View>(Rect{0, 0, 300, 800});
+    auto label = std::make_shared<Label>(kLong);
+    label->setNumberOfLines(0);
+    container->addSubview(label);
+    auto l = anchors(*label), c = anchors(*container);
+    LayoutConstraint::activate({l.top().constraintEqualTo(c.top()),
+                                l.leading().constraintEqualTo(c.leading(), 30),
+                                l.trailing().constraintEqualTo(c.trailing(), -30)});
+    container->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(label->frame().width(), 240);
+    EXPECT_NEAR(label->frame().height(), label->sizeThatFits({240, 0}).height, 0.01);
+    container->setFrame({0, 0, 600, 800});
+    container->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(label->frame().width(), 540);
+    EXPECT_NEAR(label->frame().height(), label->sizeThatFits({540, 0}).height, 0.01);
+    EXPECT_LT(label->frame().height(), label->sizeThatFits({240, 0}).height);
+}
+
+TEST(Label, ShrinksToFitItsWidthDownToTheMinimumScale) {
+    Label label("Nothing");
+    label.setFont(Font::system(40));
+    double natural = label.intrinsicContentSize().width;
+    label.setFrame({0, 0, natural / 2, 50});
+    EXPECT_EQ(label.effectiveFont().size(), 40);  // shrinking is off
+    label.setAdjustsFontSizeToFitWidth(true);
+    double shrunk = label.effectiveFont().size();
+    EXPECT_LT(shrunk, 21);
+    EXPECT_GT(shrunk, 18);
+    label.setMinimumScaleFactor(0.75);
+    EXPECT_DOUBLE_EQ(label.effectiveFont().size(), 30);
+    label.setFrame({0, 0, natural + 10, 50});
+    EXPECT_EQ(label.effectiveFont().size(), 40);
+}
+
+TEST(Label, MultiLineShrinkFitsTheLinesWithoutCutting) {
+    Label label(kLong);
+    label.setFont(Font::system(24));
+    label.setNumberOfLines(2);
+    label.setAdjustsFontSizeToFitWidth(true);
+    label.setFrame({0, 0, 200, 80});
+    Font font = label.effectiveFont();
+    EXPECT_LT(font.size(), 24);
+    Label check(kLong);
+    check.setFont(font);
+    check.setNumberOfLines(0);
+    EXPECT_LE(check.sizeThatFits({200, 0}).height, 2 * font.lineHeight() + 1);
+}
+
+TEST(Label, IntrinsicSizeChangesAreReportedToTheSuperview) {
+    auto parent = std::make_shared<View>(Rect{0, 0, 100, 100});
+    auto label = std::make_shared<Label>("a");
+    parent->addSubview(label);
+    parent->layoutIfNeeded();
+    EXPECT_FALSE(parent->needsLayout());
+    label->setText("a longer text");
+    EXPECT_TRUE(parent->needsLayout());
+}
+
+}  // namespace
+}  // namespace ui

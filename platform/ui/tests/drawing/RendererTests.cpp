@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include "testsupport/GeometryPrinting.h"
+#include "ui/controls/ImageView.h"
+#include "ui/drawing/GradientLayer.h"
+#include "ui/drawing/GraphicsContext.h"
+#include "ui/drawing/Renderer.h"
+#include "ui/drawing/ShapeLayer.h"
+#include "ui/views/View.h"
+
+namespace ui {
+namespace {
+
+// Renders a tree and reads pixels in points.
+class Rendering : public ::testing::Test {
+protected:
+    Color at(double x, double y, double scale = 2) {
+        renderer.render(*root, root->bounds().size, scale, Color::white());
+        return renderer.snapshot().pixel(int(x * scale), int(y * scale));
+    }
+    std::shared_ptr<View> add(Rect frame, Color color) {
+        auto v = std::make_shared<View>(frame);
+        v->setBackgroundColor(color);
+        root->addSubview(v);
+        return v;
+    }
+    std::shared_ptr<View> root = std::make_shared<View>(Rect{0, 0, 100, 100});
+    Renderer renderer;
+};
+
+void expectColor(Color actual, Color expected, double tolerance = 0.02) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+    EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+TEST_F(Rendering, SurfaceIsTheSizeTimesTheScale) {
+    at(0, 0, 3);
+    EXPECT_EQ(renderer.pixelWidth(), 300);
+    EXPECT_EQ(renderer.pixelHeight(), 300);
+}
+
+TEST_F(Rendering, RoundedCornersLeaveTheCornerEmpty) {
+    auto card = add({10, 10, 80, 80}, Color::black());
+    card->layer().setCornerRadius(20);
+    expectColor(at(11, 11), Color::white());
+    expectColor(at(50, 50), Color::black());
+    expectColor(at(50, 11), Color::black());
+}
+
+TEST_F(Rendering, ClippingCutsSubviewsToTheRoundedBounds) {
+    auto card = add({10, 10, 80, 80}, Color::clear());
+    card->layer().setCornerRadius(20);
+    auto child = std::make_shared<View>(Rect{-10, -10, 100, 100});
+    child->setBackgroundColor(Color::red());
+    card->addSubview(child);
+    expectColor(at(5, 50), Color::red());  // not clipped yet
+    card->setClipsToBounds(true);
+    expectColor(at(5, 50), Color::white());
+    expectColor(at(12, 12), Color::white());
+    expectColor(at(50, 50), Color::red());
+}
+
+TEST_F(Rendering, GroupOpacityDoesNotLetOverlapsShowThrough) {
+    auto group = add({0, 0, 100, 100}, Color::clear());
+    auto a = std::make_shared<View>(Rect{10, 10, 50, 50}), b = std::make_shared<View>(Rect{30, 30, 50, 50});
+    a->setBackgroundColor(Color::red());
+    b->setBackgroundColor(Color::black());
+    group->addSubview(a);
+    group->addSubview(b);
+    group->setAlpha(0.5);
+    // The overlap shows the top view at half strength, not red under black.
+    expectColor(at(40, 40), Color::white(0.5), 0.03);
+    expectColor(at(20, 20), Color{1, 0.5, 0.5, 1}, 0.03);
+}
+
+TEST_F(Rendering, ShadowsFallOutsideTheShapeAndFadeWithDistance) {
+    auto card = add({30, 30, 40, 40}, Color::white());
+    card->layer().setShadowColor(Color::black());
+    card->layer().setShadowOpacity(0.5);
+    card->layer().setShadowRadius(6);
+    card->layer().setShadowOffset({0, 5});
+    Color near = at(50, 72), far = at(50, 82), beyond = at(50, 95);
+    EXPECT_LT(near.r, 0.9);
+    EXPECT_GT(far.r, near.r);
+    expectColor(beyond, Color::white());
+    expectColor(at(50, 50), Color::white());  // the card itself
+    // The mask is cached: drawing again with the same shape gives the same pixels.
+    Color again = at(50, 72);
+    EXPECT_EQ(again, near);
+    card->layer().setShadowPath(Path::rect({0, 0, 40, 20}));  // a shorter shape casts higher
+    EXPECT_GT(at(50, 72).r, near.r);
+}
+
+TEST_F(Rendering, BorderIsDrawnInsideTheBoundsOverSubviews) {
+    auto box = add({20, 20, 60, 60}, Color::white());
+    auto child = std::make_shared<View>(Rect{0, 0, 60, 60});
+    child->setBackgroundColor(Color::red());
+    box->addSubview(child);
+    box->layer().setBorderWidth(4);
+    box->layer().setBorderColor(Color::black());
+    expectColor(at(21, 50), Color::black());
+    expectColor(at(25, 50), Color::red());
+    expectColor(at(19, 50), Color::white());
+}
+
+TEST_F(Rendering, AStrokesCapsAndJoinsStayWithIt) {
+    // A shape stroked with round joins on a layer that also has a square border: the border,
+    // stroked after the shape, keeps its square corners.
+    auto shape = std::make_shared<ShapeLayer>();
+    shape->setFrame({0, 0, 40, 40});
+    shape->setPath(Path::roundedRect({15, 15, 10, 10}, 0));
+    shape->setFillColor(Color::clear());
+    shape->setStrokeColor(Color::red());
+    shape->setLineWidth(6);
+    shape->setLineJoin(LineJoin::round);
+    shape->setLineCap(LineCap::round);
+    shape->setBorderWidth(8);
+    shape->setBorderColor(Color::black());
+    add({0, 0, 40, 40}, Color::clear())->layer().addSublayer(shape);
+    expectColor(at(0.6, 0.6), Color::black());
+    expectColor(at(12.1, 12.1), Color::white());  // the shape's own joins are round
+    expectColor(at(13, 20), Color::red());
+}
+
+TEST_F(Rendering, TemplateImagesTakeTheTintOfTheirView) {
+    auto icon = std::make_shared<ImageView>(
+        Image::filled(Color::black(), {20, 20}, 0, 2).withRenderingMode(ImageRenderingMode::alwaysTemplate));
+    icon->setFrame({40, 40, 20, 20});
+    root->addSubview(icon);
+    root->setTintColor(Color::red());
+    expectColor(at(50, 50), Color::red());
+    icon->setTintColor(Color::hex(0x00FF00));
+    expectColor(at(50, 50), Color::hex(0x00FF00));
+    icon->setImage(icon->image().withRenderingMode(ImageRenderingMode::alwaysOriginal));
+    expectColor(at(50, 50), Color::black());
+}
+
+TEST_F(Rendering, ContentModesPlaceTheImage) {
+    Size image{20, 10};
+    Rect bounds{0, 0, 100, 100};
+    EXPECT_EQ(GraphicsContext::imageRect(image, bounds, ContentMode::scaleToFill), bounds);
+    EXPECT_EQ(GraphicsContext::imageRect(image, bounds, ContentMode::scaleAspectFit), (Rect{0, 25, 100, 50}));
+    EXPECT_EQ(GraphicsContext::imageRect(image, bounds, ContentMode::scaleAspectFill),
+              (Rect{-50, 0, 200, 100}));
+    EXPECT_EQ(GraphicsContext::imageRect(image, bounds, ContentMode::center), (Rect{40, 45, 20, 10}));
+}
+
+TEST_F(Rendering, NineSliceKeepsTheCapsAndStretchesTheMiddle) {
+    // A 10 x 10 image: a black 3-point frame around a red centre, stretched to 80 x 40.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_rectangle(cr, 3, 3, 4, 4);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    Image image = Image::fromSurface(s, 1).resizableImage({3, 3, 3, 3});
+    cairo_surface_destroy(s);
+    auto view = std::make_shared<ImageView>(image);
+    view->setFrame({10, 30, 80, 40});
+    root->addSubview(view);
+    expectColor(at(11.5, 50), Color::black());
+    expectColor(at(14, 50), Color::red());
+    expectColor(at(88.5, 50), Color::black());
+    expectColor(at(50, 31.5), Color::black());
+}
+
+TEST_F(Rendering, GradientRunsFromStartToEnd) {
+    auto view = add({0, 0, 100, 100}, Color::clear());
+    auto gradient = std::make_shared<GradientLayer>();
+    gradient->setFrame({0, 0, 100, 100});
+    gradient->setColors({Color::black(), Color::white()});
+    view->layer().addSublayer(gradient);
+    EXPECT_LT(at(50, 2).r, 0.05);
+    EXPECT_NEAR(at(50, 50).r, 0.5, 0.03);
+    EXPECT_GT(at(50, 98).r, 0.95);
+    gradient->setStartPoint({0, 0.5});
+    gradient->setEndPoint({1, 0.5});
+    EXPECT_LT(at(2, 50).r, 0.05);
+    EXPECT_GT(at(98, 50).r, 0.95);
+    view->setAlpha(0.5);  // drawn without the cache, through the alpha
+    EXPECT_NEAR(at(2, 50).r, 0.5, 0.03);
+}
+
+TEST_F(Rendering, HiddenAndTransparentViewsAreSkippedAndTransformsApply) {
+    auto box = add({40, 40, 20, 20}, Color::black());
+    box->setHidden(true);
+    expectColor(at(50, 50), Color::white());
+    box->setHidden(false);
+    box->setAlpha(0);
+    expectColor(at(50, 50), Color::white());
+    box->setAlpha(1);
+    box->setTransform(Transform::scale(2));
+    expectColor(at(33, 50), Color::black());
+}
+
+}  // namespace
+}  // namespace ui

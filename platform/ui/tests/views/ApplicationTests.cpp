@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/ApplicationNotifications.h"
+#include "foundation/NotificationCenter.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/hosts/SdlURLOpener.h"
+#include "ui/views/Application.h"
+
+namespace ui {
+namespace {
+
+struct RecordingDelegate : ApplicationDelegate {
+    std::vector<std::string>* log;
+    explicit RecordingDelegate(std::vector<std::string>* l) : log(l) {}
+    bool didFinishLaunching(Application&, const LaunchOptions&) override {
+        log->push_back("launch");
+        window = std::make_shared<Window>();
+        window->setRootViewController(std::make_shared<ViewController>());
+        window->makeKeyAndVisible();
+        return true;
+    }
+    void didBecomeActive(Application& app) override {
+        log->push_back("active");
+        app.setApplicationIconBadgeNumber(0);
+    }
+    bool openURL(Application&, const std::string& url, const OpenURLOptions&) override {
+        log->push_back("open " + url);
+        return true;
+    }
+    std::shared_ptr<Window> window;
+};
+
+TEST(Application, LaunchThenBecomeActiveBeforeTheNotification) {
+    HeadlessHost host;
+    std::vector<std::string> log;
+    auto observation = foundation::NotificationCenter::defaultCenter()
+                           .publisher(foundation::applicationDidBecomeActiveNotification)
+                           .sink([&](const foundation::Notification&) { log.push_back("notification"); });
+    Application::shared().setApplicationIconBadgeNumber(3);
+    auto delegate = std::make_shared<RecordingDelegate>(&log);
+    host.launch(delegate);
+    EXPECT_EQ(log, (std::vector<std::string>{"launch", "active", "notification"}));
+    EXPECT_EQ(Application::shared().state(), ApplicationState::active);
+    EXPECT_EQ(Application::shared().applicationIconBadgeNumber(), 0);
+    EXPECT_EQ(host.window(), delegate->window);
+    EXPECT_EQ(Application::shared().keyWindow(), delegate->window);
+
+    Application::shared().becomeActive();  // already active: nothing new
+    EXPECT_EQ(log.size(), 3u);
+    Application::shared().resignActive();
+    Application::shared().becomeActive();
+    EXPECT_EQ(log.size(), 5u);
+    EXPECT_TRUE(Application::shared().handleOpenURL("vistrel://test"));
+    EXPECT_EQ(log.back(), "open vistrel://test");
+}
+
+struct FakeOpener : URLOpener {
+    std::vector<std::string> opened;
+    bool canOpen(const std::string& url) const override { return url.rfind("https:", 0) == 0; }
+    void open(const std::string& url, std::function<void(bool)> completion) override {
+        opened.push_back(url);
+        if (completion) completion(canOpen(url));
+    }
+};
+
+TEST(Application, OpensURLsThroughTheReplaceableOpener) {
+    HeadlessHost host;
+    auto opener = std::make_shared<FakeOpener>();
+    Application::shared().setURLOpener(opener);
+    EXPECT_TRUE(Application::shared().canOpenURL("https://example.org"));
+    EXPECT_FALSE(Application::shared().canOpenURL("mailto:a@b.c"));
+    std::optional<bool> result;
+    Application::shared().open("https://example.org", [&](bool ok) { result = ok; });
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(opener->opened, (std::vector<std::string>{"https://example.org"}));
+    Application::shared().setURLOpener(nullptr);
+    Application::shared().open("https://example.org", [&](bool ok) { result = ok; });
+    EXPECT_EQ(result, false);
+}
+
+TEST(SdlURLOpener, OnlyWebURLsWithAHostAndNoSpaces) {
+    struct Case {
+        const char* url;
+        bool web;
+    };
+    for (auto c : {Case{"https://www.instagram.com/vistrel", true}, Case{"HTTP://example.org/a?b=c", true},
+                   Case{"https://", false}, Case{"https:///path", false}, Case{"file:///etc/passwd", false},
+                   Case{"javascript:alert(1)", false}, Case{"itms-apps://itunes.apple.com", false},
+                   Case{"https://a.org/x y", false}, Case{"https://a.org/\n", false}, Case{"", false},
+                   Case{"--help https://a.org", false}}) {
+        EXPECT_EQ(SdlURLOpener::isWebURL(c.url), c.web) << c.url;
+        EXPECT_EQ(SdlURLOpener().canOpen(c.url), c.web) << c.url;
+    }
+    bool opened = true;
+    SdlURLOpener().open("file:///etc/passwd", [&](bool ok) { opened = ok; });
+    EXPECT_FALSE(opened);
+}
+
+}  // namespace
+}  // namespace ui

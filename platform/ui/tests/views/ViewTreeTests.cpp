@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fundrel/Assertions.h"
+#include "testsupport/GeometryPrinting.h"
+#include "ui/views/Make.h"
+#include "ui/views/View.h"
+#include "ui/views/Window.h"
+
+namespace ui {
+namespace {
+
+std::shared_ptr<View> viewAt(Rect frame) {
+    return std::make_shared<View>(frame);
+}
+
+TEST(ViewGeometry, FrameBoundsAndCenterStayConsistent) {
+    auto v = viewAt({10, 20, 100, 50});
+    EXPECT_EQ(v->center(), (Point{60, 45}));
+    EXPECT_EQ(v->bounds(), (Rect{0, 0, 100, 50}));
+    v->setCenter({0, 0});
+    EXPECT_EQ(v->frame(), (Rect{-50, -25, 100, 50}));
+    v->setBounds({5, 5, 20, 10});
+    EXPECT_EQ(v->frame(), (Rect{-10, -5, 20, 10}));
+}
+
+TEST(ViewGeometry, TransformScalesAboutTheCentre) {
+    auto v = viewAt({0, 0, 100, 100});
+    v->setTransform(Transform::scale(0.5));
+    EXPECT_EQ(v->frame(), (Rect{25, 25, 50, 50}));
+    EXPECT_EQ(v->bounds(), (Rect{0, 0, 100, 100}));
+}
+
+TEST(ViewTree, AddingMovesAViewFromItsOldSuperviewAndKeepsOrder) {
+    auto a = viewAt({}), b = viewAt({}), child = viewAt({}), other = viewAt({});
+    a->addSubview(child);
+    a->addSubview(other);
+    b->addSubview(child);
+    EXPECT_EQ(a->subviews().size(), 1u);
+    EXPECT_EQ(child->superview(), b.get());
+    a->insertSubview(child, 0);
+    EXPECT_EQ(a->subviews().front(), child);
+    a->bringSubviewToFront(*child);
+    EXPECT_EQ(a->subviews().back(), child);
+    a->sendSubviewToBack(*child);
+    EXPECT_EQ(a->subviews().front(), child);
+    a->insertSubview(viewAt({}), *child, true);
+    EXPECT_EQ(a->subviews().size(), 3u);
+    EXPECT_EQ(a->subviews()[0], child);
+}
+
+TEST(ViewTree, RefusesCycles) {
+    auto a = viewAt({}), b = viewAt({});
+    a->addSubview(b);
+    auto previous = fundrel::setAssertionHandler([](const auto&) {});
+    b->addSubview(a);
+    a->addSubview(a);
+    fundrel::setAssertionHandler(previous);
+    EXPECT_EQ(a->superview(), nullptr);
+    EXPECT_TRUE(b->subviews().empty());
+}
+
+TEST(ViewTree, WindowLinkFollowsTheTreeWithHooks) {
+    struct Probe : View {
+        std::vector<std::string> log;
+        void willMoveToWindow(Window* w) override { log.push_back(w ? "will:window" : "will:none"); }
+        void didMoveToWindow() override { log.push_back(window() ? "did:window" : "did:none"); }
+    };
+    auto window = std::make_shared<Window>(Rect{0, 0, 100, 100});
+    auto parent = viewAt({});
+    auto probe = std::make_shared<Probe>();
+    parent->addSubview(probe);
+    window->addSubview(parent);
+    EXPECT_EQ(probe->window(), window.get());
+    parent->removeFromSuperview();
+    EXPECT_EQ(probe->window(), nullptr);
+    EXPECT_EQ(probe->log, (std::vector<std::string>{"will:window", "did:window", "will:none", "did:none"}));
+}
+
+TEST(ViewTint, InheritedAndHookRunsWhereTheEffectiveTintChanges) {
+    struct Probe : View {
+        int changes = 0;
+        void tintColorDidChange() override { ++changes; }
+    };
+    auto root = viewAt({});
+    auto own = std::make_shared<Probe>(), inherits = std::make_shared<Probe>();
+    own->setTintColor(Color::red());
+    root->addSubview(own);
+    root->addSubview(inherits);
+    EXPECT_EQ(own->changes, 1);  // its own tint replaced the default
+    root->setTintColor(Color::black());
+    EXPECT_EQ(inherits->tintColor(), Color::black());
+    EXPECT_EQ(own->tintColor(), Color::red());
+    EXPECT_EQ(inherits->changes, 1);
+    EXPECT_EQ(own->changes, 1);
+    inherits->removeFromSuperview();
+    EXPECT_EQ(inherits->tintColor(), Color::systemBlue());
+    EXPECT_EQ(inherits->changes, 2);
+}
+
+TEST(ViewLayout, BoundsSizeChangeMarksLayoutAndLayoutRunsOncePerMark) {
+    struct Probe : View {
+        int layouts = 0;
+        void layoutSubviews() override {
+            View::layoutSubviews();
+            ++layouts;
+        }
+    };
+    auto probe = std::make_shared<Probe>();
+    probe->layoutIfNeeded();
+    EXPECT_EQ(probe->layouts, 1);
+    probe->layoutIfNeeded();
+    EXPECT_EQ(probe->layouts, 1);
+    probe->setCenter({5, 5});  // a move alone needs no layout
+    probe->layoutIfNeeded();
+    EXPECT_EQ(probe->layouts, 1);
+    probe->setFrame({0, 0, 10, 10});
+    probe->layoutIfNeeded();
+    EXPECT_EQ(probe->layouts, 2);
+}
+
+TEST(ViewLayout, EngineOfNearestAncestorLaysOutAndHearsMoves) {
+    struct Engine : LayoutEngine {
+        std::vector<View*> laidOut;
+        int moves = 0;
+        void layoutSubviews(View& view) override { laidOut.push_back(&view); }
+        void subtreeDidMove(View&, View*) override { ++moves; }
+    };
+    auto engine = std::make_shared<Engine>();
+    auto root = viewAt({0, 0, 100, 100}), child = viewAt({0, 0, 10, 10});
+    root->setLayoutEngine(engine);
+    root->addSubview(child);
+    EXPECT_EQ(child->layoutEngine(), engine.get());
+    EXPECT_EQ(engine->moves, 1);
+    root->layoutIfNeeded();
+    EXPECT_EQ(engine->laidOut, (std::vector<View*>{root.get(), child.get()}));
+    child->removeFromSuperview();
+    EXPECT_EQ(engine->moves, 2);
+    EXPECT_EQ(child->layoutEngine(), nullptr);
+}
+
+TEST(ViewSafeArea, ReducedToTheOverlapWithTheWindowInsets) {
+    auto window = std::make_shared<Window>(Rect{0, 0, 390, 844});
+    window->setSafeAreaInsets({47, 0, 34, 0});
+    auto full = viewAt({0, 0, 390, 844}), middle = viewAt({0, 200, 390, 600}),
+         top = viewAt({0, 20, 390, 100});
+    window->addSubview(full);
+    full->addSubview(middle);
+    full->addSubview(top);
+    EXPECT_EQ(full->safeAreaInsets(), (EdgeInsets{47, 0, 34, 0}));
+    EXPECT_EQ(middle->safeAreaInsets(), EdgeInsets{});
+    EXPECT_EQ(top->safeAreaInsets(), (EdgeInsets{27, 0, 0, 0}));
+    full->setAdditionalSafeAreaInsets({0, 0, 70, 0});
+    EXPECT_EQ(full->safeAreaInsets(), (EdgeInsets{47, 0, 104, 0}));
+    EXPECT_EQ(middle->safeAreaInsets(), (EdgeInsets{0, 0, 60, 0}));
+}
+
+TEST(ViewObservers, FrameAndBoundsObserversRunOnChangeUntilTheTokenGoes) {
+    auto v = viewAt({0, 0, 10, 10});
+    std::vector<Rect> frames, bounds;
+    auto frameToken = v->observeFrame([&](const Rect& r) { frames.push_back(r); });
+    {
+        auto boundsToken = v->observeBounds([&](const Rect& r) { bounds.push_back(r); }, true);
+        v->setFrame({5, 5, 20, 10});
+        v->setCenter({0, 0});
+    }
+    v->setFrame({0, 0, 1, 1});
+    EXPECT_EQ(bounds, (std::vector<Rect>{{0, 0, 10, 10}, {0, 0, 20, 10}}));
+    EXPECT_EQ(frames, (std::vector<Rect>{{5, 5, 20, 10}, {-10, -5, 20, 10}, {0, 0, 1, 1}}));
+}
+
+TEST(ViewMake, HookReachesTheSubclassAfterConstruction) {
+    struct Base : View {
+        std::vector<std::string> log;
+        Base() { log.push_back("constructed"); }
+        void didConstruct() override { setup(); }
+        virtual void setup() { log.push_back("base setup"); }
+    };
+    struct Derived : Base {
+        void setup() override { log.push_back("derived setup:" + std::to_string(shared() != nullptr)); }
+    };
+    auto d = make<Derived>();
+    EXPECT_EQ(d->log, (std::vector<std::string>{"constructed", "derived setup:1"}));
+}
+
+}  // namespace
+}  // namespace ui
