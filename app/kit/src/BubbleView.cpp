@@ -17,8 +17,8 @@ void BubbleView::didConstruct() {
     contentView_->setUserInteractionEnabled(false);  // the bubble itself takes the touches
     imageView_->setContentMode(ui::ContentMode::scaleAspectFit);
     imageView_->setImage(icon_ ? icon_ : image_);
-    fundrel::fill(contentView_, *this, insets_);
-    fundrel::fill(imageView_, *contentView_);
+    fundrel_ui::fill(contentView_, *this, insets_);
+    fundrel_ui::fill(imageView_, *contentView_);
 }
 
 ui::Size BubbleView::intrinsicContentSize() const {

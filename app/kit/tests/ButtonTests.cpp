@@ -30,7 +30,7 @@ TEST(ApplyStyle, StretchableRoundedBackgroundInsetsFontAndShadow) {
         double horizontalInset;
     };
     for (const Case& c : {Case{10, {21, 21}, 5}, Case{0, {1, 1}, 0}, Case{30, {61, 61}, 15}}) {
-        fundrel::ExtendedButton button;
+        fundrel_ui::ExtendedButton button;
         auto style = styleWithRadius(c.radius);
         applyStyle(button, style);
         auto normal = button.backgroundImage(ui::ControlState::normal);
@@ -43,7 +43,7 @@ TEST(ApplyStyle, StretchableRoundedBackgroundInsetsFontAndShadow) {
         EXPECT_EQ(button.contentEdgeInsets(), (ui::EdgeInsets{0, c.horizontalInset, 0, c.horizontalInset}));
     }
 
-    fundrel::ExtendedButton button;
+    fundrel_ui::ExtendedButton button;
     auto style = styleWithRadius(10);
     applyStyle(button, style);
     EXPECT_EQ(button.titleColor(ui::ControlState::normal), style.titleColor);

@@ -44,7 +44,7 @@ protected:
         layout->setMinimumInteritemSpacing(20);
         layout->setMinimumLineSpacing(20);
         collection = ui::make<ui::CollectionView>(layout);
-        fundrel::registerCell<NameCell>(*collection);
+        fundrel_ui::registerCell<NameCell>(*collection);
     }
     void place(ui::Rect frame) {
         collection->setFrame(frame);
@@ -203,7 +203,7 @@ public:
 TEST_F(CollectionFixture, ADragThatStartsOnAButtonScrollsAndCancelsTheButton) {
     collection.reset();  // the fixture's plain collection view lets go of the layout
     collection = ui::make<ScrollingList>(layout);
-    fundrel::registerCell<NameCell>(*collection);
+    fundrel_ui::registerCell<NameCell>(*collection);
     std::vector<std::string> events;
     auto source = std::make_shared<CollectionViewDataSource<int, NameCell>>(
         std::vector<int>(20, 0), [&](const int&, NameCell& cell, int row) {

@@ -10,7 +10,7 @@
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 constexpr double textInset = 16;
@@ -130,4 +130,4 @@ void AlertController::choose(std::size_t index) {
     });
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -6,7 +6,7 @@
 #include "ui/Log.h"
 #include "ui/views/Application.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 bool isAllowedScheme(const std::string& scheme) {
@@ -48,4 +48,4 @@ bool redirect(const std::string& url) {
     return true;
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 Target& storage() {
@@ -24,4 +24,4 @@ void Target::setCurrent(Target target) {
     storage() = std::move(target);
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

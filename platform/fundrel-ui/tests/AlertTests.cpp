@@ -9,7 +9,7 @@
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 class Alert : public ::testing::Test {
@@ -119,4 +119,4 @@ TEST(AlertTransition, UnanimatedIsImmediate) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -4,7 +4,7 @@
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 class ExtendedButtonTest : public ::testing::Test {
@@ -68,4 +68,4 @@ TEST_F(ExtendedButtonTest, ShadowColourGoesToTheLayer) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

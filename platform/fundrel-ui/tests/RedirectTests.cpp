@@ -11,7 +11,7 @@
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 // Records what it is asked to open; claims it can open everything.
@@ -91,4 +91,4 @@ TEST(ForegroundScene, TheKeyWindowWhileActive) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -4,7 +4,7 @@
 
 #include "ui/hosts/HeadlessHost.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // Snapshots go to snapshots/fundrel-ui/ under the working directory (the build tree under CTest),
 // for a person to open and look at.
@@ -14,4 +14,4 @@ inline std::filesystem::path snapshotPath(const std::string& name) {
     return dir / (name + ".png");
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -9,7 +9,7 @@
 #include "ui/controls/Control.h"
 #include "ui/hosts/HeadlessHost.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 // An item that reports taps through its handler and paints its state.
@@ -240,4 +240,4 @@ TEST_F(TabBar, Snapshot) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -7,7 +7,7 @@ namespace vistrel {
 
 // The application's standard button: shrinks to pressScale over pressDuration while highlighted
 // and grows back when released, keeping full opacity.
-class PressableButton : public fundrel::ExtendedButton, public Pressable {
+class PressableButton : public fundrel_ui::ExtendedButton, public Pressable {
 public:
     static constexpr double defaultPressScale = 0.975;
     static constexpr double defaultPressDuration = 0.15;

@@ -12,7 +12,7 @@ class Label;
 class View;
 }  // namespace ui
 
-namespace fundrel {
+namespace fundrel_ui {
 
 class ExtendedButton;
 
@@ -58,4 +58,4 @@ private:
     bool chosen_ = false;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // The scheme of a URL, in lower case: the letters before the first ":" when they form a valid
 // scheme (a letter, then letters, digits, "+", "-" or "."). None otherwise.
@@ -16,4 +16,4 @@ std::optional<std::string> urlScheme(std::string_view url);
 // the URL was handed to the opener, which said it can open it.
 bool redirect(const std::string& url);
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -7,7 +7,7 @@
 #include "ui/scrolling/CollectionView.h"
 #include "ui/scrolling/CollectionViewCell.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // A cell class that a collection view can make and reuse under an identifier of its own.
 template <class T>
@@ -29,4 +29,4 @@ void registerCell(ui::CollectionView& collectionView) {
     collectionView.registerClass<T>(reusableIdentifier<T>());
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

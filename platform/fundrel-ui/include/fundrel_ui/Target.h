@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // The build target that is running: its display name, its identifier and the URL schemes it
 // handles itself. The application describes itself once at start-up, on the main thread, before
@@ -19,4 +19,4 @@ struct Target {
     friend bool operator==(const Target&, const Target&) = default;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

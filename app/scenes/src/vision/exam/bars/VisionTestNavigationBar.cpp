@@ -16,7 +16,7 @@ VisionTestNavigationBar::VisionTestNavigationBar(const ui::Rect& frame)
       rightEyeView_(std::make_shared<ui::ImageView>()),
       progressView_(std::make_shared<ui::View>()),
       progressContainer_(std::make_shared<ui::View>()),
-      closeButton_(std::make_shared<fundrel::ExtendedButton>()) {}
+      closeButton_(std::make_shared<fundrel_ui::ExtendedButton>()) {}
 
 void VisionTestNavigationBar::setup() {
     auto self = sharedAs<VisionTestNavigationBar>();

@@ -32,7 +32,7 @@ const std::shared_ptr<ui::Label>& VisionTestOptionButton::titleLabel() {
 
 void VisionTestOptionButton::didConstruct() {
     // Every touch goes to the control, never to the card behind the title.
-    fundrel::fill(cardView_, *this);
+    fundrel_ui::fill(cardView_, *this);
     cardView_->setUserInteractionEnabled(false);
     cardView_->layer().setCornerRadius(10);
     applyShadow(*cardView_, Asset::sky().color().withAlpha(0.4), 4, 2);

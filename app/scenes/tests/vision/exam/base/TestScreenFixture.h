@@ -66,7 +66,7 @@ protected:
     }
 
     std::shared_ptr<ui::ViewController> top() const {
-        return fundrel::topPresentedViewController(*presenter);
+        return fundrel_ui::topPresentedViewController(*presenter);
     }
     template <class T>
     std::shared_ptr<T> topAs() const {

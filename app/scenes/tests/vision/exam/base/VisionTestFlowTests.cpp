@@ -40,7 +40,9 @@ protected:
             answer(*screen, "A");
         }
     }
-    std::shared_ptr<fundrel::AlertController> alert() const { return topAs<fundrel::AlertController>(); }
+    std::shared_ptr<fundrel_ui::AlertController> alert() const {
+        return topAs<fundrel_ui::AlertController>();
+    }
     void tapAlertButton(const std::string& title) {
         auto shown = alert();
         ASSERT_TRUE(shown);

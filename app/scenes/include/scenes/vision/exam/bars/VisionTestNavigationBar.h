@@ -42,7 +42,7 @@ public:
     // The filled part of the progress line, and its track.
     const std::shared_ptr<ui::View>& progressView() const { return progressView_; }
     const std::shared_ptr<ui::View>& progressContainer() const { return progressContainer_; }
-    const std::shared_ptr<fundrel::ExtendedButton>& closeButton() const { return closeButton_; }
+    const std::shared_ptr<fundrel_ui::ExtendedButton>& closeButton() const { return closeButton_; }
 
     // Sizes the progress fill and picks the eye images.
     void updateLayout();
@@ -64,7 +64,7 @@ private:
     std::shared_ptr<ui::ImageView> rightEyeView_;
     std::shared_ptr<ui::View> progressView_;
     std::shared_ptr<ui::View> progressContainer_;
-    std::shared_ptr<fundrel::ExtendedButton> closeButton_;
+    std::shared_ptr<fundrel_ui::ExtendedButton> closeButton_;
     // Read from the bundle once per bar, not at every layout pass.
     ui::Image eyeOpenedImage_;
     ui::Image eyeClosedImage_;
