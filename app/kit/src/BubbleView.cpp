@@ -4,7 +4,8 @@
 
 namespace vistrel {
 
-BubbleView::BubbleView(ui::Size contentSize, ui::EdgeInsets insets, ui::Image image, ui::Image icon)
+BubbleView::BubbleView(ui::MakeKey, ui::Size contentSize, ui::EdgeInsets insets, ui::Image image,
+                       ui::Image icon)
     : contentView_(std::make_shared<ui::View>()),
       contentSize_(contentSize),
       image_(std::move(image)),

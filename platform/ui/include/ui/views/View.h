@@ -25,8 +25,8 @@ class Window;
 // A rectangle of the screen with subviews. The view owns its subviews; its superview and window
 // links do not own. Geometry and look live in the view's layer. Property setters only record
 // and mark what needs layout or paint; the host lays out and repaints before the next frame.
-// Main thread only. Always held in a std::shared_ptr (made with ui::make<T>() when a subclass
-// needs its setup hook).
+// Main thread only. Always held in a std::shared_ptr; a subclass whose setup hook must run takes
+// ui::MakeKey in its constructors, so that it can be made only with ui::make<T>().
 class View : public Responder {
 public:
     View();

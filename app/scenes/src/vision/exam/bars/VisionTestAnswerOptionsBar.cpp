@@ -9,8 +9,9 @@
 
 namespace vistrel {
 
-VisionTestAnswerOptionsBar::VisionTestAnswerOptionsBar(bool hasNothingOption)
-    : questionLabel_(std::make_shared<ui::Label>("What do you see?")),
+VisionTestAnswerOptionsBar::VisionTestAnswerOptionsBar(ui::MakeKey key, bool hasNothingOption)
+    : BaseView(key),
+      questionLabel_(std::make_shared<ui::Label>("What do you see?")),
       optionsStackView_(ui::make<ui::StackView>()),
       nothingButton_(ui::make<VisionTestOptionButton>("", "Nothing", appFont(20, ui::FontWeight::medium))),
       hasNothingOption_(hasNothingOption) {

@@ -10,8 +10,8 @@
 
 namespace vistrel {
 
-VisionTestNavigationBar::VisionTestNavigationBar(const ui::Rect& frame)
-    : BaseView(frame),
+VisionTestNavigationBar::VisionTestNavigationBar(ui::MakeKey key, const ui::Rect& frame)
+    : BaseView(key, frame),
       leftEyeView_(std::make_shared<ui::ImageView>()),
       rightEyeView_(std::make_shared<ui::ImageView>()),
       progressView_(std::make_shared<ui::View>()),

@@ -13,7 +13,8 @@
 
 namespace vistrel {
 
-VisionTestOptionButton::VisionTestOptionButton(std::string value, std::string title, ui::Font font)
+VisionTestOptionButton::VisionTestOptionButton(ui::MakeKey, std::string value, std::string title,
+                                               ui::Font font)
     : value_(std::move(value)),
       title_(std::move(title)),
       font_(std::move(font)),

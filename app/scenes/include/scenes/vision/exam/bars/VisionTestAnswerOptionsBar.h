@@ -24,7 +24,7 @@ public:
     static constexpr double rowHeight = 50;
     static constexpr double spacing = 15;
 
-    explicit VisionTestAnswerOptionsBar(bool hasNothingOption);
+    VisionTestAnswerOptionsBar(ui::MakeKey key, bool hasNothingOption);
 
     std::shared_ptr<VisionTestAnswerOptionsBarDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestAnswerOptionsBarDelegate>& delegate) {

@@ -23,7 +23,7 @@ public:
     // The width of the strip in the middle whose taps ask for the instruction again.
     static constexpr double eyesStripWidth = 100;
 
-    explicit VisionTestNavigationBar(const ui::Rect& frame = {});
+    explicit VisionTestNavigationBar(ui::MakeKey key, const ui::Rect& frame = {});
 
     std::shared_ptr<VisionTestNavigationBarDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestNavigationBarDelegate>& delegate) {
