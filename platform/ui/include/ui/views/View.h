@@ -126,12 +126,16 @@ public:
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
 
-    // The engine this view lays out with: its own, else its nearest ancestor's.
-    LayoutEngine* layoutEngine() const;
-    const std::shared_ptr<LayoutEngine>& ownLayoutEngine() const { return layoutEngine_; }
-    void setLayoutEngine(std::shared_ptr<LayoutEngine> engine);
-    ViewLayoutState* layoutState() const { return layoutState_.get(); }
-    void setLayoutState(std::unique_ptr<ViewLayoutState> state) { layoutState_ = std::move(state); }
+    // The layout engine's plumbing, for the engine alone (it holds the key): the engine this view
+    // lays out with (its own, else its nearest ancestor's), its own engine, and the state the
+    // engine keeps on it.
+    LayoutEngine* layoutEngine(LayoutEngine::Key) const { return servingLayoutEngine(); }
+    const std::shared_ptr<LayoutEngine>& ownLayoutEngine(LayoutEngine::Key) const { return layoutEngine_; }
+    void setLayoutEngine(LayoutEngine::Key, std::shared_ptr<LayoutEngine> engine);
+    ViewLayoutState* layoutState(LayoutEngine::Key) const { return layoutState_.get(); }
+    void setLayoutState(LayoutEngine::Key, std::unique_ptr<ViewLayoutState> state) {
+        layoutState_ = std::move(state);
+    }
 
     // The parts of the view that bars and screen edges cover: the window's insets, reduced to
     // where the view overlaps them, plus the additional insets of a controller's root view.
@@ -187,6 +191,7 @@ private:
     friend class Window;
     struct Observers;
 
+    LayoutEngine* servingLayoutEngine() const;
     void layerDidChange(LayerProperty property, const LayerState& before);
     void attach(std::shared_ptr<View> view, std::size_t index);
     void detach(View& view);
