@@ -2,15 +2,17 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/DecodingError.h"
+#include "foundation/BoundedJsonParser.h"
 
 namespace vistrel::jsonfields {
 
 nlohmann::json parse(std::string_view text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) throw DecodingError("The given data was not valid JSON.");
-    return json;
+    auto json = foundation::BoundedJsonParser::parse(text);
+    if (!json) throw DecodingError("The given data was not valid JSON.");
+    return std::move(*json);
 }
 
 nlohmann::json parseObject(std::string_view text) {

@@ -27,7 +27,12 @@ TEST(CapitalizedTest, UpperCasesTheFirstLetterOfEachWordAndLowerCasesTheRest) {
     for (auto [text, expected] :
          {Row{"yes", "Yes"}, Row{"YES", "Yes"}, Row{"no", "No"}, Row{"", ""},
           Row{"are you SURE", "Are You Sure"}, Row{"  two\twords\nhere", "  Two\tWords\nHere"},
-          Row{"o'neil x-ray", "O'neil X-ray"}, Row{"3d view", "3d View"}}) {
+          Row{"o'neil x-ray", "O'neil X-ray"}, Row{"3d view", "3d View"},
+          // Any script, and Unicode's spaces between words.
+          Row{"да", "Да"}, Row{"НЕТ", "Нет"}, Row{"ναι όχι", "Ναι Όχι"}, Row{"évidemment", "Évidemment"},
+          Row{"tak\u00A0nie", "Tak\u00A0Nie"}, Row{"ǆungla", "ǅungla"},
+          // Not UTF-8: the stray byte stays.
+          Row{"ab\xFF cd", "Ab\xFF Cd"}}) {
         EXPECT_EQ(capitalized(text), expected) << text;
     }
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "KitWorld.h"
 #include "kit/ApplyStyle.h"
 #include "kit/ButtonSizes.h"
@@ -141,6 +145,55 @@ TEST_F(MadeButton, PressShrinksTo0975In015SecondsAndBackKeepingFullOpacity) {
     host.advance(0.075 + 1e-6);
     EXPECT_NEAR(shown(), 1.0, 1e-9);
     EXPECT_EQ(button->alpha(), 1.0);
+}
+
+// A styled background drawn pressed (shrunk about its centre, so that its slices fall between
+// device pixels) and at rest, at each screen scale: one colour everywhere inside it, also where
+// one slice meets the next.
+TEST(StyledButtonBackground, HasNoSeamsPressedOrNotAtScales1To3) {
+    const ButtonStyle style = styleWithRadius(10);
+    for (double scale : {1.0, 2.0, 3.0}) {
+        testing::KitWorld world;
+        auto profile = ui::DeviceProfile::flat();
+        profile.scale = scale;
+        ui::HeadlessHost host(profile);
+        auto screen = std::make_shared<ui::ViewController>();
+        host.show(screen);
+        screen->view()->setBackgroundColor(ui::Color::white());
+        // No title: the whole body is the background image.
+        auto button = makeButton(std::nullopt, style.titleColor, style.font);
+        applyStyle(*button, style);
+        const ui::Rect frame{20, 100, 110, 44};
+        button->setFrame(frame);
+        screen->view()->addSubview(button);
+        host.runUntilIdle();
+
+        for (bool pressed : {false, true}) {
+            if (pressed) host.touchDown(frame.center());
+            host.advance(0.2);
+            ASSERT_EQ(button->layer().presentation().transform.a, pressed ? 0.975 : 1.0);
+            const ui::Image picture = host.snapshot();
+            // Inside the corners' curves by half a radius, pressed or not; every slice edge is in here.
+            const double shrink = pressed ? 0.975 : 1.0;
+            const ui::Rect body =
+                frame.insetBy(frame.width() * (1 - shrink) / 2, frame.height() * (1 - shrink) / 2)
+                    .insetBy(style.cornerRadius / 2, style.cornerRadius / 2);
+            int off = 0;
+            std::string first;
+            for (int y = int(std::ceil(body.minY() * scale)); y < int(body.maxY() * scale); ++y)
+                for (int x = int(std::ceil(body.minX() * scale)); x < int(body.maxX() * scale); ++x) {
+                    const ui::Color pixel = picture.pixel(x, y);
+                    const ui::Color& want = style.backgroundColor;
+                    if (std::abs(pixel.r - want.r) > 1.5 / 255 || std::abs(pixel.g - want.g) > 1.5 / 255 ||
+                        std::abs(pixel.b - want.b) > 1.5 / 255) {
+                        if (off++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                    }
+                }
+            EXPECT_EQ(off, 0) << "pixels off the background colour at scale " << scale
+                              << (pressed ? ", pressed" : ", at rest") << "; the first at " << first;
+        }
+        host.touchUp(frame.center());
+    }
 }
 
 }  // namespace

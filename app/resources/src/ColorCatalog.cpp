@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "foundation/BoundedJsonParser.h"
+
 namespace vistrel {
 
 namespace {
@@ -31,10 +33,10 @@ std::optional<ui::Color> parseHex(const std::string& text) {
 }  // namespace
 
 std::optional<ColorCatalog> ColorCatalog::parse(const std::string& json) {
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return std::nullopt;
+    const auto document = foundation::BoundedJsonParser::parse(json);
+    if (!document || !document->is_object()) return std::nullopt;
     ColorCatalog catalog;
-    for (const auto& [name, value] : document.items()) {
+    for (const auto& [name, value] : document->items()) {
         if (!value.is_string()) continue;
         if (const auto color = parseHex(value.get<std::string>())) catalog.colors_.emplace(name, *color);
     }

@@ -29,10 +29,32 @@ std::shared_ptr<AppWorld>& installedWorld() {
 
 }  // namespace
 
-AppWorld::AppWorld()
-    : AppWorld(Clock::live(), preparedHaptics(), Sounds::live(), std::make_shared<Settings>(),
-               liveRemoteSettingsClient(), ThirdParty::make(ThirdPartyKeys::current()), liveAnalytics(),
-               NetworkMonitor::live()) {}
+AppWorld::Factories AppWorld::Factories::live() {
+    return {
+        [] { return Clock::live(); },
+        [] { return preparedHaptics(); },
+        [] { return Sounds::live(); },
+        [] { return std::make_shared<Settings>(); },
+        [] { return liveRemoteSettingsClient(); },
+        [] { return ThirdParty::make(ThirdPartyKeys::current()); },
+        [] { return liveAnalytics(); },
+        [] { return NetworkMonitor::live(); },
+    };
+}
+
+AppWorld::AppWorld() : AppWorld(Factories::live()) {}
+
+// Members are initialised in declaration order, each from its own full expression; arguments of one
+// call would be built in an order the language leaves open.
+AppWorld::AppWorld(const Factories& make)
+    : clock(make.clock()),
+      haptics(make.haptics()),
+      sounds(make.sounds()),
+      settings(make.settings()),
+      remoteSettings(make.remoteSettings()),
+      thirdParty(make.thirdParty()),
+      analytics(make.analytics()),
+      network(make.network()) {}
 
 AppWorld::AppWorld(Clock clock, std::shared_ptr<Haptics> haptics, Sounds sounds,
                    std::shared_ptr<Settings> settings, AppRemoteSettingsClient remoteSettings,

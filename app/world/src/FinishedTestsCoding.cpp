@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/BoundedJsonParser.h"
+
 namespace vistrel {
 namespace {
 
@@ -40,9 +42,9 @@ std::optional<std::set<VisionTest>> salvage(std::string_view text) {
         if (at >= text.size() || text[at] != '"') break;
         auto end = stringLiteralEnd(text, at);
         if (!end) break;
-        auto member = nlohmann::json::parse(text.substr(at, *end - at), nullptr, false);
-        if (!member.is_string()) break;
-        keepIfKnown(member.get_ref<const std::string&>(), tests);
+        auto member = foundation::BoundedJsonParser::parse(text.substr(at, *end - at));
+        if (!member || !member->is_string()) break;
+        keepIfKnown(member->get_ref<const std::string&>(), tests);
         at = skipSpace(text, *end);
         if (at >= text.size() || text[at] != ',') break;
         ++at;
@@ -59,11 +61,11 @@ foundation::Data FinishedTestsCoding::encode(const std::set<VisionTest>& tests) 
 
 std::optional<std::set<VisionTest>> FinishedTestsCoding::decode(const foundation::Data& bytes) {
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return salvage(text);
-    if (!json.is_array()) return std::nullopt;
+    auto json = foundation::BoundedJsonParser::parse(text);
+    if (!json) return salvage(text);
+    if (!json->is_array()) return std::nullopt;
     std::set<VisionTest> tests;
-    for (const auto& member : json) {
+    for (const auto& member : *json) {
         if (member.is_string()) keepIfKnown(member.get_ref<const std::string&>(), tests);
     }
     return tests;

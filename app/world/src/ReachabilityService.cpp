@@ -19,7 +19,12 @@ void ReachabilityService::setup() {
     } catch (const std::exception&) {
         notifier = nullptr;  // no notifier: the status stays as it is
     }
-    if (reachability) reachability->stopNotifier();
+    if (reachability) {
+        // Released: a call the old notifier queued before it stopped no longer reaches the status.
+        reachability->whenReachable = nullptr;
+        reachability->whenUnreachable = nullptr;
+        reachability->stopNotifier();
+    }
     reachability = std::move(notifier);
     if (!reachability) return;
     reachability->whenReachable = onStatusChange();

@@ -1,9 +1,10 @@
 #include "world/ThirdPartyKeys.h"
 
-#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 
+#include "foundation/AtomicFile.h"
 #include "services/metrica/YandexMetricaConfiguration.h"
 
 namespace vistrel {
@@ -16,9 +17,12 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
+// A settings file is a few lines; anything past this is not one.
+constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
+
 std::map<std::string, std::string> readSettingsFile(const std::filesystem::path& file) {
     std::map<std::string, std::string> values;
-    std::ifstream in(file);
+    std::istringstream in(foundation::AtomicFile::read(file, kMaxSettingsFileBytes).contents);
     for (std::string line; std::getline(in, line);) {
         if (auto comment = line.find('#'); comment != std::string::npos) line.erase(comment);
         auto equals = line.find('=');

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Recorders.h"
@@ -36,6 +37,17 @@ private:
     CallLog log_;
 };
 
+// Keeps the error events that reach analytics, with what the drains of the world are given.
+class ErrorDrain final : public analytics::AnalyticsDrain {
+public:
+    void log(const analytics::AnalyticsEvent& event) override {
+        if (const auto* failure = event.asError())
+            errors.push_back(failure->error.domain + " " + std::to_string(failure->error.code) + " " +
+                             failure->error.description);
+    }
+    std::vector<std::string> errors;  // "domain code description"
+};
+
 // A world of the test's own: a temporary store, recording SDKs and services, all writing into one
 // call log. Installed as AppWorld::shared() for the test's length.
 class AppWorldTest : public ::testing::Test {
@@ -69,7 +81,7 @@ protected:
         auto log = log_;
         auto analytics = std::make_shared<analytics::Analytics>(
             defaults_, std::vector<std::shared_ptr<analytics::AnalyticsDrain>>{
-                           std::make_shared<YandexMetricaAnalyticsDrain>()});
+                           std::make_shared<YandexMetricaAnalyticsDrain>(), errors_});
         std::weak_ptr<analytics::Analytics> weakAnalytics = analytics;
         AppRemoteSettingsClient remote{
             [] { return RemoteSettings{}; },
@@ -112,6 +124,7 @@ protected:
         std::make_shared<foundation::UserDefaults>(folder_.path() / "user-defaults.json");
     std::shared_ptr<Settings> settings_ = std::make_shared<Settings>(defaults_);
     CallLog log_ = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<ErrorDrain> errors_ = std::make_shared<ErrorDrain>();
     std::shared_ptr<testing::RecordingTenjin> tenjin_ = std::make_shared<testing::RecordingTenjin>(log_);
     std::shared_ptr<testing::RecordingFacebookCore> facebook_ =
         std::make_shared<testing::RecordingFacebookCore>(log_);
@@ -188,7 +201,33 @@ TEST_F(AppWorldTest, TheErrorTrackerIsInstalledBeforeTheSdksStart) {
     // An error reported after start-up reaches analytics as an error event, which Metrica ignores.
     calls();
     fundrel::errorTracker()->track(fundrel::Error{"io.vistrel", 3, {}, "broken"});
+    EXPECT_EQ(errors_->errors, std::vector<std::string>{"io.vistrel 3 broken"});
     EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(AppWorldTest, TheServicesAreBuiltOneByOneInFieldOrder) {
+    auto services = makeWorld();
+    std::vector<std::string> built;
+    auto recording = [&built](std::string name, auto value) {
+        return [&built, name, value] {
+            built.push_back(name);
+            return value;
+        };
+    };
+    AppWorld world(AppWorld::Factories{
+        recording("clock", services->clock),
+        recording("haptics", services->haptics),
+        recording("sounds", services->sounds),
+        recording("settings", services->settings),
+        recording("remoteSettings", services->remoteSettings),
+        recording("thirdParty", services->thirdParty),
+        recording("analytics", services->analytics),
+        recording("network", services->network),
+    });
+    EXPECT_EQ(built, (std::vector<std::string>{"clock", "haptics", "sounds", "settings", "remoteSettings",
+                                               "thirdParty", "analytics", "network"}));
+    EXPECT_EQ(world.settings, services->settings);
+    EXPECT_EQ(world.analytics, services->analytics);
 }
 
 TEST_F(AppWorldTest, ANewUserStartsAttributionOnceWhenOnboarded) {

@@ -147,7 +147,11 @@ TEST_F(NetworkMonitorTest, ANewSetupReplacesTheNotifierAndReleasingStopsIt) {
         ASSERT_EQ(notifiers.size(), 2u);
         EXPECT_TRUE(notifiers[0]->stopped);
         EXPECT_FALSE(notifiers[1]->stopped);
-        notifiers[0]->report(Connection::unavailable, false);  // a late call from the old one
+        // A late call from the old one, queued before it stopped, leaves the status alone.
+        notifiers[0]->report(Connection::unavailable, false);
+        EXPECT_EQ(monitor.status(), ReachabilityStatus::reachable);
+        notifiers[1]->report(Connection::unavailable, false);
+        EXPECT_EQ(monitor.status(), ReachabilityStatus::unreachable) << "the new one moves it";
     }
     EXPECT_TRUE(notifiers[1]->stopped);
 }

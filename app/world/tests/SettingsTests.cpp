@@ -54,6 +54,25 @@ TEST_F(SettingsStore, PreferencesSurviveARestart) {
               (std::set<VisionTest>{VisionTest::visualAcuity, VisionTest::astigmatism}));
 }
 
+TEST_F(SettingsStore, AHostileFileCostsOnlyWhatCannotBeRead) {
+    // One value nested 130 000 levels under a key the settings read, one bad byte in another.
+    std::ofstream(folder_.path() / "user-defaults.json", std::ios::binary)
+        << R"({"is-onboard": true, "vibration-on": )" << std::string(130'000, '[')
+        << std::string(130'000, ']') << R"(, "music-on": "caf)" << '\xe9' << R"(", "sound-fx-on": false})";
+    {
+        Settings settings(open());
+        EXPECT_TRUE(settings.vibrationOn.value()) << "the default";
+        EXPECT_TRUE(settings.musicOn.value()) << "the default";
+        EXPECT_TRUE(settings.isOnboard.value());
+        EXPECT_FALSE(settings.soundFxOn.value());
+        settings.vibrationOn = false;
+    }
+    Settings restarted(open());
+    EXPECT_FALSE(restarted.vibrationOn.value());
+    EXPECT_TRUE(restarted.isOnboard.value());
+    EXPECT_FALSE(restarted.soundFxOn.value());
+}
+
 TEST_F(SettingsStore, StoredTestsAreTheirRawValues) {
     auto defaults = open();
     Settings settings(defaults);

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -65,6 +68,24 @@ TEST(ThirdPartyKeys, ComeFromTheEnvironmentOrTheSettingsFileAndMustBeWellFormed)
         EXPECT_EQ(keys.tenjinApiKey, c.tenjin) << c.name;
         EXPECT_EQ(keys.metricaApiKey, c.metrica) << c.name;
     }
+}
+
+TEST(ThirdPartyKeys, OnlyARegularSettingsFileIsRead) {
+    testsupport::TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);  // would block the start for ever
+    std::filesystem::create_directory(folder / "folder");
+    folder.write("large", std::string("tenjin-api-key = ") + kTenjin + "\n" + std::string(128 * 1024, '#'));
+    const auto noEnvironment = [](const char*) -> const char* { return nullptr; };
+    ::testing::internal::CaptureStderr();
+    for (const auto& special :
+         {folder / "fifo", std::filesystem::path("/dev/zero"), folder / "folder", folder / "large"}) {
+        const auto file = folder / ("settings.conf via " + special.filename().string());
+        std::filesystem::create_symlink(special, file);
+        ThirdPartyKeys keys = ThirdPartyKeys::read(file, noEnvironment);
+        EXPECT_EQ(keys.tenjinApiKey, "") << special;
+    }
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 4) << errors;
 }
 
 TEST(ThirdPartyKeys, LiveInTheUsersConfigFolder) {

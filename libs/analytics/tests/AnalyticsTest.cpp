@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <barrier>
+#include <chrono>
 #include <latch>
 #include <memory>
 #include <stdexcept>
@@ -242,16 +244,21 @@ TEST_F(AnalyticsThreadsTest, EventsThatAreNotOneShotFromEightThreadsAllArrive) {
 
 TEST_F(AnalyticsThreadsTest, SwitchingOnIsSeenByOtherThreads) {
     auto analytics = makeAnalytics({drain_}, false);
-    std::atomic<bool> stop{false};
+    std::atomic<bool> sawItOn{false};
     std::thread sender([&] {
+        // A switch the other thread never sees must fail the test, not hang it: it gives up after a
+        // while far longer than any store takes to show.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!analytics->isEnabled()) {
+            if (std::chrono::steady_clock::now() > giveUp) return;
+            std::this_thread::yield();
         }
+        sawItOn = true;
         analytics->log(kTabSelected);
-        stop = true;
     });
     analytics->setEnabled(true);
     sender.join();
-    EXPECT_TRUE(stop);
+    EXPECT_TRUE(sawItOn) << "the sending thread never saw analytics switched on";
     EXPECT_EQ(drain_->events().size(), 1u);
 }
 

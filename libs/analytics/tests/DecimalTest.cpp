@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "testsupport/ScopedEnvironment.h"
+
 namespace analytics {
 namespace {
 
@@ -15,7 +17,9 @@ struct ParseCase {
     std::optional<std::string> canonical;  // no value: rejected
 };
 
-void PrintTo(const ParseCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class DecimalParseTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -66,16 +70,29 @@ TEST(DecimalTest, ExponentOutsideTheRangeIsRejected) {
     EXPECT_FALSE(Decimal::parse("0." + std::string(128, '0') + "1"));
 }
 
+// The process's number locale for one test, put back afterwards, also when an assertion ends it.
+class ScopedNumericLocale {
+public:
+    ScopedNumericLocale() : saved_(std::setlocale(LC_NUMERIC, nullptr)) {}
+    ~ScopedNumericLocale() { std::setlocale(LC_NUMERIC, saved_.c_str()); }
+    ScopedNumericLocale(const ScopedNumericLocale&) = delete;
+    ScopedNumericLocale& operator=(const ScopedNumericLocale&) = delete;
+
+private:
+    std::string saved_;
+};
+
 TEST(DecimalTest, ConvertsToTheNearestDoubleWhateverTheProcessLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = previous ? previous : "C";
-    // A locale with a decimal comma, where it exists on this machine.
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    ScopedNumericLocale restore;
+    // A locale with a decimal comma: the one the build compiles for the tests, else the system's.
+    testsupport::ScopedEnvironment path("LOCPATH", VISTREL_TEST_LOCALES);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+        << "no de_DE.UTF-8 locale in " << VISTREL_TEST_LOCALES << " or on this system (Debian's locales)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(Decimal::parse("4.99")->toDouble(), 4.99);
     EXPECT_EQ(Decimal::parse("-0.1")->toDouble(), -0.1);
     EXPECT_EQ(Decimal::parse("1200")->toDouble(), 1200.0);
     EXPECT_EQ(Decimal().toDouble(), 0.0);
-    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace

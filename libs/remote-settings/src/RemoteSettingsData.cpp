@@ -99,7 +99,12 @@ std::optional<std::string> RemoteSettingsData::make(const services::RemoteConfig
     if (remoteConfig.lastFetchStatus() == services::RemoteConfigFetchStatus::noFetchYet) return std::nullopt;
     nlohmann::json object = nlohmann::json::object();
     for (const auto& key : remoteConfig.allKeys(services::RemoteConfigSource::remote)) {
-        if (auto json = jsonValue(key, remoteConfig)) object[key] = std::move(*json);
+        const auto value = remoteConfig.configValue(key);
+        // An entry nested too deep to be read is invalid, not text: the settings keep their last value.
+        if (value.stringValue() && services::RemoteConfigValue::nestsTooDeep(*value.stringValue())) {
+            return std::nullopt;
+        }
+        if (auto json = convert(value)) object[key] = std::move(*json);
     }
     // The writer would put null in place of a non-finite number without a word: refuse instead.
     if (!holdsOnlyFiniteNumbers(object)) return std::nullopt;

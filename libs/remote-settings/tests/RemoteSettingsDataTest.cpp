@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "FakeRemoteConfig.h"
+#include "foundation/BoundedJsonParser.h"
 
 namespace remote_settings {
 namespace {
@@ -93,6 +94,20 @@ TEST(RemoteSettingsDataMake, JoinsTheConvertedEntriesIntoOneObject) {
         json::parse(*data),
         json::parse(
             R"({"source": "remote", "user_cohort": "none", "limit": 10, "ratio": "nan", "enabled": true})"));
+}
+
+TEST(RemoteSettingsDataMake, AnEntryNestedTooDeepToReadGivesNoData) {
+    const auto bound = foundation::BoundedJsonParser::maxDepth;
+    FakeRemoteConfig config;
+    config.status = services::RemoteConfigFetchStatus::success;
+    // As deep as the bound allows: read, and written out whole.
+    config.entries = {{"user_cohort", "b"}, {"deep", std::string(bound, '[') + std::string(bound, ']')}};
+    auto data = RemoteSettingsData::make(config);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(json::parse(*data)["deep"].dump(), std::string(bound, '[') + std::string(bound, ']'));
+    // Deep enough to overflow the stack of any walk that recurses once per level.
+    config.entries[1].second = std::string(50'000, '[') + std::string(50'000, ']');
+    EXPECT_FALSE(RemoteSettingsData::make(config));
 }
 
 TEST(RemoteSettingsDataMake, NoEntriesGiveAnEmptyObject) {

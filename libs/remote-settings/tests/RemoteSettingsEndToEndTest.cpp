@@ -127,6 +127,53 @@ TEST_F(RemoteSettingsEndToEnd, BadDocumentsLeaveTheLastValueInPlace) {
     }
 }
 
+// {"deep": "[[[…]]]"}: one text entry that opens a list nested 32 000 levels, just under the
+// test's 64 KiB cap on documents.
+std::string deepDocument() {
+    return R"({"user_cohort": "deep", "deep": ")" + std::string(32'000, '[') + std::string(32'000, ']') +
+           R"("})";
+}
+
+TEST_F(RemoteSettingsEndToEnd, AnEntryNestedTooDeepIsRefusedAndTheNextRunStartsSafely) {
+    auto document = folder.write("config.json", deepDocument());
+    for (const std::string& source : {server.url(), document.string()}) {
+        SCOPED_TRACE(source);
+        server.serve(R"({"user_cohort": "kept"})");
+        {
+            auto client = launch(server.url());
+            client.setup();
+            finishFetch();
+            ASSERT_EQ(client.value().userCohort, "kept");
+        }
+        server.serve(deepDocument());
+        backendClock->advance(3600);
+        {
+            auto client = launch(source);
+            client.setup();
+            finishFetch();
+            EXPECT_EQ(client.value().userCohort, "kept") << "the last value stands";
+            EXPECT_EQ(remote->lastFetchStatus(), services::RemoteConfigFetchStatus::failure);
+        }
+        // The next run, with no source, starts from what was stored.
+        auto client = launch("");
+        client.setup();
+        EXPECT_EQ(client.value().userCohort, "kept");
+        finishFetch();
+        EXPECT_EQ(client.value().userCohort, "kept");
+    }
+}
+
+TEST_F(RemoteSettingsEndToEnd, AStoredEntryNestedTooDeepCannotStopTheNextRun) {
+    // As an earlier version stored it, active before it was ever applied.
+    folder.write("remote-config.json", R"({"active": {"user_cohort": "x", "deep": ")" +
+                                           std::string(50'000, '[') + std::string(50'000, ']') +
+                                           R"("}, "fetched": {}, "lastFetchStatus": 1})");
+    auto client = launch("");
+    client.setup();
+    finishFetch();
+    EXPECT_EQ(client.value(), TestSettings{}) << "the defaults stand";
+}
+
 TEST_F(RemoteSettingsEndToEnd, NonFiniteNumbersArriveAsTheirText) {
     server.serve(R"({"label": "1e999", "ratio": "nan", "user_cohort": "-inf", "limit": "7"})");
     auto client = launch(server.url());

@@ -53,10 +53,6 @@ std::optional<std::function<void()>> MainQueue::popDue(double now) {
 }
 
 std::size_t MainQueue::runDue() {
-    {
-        std::lock_guard lock(mutex_);
-        if (!owner_) owner_ = std::this_thread::get_id();
-    }
     std::size_t ran = 0;
     // Blocks that due blocks schedule with no delay are due too and run in this pass, after them.
     double now = clock_->now();
@@ -96,11 +92,6 @@ void MainQueue::advance(ManualClock& clock, double seconds) {
     }
     if (clock.now() < target) clock.set(target);
     runDue();
-}
-
-bool MainQueue::isCurrentThread() const {
-    std::lock_guard lock(mutex_);
-    return !owner_ || *owner_ == std::this_thread::get_id();
 }
 
 }  // namespace foundation

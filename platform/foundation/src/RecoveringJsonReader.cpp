@@ -1,98 +1,134 @@
 #include "RecoveringJsonReader.h"
 
+#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
+
+#include "foundation/BoundedJsonParser.h"
 
 namespace foundation {
 namespace {
 
-using nlohmann::json;
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-// SAX handler: members of the top-level object are committed one by one, each as soon as its
-// value is complete; nested containers are built aside until they close.
-class MemberCollector {
+// Walks the text of one object without building anything. Each member's key and value are
+// handed to the bounded parser on their own, so one that cannot be read never stops the walk.
+class MemberScanner {
 public:
-    json members = json::object();
+    explicit MemberScanner(std::string_view text) : text_(text) {}
 
-    bool null() { return value(nullptr); }
-    bool boolean(bool v) { return value(v); }
-    bool number_integer(json::number_integer_t v) { return value(v); }
-    bool number_unsigned(json::number_unsigned_t v) { return value(v); }
-    bool number_float(json::number_float_t v, const std::string&) { return value(v); }
-    bool string(std::string& v) { return value(std::move(v)); }
-    bool binary(json::binary_t& v) { return value(json::binary(std::move(v))); }
-
-    bool start_object(std::size_t) {
-        if (!insideTop_) {
-            if (finished_) return false;
-            insideTop_ = true;
-            return true;
+    RecoveringJsonReader::Result read() {
+        skipSpace();
+        if (atEnd()) return std::move(result_);  // nothing at all: nothing to lose
+        if (text_[at_] != '{') {
+            result_.whole = false;
+            return std::move(result_);
         }
-        open_.push_back(Open{json::object(), {}});
-        return true;
+        ++at_;
+        skipSpace();
+        if (!atEnd() && text_[at_] == '}') return close();
+        while (true) {
+            const auto keyStart = at_;
+            const auto keyEnd = skipPart(/*key=*/true);
+            std::optional<std::size_t> valueStart;
+            if (!atEnd() && text_[at_] == ':') {
+                ++at_;
+                valueStart = at_;
+                skipPart(/*key=*/false);
+            }
+            const bool cut = atEnd();
+            if (!valueStart || !keep(text_.substr(keyStart, keyEnd - keyStart),
+                                     text_.substr(*valueStart, at_ - *valueStart), cut)) {
+                result_.whole = false;
+            }
+            if (cut) {
+                result_.whole = false;
+                return std::move(result_);
+            }
+            // `at_` now stands on the ',' or '}' that ends the member.
+            if (text_[at_] == '}') return close();
+            ++at_;
+            skipSpace();
+            if (!atEnd() && text_[at_] == '}') {  // a comma before the end is not JSON
+                result_.whole = false;
+                return close();
+            }
+        }
     }
-    bool start_array(std::size_t) {
-        if (!insideTop_) return false;
-        open_.push_back(Open{json::array(), {}});
-        return true;
-    }
-    bool key(std::string& k) {
-        (open_.empty() ? topKey_ : open_.back().key) = std::move(k);
-        return true;
-    }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
-    struct Open {
-        json container;
-        std::string key;
-    };
+    bool atEnd() const { return at_ >= text_.size(); }
 
-    bool value(json v) {
-        if (!insideTop_) return false;
-        if (open_.empty()) {
-            members[topKey_] = std::move(v);
-            return true;
+    void skipSpace() {
+        while (!atEnd() && isSpace(text_[at_])) ++at_;
+    }
+
+    // Moves to the ',' or '}' that ends the current part of a member at the object's own level (or,
+    // after a key, to the ':' there), or to the end of the text; returns where the part ends.
+    // Nested brackets and string literals are stepped over, never parsed, so a damaged value
+    // cannot derail the walk beyond itself.
+    std::size_t skipPart(bool key) {
+        std::size_t depth = 0;
+        while (!atEnd()) {
+            const char c = text_[at_];
+            if (c == '"') {
+                skipString();
+                continue;
+            }
+            if (depth == 0 && (c == ',' || c == '}' || (key && c == ':'))) return at_;
+            if (c == '[' || c == '{') {
+                ++depth;
+            } else if ((c == ']' || c == '}') && depth > 0) {
+                --depth;
+            }
+            ++at_;
         }
-        Open& top = open_.back();
-        if (top.container.is_object()) {
-            top.container[top.key] = std::move(v);
-        } else {
-            top.container.push_back(std::move(v));
+        return at_;
+    }
+
+    void skipString() {
+        ++at_;
+        while (!atEnd()) {
+            const char c = text_[at_++];
+            if (c == '\\') {
+                ++at_;
+            } else if (c == '"') {
+                return;
+            }
         }
+        at_ = text_.size();
+    }
+
+    // `cut`: the text ends within the member; a value that still reads whole is kept, but not a
+    // number, whose last digits may be what was cut.
+    bool keep(std::string_view keyText, std::string_view valueText, bool cut) {
+        auto key = BoundedJsonParser::parse(keyText);
+        if (!key || !key->is_string()) return false;
+        auto value = BoundedJsonParser::parse(valueText);
+        if (!value || (cut && value->is_number())) return false;
+        // A repeated key: the last one wins, as in any JSON reader.
+        result_.members[key->get_ref<const std::string&>()] = std::move(*value);
         return true;
     }
 
-    bool close() {
-        if (open_.empty()) {
-            insideTop_ = false;
-            finished_ = true;
-            return true;
-        }
-        json done = std::move(open_.back().container);
-        open_.pop_back();
-        return value(std::move(done));
+    RecoveringJsonReader::Result close() {
+        ++at_;
+        skipSpace();
+        if (!atEnd()) result_.whole = false;  // something after the object
+        return std::move(result_);
     }
 
-    bool insideTop_ = false;
-    bool finished_ = false;
-    std::string topKey_;
-    std::vector<Open> open_;
+    std::string_view text_;
+    std::size_t at_ = 0;
+    RecoveringJsonReader::Result result_;
 };
 
 }  // namespace
 
-nlohmann::json RecoveringJsonReader::readMembers(std::string_view text) {
-    MemberCollector collector;
-    try {
-        json::sax_parse(text, &collector);
-    } catch (const std::exception&) {
-        // Whatever was committed before the failure stays.
-    }
-    return std::move(collector.members);
+RecoveringJsonReader::Result RecoveringJsonReader::readMembers(std::string_view text) {
+    return MemberScanner(text).read();
 }
 
 }  // namespace foundation

@@ -6,12 +6,20 @@
 
 namespace foundation {
 
-// Reads the members of a top-level JSON object and keeps every member whose value was read in
-// full before the text ends or goes wrong. A truncated file thus keeps the members before the
-// cut; text that is not an object gives no members.
+// Reads the members of a top-level JSON object one by one and keeps every member it can read: a
+// member whose key or value is damaged (a bad byte, a bad token, a value nested too deep) costs
+// that member alone, and a file cut short keeps the members before the cut. Text that is not an
+// object gives no members.
 class RecoveringJsonReader {
 public:
-    static nlohmann::json readMembers(std::string_view text);
+    struct Result {
+        nlohmann::json members = nlohmann::json::object();
+        // Whether the text was one well-formed object read in full (or held nothing at all), so
+        // that rewriting the members loses nothing of it.
+        bool whole = true;
+    };
+
+    static Result readMembers(std::string_view text);
 };
 
 }  // namespace foundation

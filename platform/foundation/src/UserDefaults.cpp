@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
@@ -11,14 +12,17 @@
 #include <utility>
 #include <vector>
 
-#include "AtomicFile.h"
 #include "Base64.h"
 #include "RecoveringJsonReader.h"
+#include "foundation/AtomicFile.h"
 
 namespace foundation {
 namespace {
 
 using nlohmann::json;
+
+// Far beyond what the application keeps (a few short values), and small enough to read at start.
+constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
 std::filesystem::path homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -46,13 +50,20 @@ std::shared_ptr<UserDefaults>& standardSlot() {
 
 struct UserDefaults::State {
     std::filesystem::path file;
+    // Something other than a regular file is in the way (a directory, a device): it is not ours to
+    // replace, so changes live in memory only.
+    bool memoryOnly = false;
 
     mutable std::mutex mutex;  // guards members and generation
-    json members;
+    json members = json::object();
     std::uint64_t generation = 0;
 
-    std::mutex fileMutex;  // one writer at a time; the newest contents win
+    std::mutex fileMutex;  // one writer at a time; the newest contents win; guards what follows
     std::uint64_t written = 0;
+    // The file on disk holds more than was read (damage, or a size past the bound): it is kept
+    // beside the store before it is first replaced, so no write ever loses what could not be read.
+    bool keepOriginal = false;
+    bool reportedUnkept = false;
 
     std::optional<json> find(std::string_view key) const {
         std::lock_guard lock(mutex);
@@ -70,14 +81,36 @@ struct UserDefaults::State {
         {
             std::lock_guard lock(mutex);
             if (!change(members)) return;
+            if (memoryOnly) return;
             mine = ++generation;
-            contents = members.dump(2, ' ', false, json::error_handler_t::replace);
+            // Compact: what a write produces stays proportional to what was read.
+            contents = members.dump(-1, ' ', false, json::error_handler_t::replace);
             contents += '\n';
         }
         std::lock_guard lock(fileMutex);
         if (mine <= written) return;  // a later change has been written already
+        if (keepOriginal && !keepOriginalAside()) return;
         // A failed write keeps the value in memory; the next change tries the file again.
         if (AtomicFile::replace(file, contents)) written = mine;
+    }
+
+    // Called with fileMutex held.
+    bool keepOriginalAside() {
+        if (auto kept = AtomicFile::keepCopy(file, "damaged")) {
+            if (!kept->empty()) {
+                std::fprintf(stderr, "vistrel: %s was not read whole; the original is kept as %s\n",
+                             file.c_str(), kept->c_str());
+            }
+            keepOriginal = false;
+            return true;
+        }
+        if (!std::exchange(reportedUnkept, true)) {
+            std::fprintf(stderr,
+                         "vistrel: preferences are kept in memory only: %s was not read whole and "
+                         "cannot be kept aside\n",
+                         file.c_str());
+        }
+        return false;
     }
 
     void set(std::string_view key, json value) {
@@ -93,8 +126,24 @@ struct UserDefaults::State {
 
 UserDefaults::UserDefaults(std::filesystem::path file) : state_(std::make_unique<State>()) {
     state_->file = std::move(file);
-    auto contents = AtomicFile::read(state_->file);
-    state_->members = contents ? RecoveringJsonReader::readMembers(*contents) : json::object();
+    auto reading = AtomicFile::read(state_->file, kMaxFileBytes);
+    switch (reading.status) {
+        case AtomicFile::ReadStatus::read: {
+            auto result = RecoveringJsonReader::readMembers(reading.contents);
+            state_->members = std::move(result.members);
+            state_->keepOriginal = !result.whole;
+            break;
+        }
+        case AtomicFile::ReadStatus::missing:
+            break;
+        case AtomicFile::ReadStatus::notRegular:
+            state_->memoryOnly = true;
+            break;
+        case AtomicFile::ReadStatus::tooLarge:
+        case AtomicFile::ReadStatus::unreadable:
+            state_->keepOriginal = true;
+            break;
+    }
 }
 
 UserDefaults::~UserDefaults() = default;

@@ -118,6 +118,21 @@ TEST_F(MainQueueTest, BlocksFromOtherThreadsRunOnTheDrivingThread) {
     EXPECT_TRUE(queue->isCurrentThread());
 }
 
+TEST_F(MainQueueTest, TheThreadThatMadeTheQueueIsTheMainThreadFromTheStart) {
+    bool otherIsMain = true;
+    std::thread([&] { otherIsMain = queue->isCurrentThread(); }).join();
+    EXPECT_FALSE(otherIsMain) << "before the queue has run";
+    EXPECT_TRUE(queue->isCurrentThread());
+
+    // Running the queue elsewhere does not make that thread the main one.
+    std::thread([&] {
+        queue->runDue();
+        otherIsMain = queue->isCurrentThread();
+    }).join();
+    EXPECT_FALSE(otherIsMain);
+    EXPECT_TRUE(queue->isCurrentThread());
+}
+
 TEST_F(MainQueueTest, SchedulerInterfaceReadsTheQueueClock) {
     std::shared_ptr<reactive::Scheduler> scheduler = queue;
     EXPECT_DOUBLE_EQ(scheduler->now(), clock->now());

@@ -5,14 +5,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "foundation/BoundedJsonParser.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 
@@ -32,8 +35,9 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << contents;
     }
-    std::string readFile() const {
-        std::ifstream in(file, std::ios::binary);
+    std::string readFile() const { return readBytes(file); }
+    static std::string readBytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -212,7 +216,12 @@ struct DamagedFile {
     const char* name;
     std::string contents;
     std::vector<std::string> keptBooleans;  // keys "a", "b", ... that must read back as true
+    bool readWhole = false;                 // nothing to keep aside before the first write
 };
+
+void PrintTo(const DamagedFile& damaged, std::ostream* out) {
+    *out << damaged.name;
+}
 
 class DamagedFileTest : public UserDefaultsTest, public ::testing::WithParamInterface<DamagedFile> {};
 
@@ -232,12 +241,18 @@ TEST_P(DamagedFileTest, KeepsEveryReadableMemberAndStaysUsable) {
     UserDefaults reopened(file);
     EXPECT_THAT(reopened.getString("after"), Optional(std::string("repair")));
     for (const auto& key : damaged.keptBooleans) EXPECT_THAT(reopened.getBool(key), Optional(true)) << key;
+    const auto kept = file.parent_path() / "user-defaults.json.damaged";
+    if (damaged.readWhole) {
+        EXPECT_FALSE(std::filesystem::exists(kept));
+    } else {
+        EXPECT_EQ(readBytes(kept), damaged.contents) << "the damaged original is kept beside the store";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Corruption, DamagedFileTest,
     ::testing::Values(
-        DamagedFile{"empty", "", {}}, DamagedFile{"whitespace", "  \n", {}},
+        DamagedFile{"empty", "", {}, true}, DamagedFile{"whitespace", "  \n", {}, true},
         DamagedFile{"not_json", "vibration-on=true\n", {}}, DamagedFile{"a_list", "[true, true]", {}},
         DamagedFile{"a_bare_value", "true", {}}, DamagedFile{"binary", std::string("\0\xff\xfe{", 4), {}},
         DamagedFile{"cut_in_a_value", R"({"a": true, "b": true, "c": tr)", {"a", "b"}},
@@ -246,11 +261,201 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"cut_in_a_nested_list", R"({"a": true, "list": [1, 2, {"x": )", {"a"}},
         DamagedFile{"cut_after_a_nested_object", R"({"a": true, "obj": {"x": [1]}, "b": true,)", {"a", "b"}},
         DamagedFile{"missing_close", R"({"a": true, "b": true)", {"a", "b"}},
+        DamagedFile{"cut_in_a_number", R"({"a": true, "n": 12)", {"a"}},
         DamagedFile{"garbage_after", R"({"a": true, "b": true} trailing)", {"a", "b"}},
-        DamagedFile{"bad_token_midway", R"({"a": true, "b": yes, "c": true})", {"a"}},
-        DamagedFile{"invalid_utf8_midway", "{\"a\": true, \"s\": \"\xc3\x28\", \"b\": true}", {"a"}},
-        DamagedFile{"duplicate_keys_last_wins", R"({"a": false, "a": true, "b": true})", {"a", "b"}}),
+        DamagedFile{"comma_before_the_end", R"({"a": true, "b": true,})", {"a", "b"}},
+        DamagedFile{"bad_token_midway", R"({"a": true, "b": yes, "c": true})", {"a", "c"}},
+        DamagedFile{"missing_colon", R"({"a": true, "x" 1, "b": true})", {"a", "b"}},
+        DamagedFile{"key_not_a_text", R"({"a": true, 7: 1, "b": true})", {"a", "b"}},
+        DamagedFile{"invalid_utf8_midway", "{\"a\": true, \"s\": \"\xc3\x28\", \"b\": true}", {"a", "b"}},
+        DamagedFile{"latin1_byte_in_a_value", "{\"a\": true, \"s\": \"caf\xe9\", \"b\": true}", {"a", "b"}},
+        DamagedFile{"latin1_byte_in_a_key", "{\"a\": true, \"caf\xe9\": 1, \"b\": true}", {"a", "b"}},
+        DamagedFile{"lone_surrogate", R"({"a": true, "s": "\ud800", "b": true})", {"a", "b"}},
+        DamagedFile{"nested_past_the_bound",
+                    R"({"a": true, "deep": )" + std::string(BoundedJsonParser::maxDepth + 1, '[') +
+                        std::string(BoundedJsonParser::maxDepth + 1, ']') + R"(, "b": true})",
+                    {"a", "b"}},
+        DamagedFile{"nested_to_the_bound",
+                    R"({"a": true, "deep": )" + std::string(BoundedJsonParser::maxDepth, '[') +
+                        std::string(BoundedJsonParser::maxDepth, ']') + R"(, "b": true})",
+                    {"a", "b"},
+                    true},
+        DamagedFile{"duplicate_keys_last_wins", R"({"a": false, "a": true, "b": true})", {"a", "b"}, true}),
     [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+TEST_F(UserDefaultsTest, OneBadByteCostsOnlyItsOwnEntryAndTheOriginalIsKeptAside) {
+    std::string contents = "{";
+    for (int i = 1; i <= 9; ++i) {
+        if (i > 1) contents += ", ";
+        contents += "\"key " + std::to_string(i) + "\": \"value " + std::to_string(i) + "\"";
+    }
+    contents += "}";
+    contents[contents.find("value 2") + 1] = '\xe1';  // a Latin-1 byte where UTF-8 is due
+    writeFile(contents);
+    {
+        UserDefaults defaults(file);
+        EXPECT_FALSE(defaults.contains("key 2"));
+        defaults.setBool("changed", true);
+        defaults.setBool("changed again", true);
+    }
+    UserDefaults reopened(file);
+    for (int i = 1; i <= 9; ++i) {
+        if (i == 2) continue;
+        EXPECT_THAT(reopened.getString("key " + std::to_string(i)), Optional("value " + std::to_string(i)));
+    }
+    EXPECT_THAT(folderEntries(),
+                ::testing::UnorderedElementsAre("user-defaults.json", "user-defaults.json.damaged"))
+        << "one copy of the original, before the first write only";
+    EXPECT_EQ(readBytes(file.parent_path() / "user-defaults.json.damaged"), contents);
+}
+
+TEST_F(UserDefaultsTest, AnEarlierKeptOriginalIsNeverReplaced) {
+    writeFile("{\"a\": tru");
+    UserDefaults(file).setBool("first", true);
+    writeFile("{\"b\": fals");
+    UserDefaults(file).setBool("second", true);
+    EXPECT_EQ(readBytes(file.parent_path() / "user-defaults.json.damaged"), "{\"a\": tru");
+    EXPECT_EQ(readBytes(file.parent_path() / "user-defaults.json.damaged-2"), "{\"b\": fals");
+}
+
+TEST_F(UserDefaultsTest, FilesWrittenByEarlierVersionsStillRead) {
+    // Earlier versions wrote the object indented by two spaces.
+    writeFile(
+        "{\n  \"finished-tests\": \"WyJ2aXN1YWwtYWN1aXR5Il0=\",\n  \"is-onboard\": true,\n"
+        "  \"ratio\": 0.5\n}\n");
+    {
+        UserDefaults defaults(file);
+        EXPECT_THAT(defaults.getBool("is-onboard"), Optional(true));
+        EXPECT_THAT(defaults.getDouble("ratio"), Optional(0.5));
+        EXPECT_THAT(defaults.getString("finished-tests"), Optional(std::string("WyJ2aXN1YWwtYWN1aXR5Il0=")));
+        defaults.setBool("vibration-on", false);
+    }
+    EXPECT_EQ(readFile(),
+              "{\"finished-tests\":\"WyJ2aXN1YWwtYWN1aXR5Il0=\",\"is-onboard\":true,\"ratio\":0.5,"
+              "\"vibration-on\":false}\n");
+    EXPECT_THAT(folderEntries(), ElementsAre("user-defaults.json")) << "a whole file needs no copy";
+}
+
+// A file nested `depth` levels deep under `key`, beside two plain members.
+std::string fileWithNestedList(const std::string& key, std::size_t depth) {
+    return R"({"before": true, ")" + key + R"(": )" + std::string(depth, '[') + std::string(depth, ']') +
+           R"(, "after": "kept"})";
+}
+
+TEST_F(UserDefaultsTest, ValuesNestedPastTheBoundReadAsAbsentUnderAnyKey) {
+    // Deep enough to overflow the stack of any walk that recurses once per level.
+    const std::size_t depth = 130'000;
+    for (const char* key : {"vibration-on", "unrelated"}) {
+        SCOPED_TRACE(key);
+        writeFile(fileWithNestedList(key, depth));
+        const auto sizeBefore = std::filesystem::file_size(file);
+        {
+            UserDefaults defaults(file);
+            EXPECT_EQ(defaults.getBool("vibration-on"), std::nullopt) << "absent: the default applies";
+            EXPECT_FALSE(defaults.contains(key));
+            EXPECT_THAT(defaults.getBool("before"), Optional(true));
+            defaults.setBool("vibration-on", false);
+        }
+        UserDefaults reopened(file);
+        EXPECT_THAT(reopened.getBool("vibration-on"), Optional(false));
+        EXPECT_THAT(reopened.getString("after"), Optional(std::string("kept")));
+        EXPECT_LT(std::filesystem::file_size(file), 100u);
+        const auto kept = file.parent_path() / "user-defaults.json.damaged";
+        EXPECT_EQ(std::filesystem::file_size(kept), sizeBefore) << "the deep value is kept aside, not lost";
+        std::filesystem::remove_all(file.parent_path());
+    }
+}
+
+TEST_F(UserDefaultsTest, AWriteIsNoLargerThanWhatWasRead) {
+    // Nested as deep as the bound allows; written indented, this would grow with the square of
+    // the depth.
+    writeFile(fileWithNestedList("list", BoundedJsonParser::maxDepth));
+    const auto sizeBefore = std::filesystem::file_size(file);
+    UserDefaults(file).setBool("before", false);
+    EXPECT_LE(std::filesystem::file_size(file), sizeBefore);
+    EXPECT_TRUE(UserDefaults(file).contains("list"));
+}
+
+struct SpecialFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* report;
+    // A device is not the test's to risk: it is only read.
+    bool changed = true;
+};
+
+void PrintTo(const SpecialFile& special, std::ostream* out) {
+    *out << special.name;
+}
+
+class SpecialFileTest : public UserDefaultsTest, public ::testing::WithParamInterface<SpecialFile> {};
+
+TEST_P(SpecialFileTest, IsNeitherReadNorReplacedAndTheStoreRunsInMemory) {
+    std::filesystem::create_directories(file.parent_path());
+    GetParam().make(file);
+    const auto type = std::filesystem::symlink_status(file).type();
+    ::testing::internal::CaptureStderr();
+    {
+        UserDefaults defaults(file);
+        EXPECT_FALSE(defaults.contains("is-onboard"));
+        if (GetParam().changed) {
+            defaults.setBool("is-onboard", true);
+            EXPECT_THAT(defaults.getBool("is-onboard"), Optional(true));
+        }
+        UserDefaults again(file);
+        EXPECT_FALSE(again.contains("is-onboard"));
+    }
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), type) << "left as it was";
+    EXPECT_THAT(folderEntries(), ElementsAre("user-defaults.json"));
+    EXPECT_THAT(errors, ::testing::HasSubstr(GetParam().report));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "reported once: " << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlaceOfTheFile, SpecialFileTest,
+    ::testing::Values(
+        SpecialFile{"directory", [](const auto& path) { std::filesystem::create_directory(path); },
+                    "a directory"},
+        SpecialFile{"fifo", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "a FIFO"},
+        SpecialFile{"link_to_dev_zero",
+                    [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+                    "a character device", false}),
+    [](const ::testing::TestParamInfo<SpecialFile>& info) { return std::string(info.param.name); });
+
+TEST_F(UserDefaultsTest, AFileLargerThanTheBoundIsNotReadButKeptAside) {
+    const std::string large = R"({"a": ")" + std::string(5 * 1024 * 1024, 'x') + R"("})";
+    writeFile(large);
+    ::testing::internal::CaptureStderr();
+    {
+        UserDefaults defaults(file);
+        EXPECT_FALSE(defaults.contains("a"));
+        defaults.setBool("b", true);
+    }
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("larger than"));
+    EXPECT_THAT(UserDefaults(file).getBool("b"), Optional(true));
+    EXPECT_EQ(std::filesystem::file_size(file.parent_path() / "user-defaults.json.damaged"), large.size());
+}
+
+TEST_F(UserDefaultsTest, ASymlinkedFileIsWrittenThroughToItsTarget) {
+    const auto elsewhere = folder / "dotfiles" / "vistrel.json";
+    std::filesystem::create_directories(elsewhere.parent_path());
+    std::ofstream(elsewhere) << R"({"kept": 1})";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink("../dotfiles/vistrel.json", file);
+
+    UserDefaults(file).setBool("is-onboard", true);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_THAT(folderEntries(), ElementsAre("user-defaults.json"))
+        << "no temporary file left beside the link";
+    UserDefaults target(elsewhere);
+    EXPECT_THAT(target.getBool("is-onboard"), Optional(true));
+    EXPECT_THAT(target.getInteger("kept"), Optional(1));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.parent_path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
 
 TEST_F(UserDefaultsTest, ValuesOfTheWrongKindReadAsAbsentAndAreKept) {
     writeFile(R"({

@@ -1,6 +1,7 @@
 #include "fundrel_ui/Redirect.h"
 
 #include <algorithm>
+#include <string>
 
 #include "fundrel_ui/Target.h"
 #include "ui/Log.h"
@@ -33,6 +34,11 @@ std::optional<std::string> urlScheme(std::string_view url) {
 }
 
 bool redirect(const std::string& url) {
+    if (url.size() > maxRedirectURLLength) {
+        ui::logWarning("Refused to open a URL outside the application: it is longer than " +
+                       std::to_string(maxRedirectURLLength) + " bytes");
+        return false;
+    }
     auto scheme = urlScheme(url);
     bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
     if (!scheme || !clean || !isAllowedScheme(*scheme)) {

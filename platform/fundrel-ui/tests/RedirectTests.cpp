@@ -64,6 +64,17 @@ TEST_F(Redirect, OtherSchemesAndDirtyURLsAreRefused) {
     EXPECT_EQ(warnings.size(), 10u);
 }
 
+TEST_F(Redirect, URLsLongerThanAnOpenerCanLaunchAreRefused) {
+    const std::string start = "https://example.com/?q=";
+    const std::string longest = start + std::string(maxRedirectURLLength - start.size(), 'a');
+    EXPECT_TRUE(redirect(longest));
+    EXPECT_FALSE(redirect(longest + "a"));
+    EXPECT_FALSE(redirect(start + std::string(1 << 20, 'a')));
+    EXPECT_EQ(opener->opened, std::vector<std::string>{longest});
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("longer than 131071 bytes"), std::string::npos) << warnings[0];
+}
+
 TEST_F(Redirect, NothingIsOpenedWhenTheOpenerCannot) {
     opener->answer = false;
     EXPECT_FALSE(redirect("https://example.com"));

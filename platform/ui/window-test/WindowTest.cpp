@@ -30,6 +30,8 @@ struct State {
     bool tapped = false;
     int becameActive = 0;
     pid_t clicker = -1;
+    int clicks = 0;
+    std::chrono::steady_clock::time_point lastClick;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -71,6 +73,14 @@ pid_t startClicker() {
     return pid;
 }
 
+// True when no clicker runs: none was started yet or the last one has exited (and is reaped).
+bool clickerFinished(pid_t& clicker) {
+    if (clicker <= 0) return true;
+    if (waitpid(clicker, nullptr, WNOHANG) != clicker) return false;
+    clicker = 0;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +95,15 @@ int main(int argc, char** argv) {
     options.scale = 1;
     bool saved = false;
     options.afterFrame = [&](ui::SdlHost& host) {
-        if (state->clicker < 0) state->clicker = startClicker();
+        // The window manager may still be placing the window when the first click lands, so a click
+        // that did not reach the button is tried again once the previous clicker has finished.
+        auto now = std::chrono::steady_clock::now();
+        if (!state->tapped && clickerFinished(state->clicker) &&
+            now - state->lastClick > std::chrono::milliseconds(500)) {
+            state->lastClick = now;
+            state->clicker = startClicker();
+            if (state->clicker > 0) ++state->clicks;
+        }
         if (state->tapped) {
             saved = host.saveFrame(output);
             host.quit();
@@ -101,11 +119,11 @@ int main(int argc, char** argv) {
     }
     if (state->clicker > 0) waitpid(state->clicker, nullptr, 0);
     if (status != 0) return status;
-    if (state->clicker < 0) {
+    if (state->clicks == 0) {
         std::fprintf(stderr, "xdotool could not be started\n");
         return 2;
     }
-    std::printf("tapped: %d, became active: %d, frame: %s\n", state->tapped, state->becameActive,
-                saved ? output.c_str() : "(not saved)");
+    std::printf("tapped: %d after %d click(s), became active: %d, frame: %s\n", state->tapped, state->clicks,
+                state->becameActive, saved ? output.c_str() : "(not saved)");
     return state->tapped && saved && state->becameActive >= 1 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "analytics/Analytics.h"
@@ -17,8 +18,25 @@ namespace vistrel {
 // reached everywhere through AppWorld::shared().
 class AppWorld {
 public:
-    // The live services, built in field order.
+    // One maker per service, in field order.
+    struct Factories {
+        std::function<Clock()> clock;
+        std::function<std::shared_ptr<Haptics>()> haptics;
+        std::function<Sounds()> sounds;
+        std::function<std::shared_ptr<Settings>()> settings;
+        std::function<AppRemoteSettingsClient()> remoteSettings;
+        std::function<std::shared_ptr<ThirdParty>()> thirdParty;
+        std::function<std::shared_ptr<analytics::Analytics>()> analytics;
+        std::function<NetworkMonitor()> network;
+
+        // The live services.
+        static Factories live();
+    };
+
+    // The live services.
     AppWorld();
+    // Each service from its maker, one after the other in field order.
+    explicit AppWorld(const Factories& make);
     // A world of the caller's services (tests).
     AppWorld(Clock clock, std::shared_ptr<Haptics> haptics, Sounds sounds, std::shared_ptr<Settings> settings,
              AppRemoteSettingsClient remoteSettings, std::shared_ptr<ThirdParty> thirdParty,

@@ -12,7 +12,8 @@ namespace vistrel {
 // environment (VISTREL_TENJIN_API_KEY, VISTREL_METRICA_API_KEY), else from "tenjin-api-key" and
 // "metrica-api-key" lines ("name = value", "#" starts a comment) of settings.conf in the user's
 // config folder. A key that is not in its documented form is dropped: empty means no key. Keys are
-// never written anywhere by the application.
+// never written anywhere by the application. Only a regular file of at most 64 KiB is read as
+// settings.conf; anything else there leaves the keys to the environment.
 struct ThirdPartyKeys {
     std::string tenjinApiKey;   // 32 upper-case letters and digits
     std::string metricaApiKey;  // a UUID in text form

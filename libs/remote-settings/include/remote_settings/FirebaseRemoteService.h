@@ -66,6 +66,8 @@ public:
         if (!data) return;
         std::optional<Settings> decoded;
         try {
+            // The data is this library's own writing of values the backend read through the bounded
+            // parser, so it nests at most one level deeper than that parser takes.
             decoded = nlohmann::json::parse(*data).template get<Settings>();
         } catch (const std::exception&) {
             return;  // the settings type could not decode the data: keep the last value

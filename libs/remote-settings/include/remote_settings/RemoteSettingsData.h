@@ -12,8 +12,9 @@ namespace remote_settings {
 // Turns the backend's active texts into the JSON data that the settings type decodes.
 class RemoteSettingsData {
 public:
-    // One JSON object of every remote key that converts, or nothing before the first fetch or
-    // when the object cannot be written as JSON.
+    // One JSON object of every remote key that converts, or nothing before the first fetch, when an
+    // entry opens JSON nested deeper than the bounded reader takes, or when the object cannot be
+    // written as JSON. Every value in it is bounded in depth, so nothing here recurses far.
     static std::optional<std::string> make(const services::RemoteConfig& remoteConfig);
 
     // The JSON value of one remote key, or nothing to leave the key out.

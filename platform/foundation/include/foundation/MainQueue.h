@@ -51,8 +51,9 @@ public:
     // Runs everything due now on a manual clock (advance by zero).
     void flush(ManualClock& clock) { advance(clock, 0); }
 
-    // The thread that runs the queue; the first thread to run it claims it.
-    bool isCurrentThread() const;
+    // Whether the caller is on the main thread: the thread that made the queue, fixed then, so no
+    // other thread passes for it before the queue first runs.
+    bool isCurrentThread() const { return std::this_thread::get_id() == owner_; }
 
 private:
     std::optional<std::function<void()>> popDue(double now);
@@ -61,7 +62,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     detail::DeadlineQueue items_;
-    mutable std::optional<std::thread::id> owner_;
+    const std::thread::id owner_ = std::this_thread::get_id();
 };
 
 }  // namespace foundation

@@ -12,12 +12,17 @@
 namespace foundation {
 
 // A persistent store of small typed values under text keys (any text: spaces and "/" included),
-// kept as one JSON object in a file. Every change rewrites the file atomically (temporary file,
-// fsync, rename), so a crash leaves either the old or the new contents. Safe to use from any thread.
+// kept as one compact JSON object in a file. Every change rewrites the file atomically (temporary
+// file, fsync, rename), so a crash leaves either the old or the new contents; a file reached
+// through a symbolic link is replaced where the link leads. Safe to use from any thread.
 //
-// The file is outside input: a missing, empty, truncated or malformed file loads every member it
-// can read and nothing else, and a value of another kind than the one asked for reads as absent.
-// Members of kinds this store does not write (lists, objects, null) are kept as they are.
+// The file is outside input: a missing, empty, truncated or damaged file loads every member it
+// can read and nothing else (a damaged key or value, or one nested deeper than the bounded JSON
+// reader takes, costs its own member), and a value of another kind than the one asked for reads
+// as absent. Members of kinds this store does not write (lists, objects, null) are kept as they
+// are. A file that was not read whole (damaged, or past the store's 4 MiB bound) is kept beside
+// the store as "<name>.damaged" before it is first replaced. Where a directory, FIFO or device
+// stands in place of the file, nothing is read or written there: the store lives in memory.
 class UserDefaults {
 public:
     explicit UserDefaults(std::filesystem::path file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +11,17 @@ namespace fundrel_ui {
 // scheme (a letter, then letters, digits, "+", "-" or "."). None otherwise.
 std::optional<std::string> urlScheme(std::string_view url);
 
+// The longest URL handed to an opener. The desktop's opener launches a program with the URL as one
+// argument, and Linux takes no argument string longer than MAX_ARG_STRLEN (32 pages: 131072
+// bytes with the closing NUL, see execve(2)); past it the launch fails after the opener has
+// already reported success.
+inline constexpr std::size_t maxRedirectURLLength = 131071;
+
 // Asks the application's opener to open `url` outside the application. Only web links (http,
 // https) and the running target's own schemes (Target::current()) are handed over, and only
-// URLs without spaces or control characters; anything else is refused with a warning. True when
-// the URL was handed to the opener, which said it can open it.
+// URLs without spaces or control characters and no longer than maxRedirectURLLength; anything
+// else is refused with a warning. True when the URL was handed to the opener, which said it can
+// open it.
 bool redirect(const std::string& url);
 
 }  // namespace fundrel_ui

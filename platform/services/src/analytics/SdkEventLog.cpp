@@ -1,6 +1,7 @@
 #include "services/analytics/SdkEventLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,8 +97,19 @@ bool SdkEventLog::openLocked() {
     if (fd_ >= 0) return true;
     std::error_code ignored;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
-    fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    return fd_ >= 0;
+    // The log records what the user did: it is the user's alone, whatever mode an earlier file had,
+    // and a symbolic link in its place is refused rather than followed to another file. Opened
+    // without blocking, so a FIFO in its place cannot stall the caller; only a regular file is kept.
+    int fd = ::open(file_.c_str(),
+                    O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fchmod(fd, 0600) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
 }
 
 void SdkEventLog::append(std::string_view service, std::string_view operation,

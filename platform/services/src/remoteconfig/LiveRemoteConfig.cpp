@@ -1,9 +1,9 @@
 #include "services/remoteconfig/LiveRemoteConfig.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <variant>
 
+#include "foundation/AtomicFile.h"
 #include "foundation/SystemClock.h"
 #include "remoteconfig/HttpDocumentFetcher.h"
 #include "remoteconfig/RemoteConfigDocument.h"
@@ -22,17 +22,16 @@ std::filesystem::path userDataFolder() {
 
 std::variant<std::string, RemoteConfigError> readFile(const std::filesystem::path& path,
                                                       std::size_t maxBytes) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return RemoteConfigError{RemoteConfigError::Code::transport, "cannot read " + path.string()};
-    if (size > maxBytes)
-        return RemoteConfigError{RemoteConfigError::Code::tooLarge, "the document is larger than the cap"};
-    std::ifstream in(path, std::ios::binary);
-    std::string text(size, '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) {
-        return RemoteConfigError{RemoteConfigError::Code::transport, "cannot read " + path.string()};
+    auto reading = foundation::AtomicFile::read(path, maxBytes);
+    switch (reading.status) {
+        case foundation::AtomicFile::ReadStatus::read:
+            return std::move(reading.contents);
+        case foundation::AtomicFile::ReadStatus::tooLarge:
+            return RemoteConfigError{RemoteConfigError::Code::tooLarge,
+                                     "the document is larger than the cap"};
+        default:
+            return RemoteConfigError{RemoteConfigError::Code::transport, "cannot read " + path.string()};
     }
-    return text;
 }
 
 std::variant<std::string, RemoteConfigError> loadDocument(const LiveRemoteConfig::Options& options) {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/BoundedJsonParser.h"
+#include "services/remoteconfig/RemoteConfigValue.h"
+
 namespace services {
 namespace {
 
@@ -14,9 +17,9 @@ RemoteConfigError malformed(std::string message) {
 std::variant<RemoteConfigDocument::Values, RemoteConfigError> RemoteConfigDocument::parse(
     std::string_view text) {
     // The parser rejects ill-formed UTF-8 itself, in keys and texts alike.
-    auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return malformed("the document is not JSON in UTF-8");
-    return values(json);
+    auto json = foundation::BoundedJsonParser::parse(text);
+    if (!json) return malformed("the document is not JSON in UTF-8 of a bounded depth");
+    return values(*json);
 }
 
 std::variant<RemoteConfigDocument::Values, RemoteConfigError> RemoteConfigDocument::values(
@@ -25,6 +28,9 @@ std::variant<RemoteConfigDocument::Values, RemoteConfigError> RemoteConfigDocume
     Values texts;
     for (auto& [key, value] : json.items()) {
         if (!value.is_string()) return malformed("the value of \"" + key + "\" is not a text");
+        if (RemoteConfigValue::nestsTooDeep(value.get_ref<const std::string&>())) {
+            return malformed("the value of \"" + key + "\" nests too deep");
+        }
         texts.emplace(key, value.get<std::string>());
     }
     return texts;

@@ -11,7 +11,8 @@
 
 namespace services {
 
-// The document a source serves: one JSON object whose values are all texts, in UTF-8.
+// The document a source serves: one JSON object whose values are all texts, in UTF-8. A text that
+// is read as JSON must nest no deeper than the bounded reader takes, or the document is invalid.
 class RemoteConfigDocument {
 public:
     using Values = std::map<std::string, std::string>;

@@ -1,12 +1,11 @@
 #include "services/remoteconfig/RemoteConfigState.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/AtomicFile.h"
+#include "foundation/BoundedJsonParser.h"
 #include "remoteconfig/RemoteConfigDocument.h"
 
 namespace services {
@@ -16,6 +15,9 @@ constexpr auto kFetched = "fetched";
 constexpr auto kActive = "active";
 constexpr auto kLastFetchStatus = "lastFetchStatus";
 constexpr auto kLastFetchTime = "lastFetchTime";
+// Room for the fetched and the active document at the backend's default cap of 1 MiB each, which
+// the file holds no larger than they came.
+constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
 std::optional<std::map<std::string, std::string>> readValues(const nlohmann::json& object, const char* key) {
     auto found = object.find(key);
@@ -29,26 +31,24 @@ std::optional<std::map<std::string, std::string>> readValues(const nlohmann::jso
 
 RemoteConfigState RemoteConfigState::load(const std::filesystem::path& file) {
     if (file.empty()) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_object()) return {};
+    auto reading = foundation::AtomicFile::read(file, kMaxFileBytes);
+    if (reading.status != foundation::AtomicFile::ReadStatus::read) return {};
+    auto json = foundation::BoundedJsonParser::parse(reading.contents);
+    if (!json || !json->is_object()) return {};
 
     RemoteConfigState state;
-    auto fetched = readValues(json, kFetched);
-    auto active = readValues(json, kActive);
+    auto fetched = readValues(*json, kFetched);
+    auto active = readValues(*json, kActive);
     if (!fetched || !active) return {};
     state.fetched = std::move(*fetched);
     state.active = std::move(*active);
-    if (auto status = json.find(kLastFetchStatus); status != json.end() && status->is_number_integer()) {
+    if (auto status = json->find(kLastFetchStatus); status != json->end() && status->is_number_integer()) {
         const auto raw = status->get<long long>();
         if (raw >= 0 && raw <= static_cast<int>(RemoteConfigFetchStatus::throttled)) {
             state.lastFetchStatus = static_cast<RemoteConfigFetchStatus>(raw);
         }
     }
-    if (auto time = json.find(kLastFetchTime); time != json.end() && time->is_number()) {
+    if (auto time = json->find(kLastFetchTime); time != json->end() && time->is_number()) {
         const double seconds = time->get<double>();
         if (std::isfinite(seconds)) state.lastFetchTime = seconds;
     }
@@ -64,23 +64,10 @@ bool RemoteConfigState::save(const std::filesystem::path& file) const {
     };
     if (lastFetchTime) json[kLastFetchTime] = *lastFetchTime;
 
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    auto temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << json.dump(2) << '\n';
-        out.flush();
-        if (!out) return false;
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    // The texts came through the UTF-8 check of the document reader; the handler only keeps a
+    // hand-made state from throwing.
+    return foundation::AtomicFile::replace(
+        file, json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 
 }  // namespace services

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -117,6 +119,30 @@ TEST_F(SdkEventLogTest, AnUnwritableLocationCostsTheRecordNotTheCaller) {
     folder_.write("nested", "a file where the folder should be");
     auto sdks = AnalyticsSdks::logging(makeLog());
     EXPECT_NO_THROW(sdks.tenjin->connect());
+}
+
+TEST_F(SdkEventLogTest, AnExistingLogIsMadeTheOwnersAlone) {
+    fs::create_directories(file_.parent_path());
+    folder_.write("nested/sdk-events.jsonl", "");
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read | fs::perms::others_write);
+    AnalyticsSdks::logging(makeLog()).tenjin->connect();
+    EXPECT_EQ(lines().size(), 1u);
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SdkEventLogTest, ALinkOrAFifoInPlaceOfTheLogIsNeitherFollowedNorWaitedFor) {
+    fs::create_directories(file_.parent_path());
+    const auto elsewhere = folder_.write("elsewhere", "");
+    fs::create_symlink(elsewhere, file_);
+    AnalyticsSdks::logging(makeLog()).tenjin->connect();
+    EXPECT_EQ(fileContents(elsewhere), "") << "nothing written through the link";
+    EXPECT_TRUE(fs::is_symlink(file_));
+
+    fs::remove(file_);
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    AnalyticsSdks::logging(makeLog()).tenjin->connect();  // returns: no reader is waited for
+    EXPECT_TRUE(fs::is_fifo(file_));
 }
 
 TEST(SdkEventLogLocationTest, LivesInTheUsersDataFolder) {

@@ -1,5 +1,7 @@
 #include "services/remoteconfig/LiveRemoteConfig.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <future>
@@ -118,6 +120,11 @@ TEST_F(LiveRemoteConfigTest, FailedFetchesKeepTheActiveValues) {
         {"a number value", R"({"user_cohort": 7})", RemoteConfigError::Code::malformed},
         {"a nested value", R"({"user_cohort": {"x": "y"}})", RemoteConfigError::Code::malformed},
         {"not UTF-8", "{\"user_cohort\": \"b\xff\"}", RemoteConfigError::Code::malformed},
+        {"a value nested too deep",
+         R"({"user_cohort": "b", "deep": ")" + std::string(1000, '[') + std::string(1000, ']') + R"("})",
+         RemoteConfigError::Code::malformed},
+        {"a document nested too deep", std::string(1000, '[') + std::string(1000, ']'),
+         RemoteConfigError::Code::malformed},
         {"huge", R"({"user_cohort": ")" + std::string(5000, 'b') + R"("})",
          RemoteConfigError::Code::tooLarge},
     };
@@ -143,6 +150,38 @@ TEST_F(LiveRemoteConfigTest, AFailureIsRetriedAtTheNextFetchWhateverTheInterval)
     EXPECT_EQ(fetch(*config).error->code, RemoteConfigError::Code::transport);
     folder.write("doc.json", R"({"k": "v"})");
     EXPECT_EQ(fetch(*config).status, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
+}
+
+TEST_F(LiveRemoteConfigTest, SpecialFilesAsSourceOrStateAreNotRead) {
+    // A FIFO would block a read for ever, /dev/zero would never end.
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directories(folder / "folder");
+    const std::filesystem::path specials[] = {folder / "fifo", "/dev/zero", folder / "folder"};
+    const auto stateFile = folder / "state" / "remote-config.json";
+    std::filesystem::create_directories(stateFile.parent_path());
+    ::testing::internal::CaptureStderr();
+    for (const auto& special : specials) {
+        SCOPED_TRACE(special);
+        auto config = makeConfig(special.string());
+        auto outcome = fetch(*config);
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(outcome.error->code, RemoteConfigError::Code::transport);
+
+        // The state through a link to the same: not read at start (and nothing is fetched, so
+        // nothing is saved through the link).
+        std::filesystem::remove(stateFile);
+        std::filesystem::create_symlink(special, stateFile);
+        EXPECT_EQ(makeConfig("")->lastFetchStatus(), RemoteConfigFetchStatus::noFetchYet);
+        std::filesystem::remove(stateFile);
+    }
+    ::testing::internal::GetCapturedStderr();
+    // Nor is it replaced when the state is saved (the device is left out: it is not the test's).
+    for (const auto& special : {specials[0], specials[2]}) {
+        std::filesystem::remove(stateFile);
+        std::filesystem::create_symlink(special, stateFile);
+        fetch(*makeConfig(""));
+        EXPECT_FALSE(std::filesystem::is_regular_file(special)) << special;
+    }
 }
 
 TEST_F(LiveRemoteConfigTest, SourcesThatAreNotAllowedFailWithoutBeingRead) {

@@ -30,12 +30,44 @@ TEST(RemoteConfigState, UnreadableFilesStartFromTheEmptyState) {
         R"({"active": {"a": 1}})",
         R"({"active": "text"})",
         "{\"active\": {\"a\": \"\xff\"}}",
+        // As an earlier version could store it, before documents were bounded in depth.
+        R"({"active": {"a": "b", "deep": ")" + std::string(100'000, '[') + std::string(100'000, ']') +
+            R"("}})",
+        std::string(100'000, '[') + std::string(100'000, ']'),
     };
     for (const auto& text : contents) {
         EXPECT_EQ(RemoteConfigState::load(folder.write("state.json", text)), RemoteConfigState{})
             << testing::PrintToString(text);
     }
     EXPECT_EQ(RemoteConfigState::load(folder / "missing.json"), RemoteConfigState{});
+}
+
+TEST(RemoteConfigState, FilesWrittenByEarlierVersionsStillRead) {
+    testsupport::TemporaryFolder folder;
+    // Earlier versions indented the object by two spaces.
+    auto state = RemoteConfigState::load(folder.write("state.json", R"({
+  "active": {
+    "user_cohort": "b"
+  },
+  "fetched": {
+    "user_cohort": "c"
+  },
+  "lastFetchStatus": 1,
+  "lastFetchTime": 1800000000.5
+}
+)"));
+    EXPECT_EQ(state.active.at("user_cohort"), "b");
+    EXPECT_EQ(state.fetched.at("user_cohort"), "c");
+    EXPECT_EQ(state.lastFetchStatus, RemoteConfigFetchStatus::success);
+    EXPECT_EQ(state.lastFetchTime, 1800000000.5);
+
+    ASSERT_TRUE(state.save(folder / "state.json"));
+    EXPECT_EQ(std::filesystem::file_size(folder / "state.json"),
+              std::string(R"({"active":{"user_cohort":"b"},"fetched":{"user_cohort":"c"},)"
+                          R"("lastFetchStatus":1,"lastFetchTime":1800000000.5})"
+                          "\n")
+                  .size())
+        << "written compactly";
 }
 
 TEST(RemoteConfigState, AnUnknownFetchStatusReadsAsNoFetchYet) {

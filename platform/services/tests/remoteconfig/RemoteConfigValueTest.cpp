@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/BoundedJsonParser.h"
+
 namespace services {
 namespace {
 
@@ -21,6 +23,21 @@ TEST(RemoteConfigValue, ReadsOnlyObjectsAndArraysAsJson) {
         EXPECT_EQ(*value.stringValue(), c.text);
         EXPECT_EQ(value.jsonValue().has_value(), c.readsAsJson) << c.text;
     }
+}
+
+TEST(RemoteConfigValue, JsonNestedPastTheBoundIsNeverRead) {
+    const auto bound = foundation::BoundedJsonParser::maxDepth;
+    const std::string atTheBound = std::string(bound, '[') + std::string(bound, ']');
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    EXPECT_TRUE(RemoteConfigValue(atTheBound).jsonValue());
+    EXPECT_FALSE(RemoteConfigValue::nestsTooDeep(atTheBound));
+
+    RemoteConfigValue value(deep);
+    EXPECT_FALSE(value.jsonValue());
+    EXPECT_EQ(value.stringValue(), deep);
+    EXPECT_TRUE(RemoteConfigValue::nestsTooDeep(deep));
+    EXPECT_TRUE(RemoteConfigValue::nestsTooDeep(" {\"a\":" + deep + "}"));
+    EXPECT_FALSE(RemoteConfigValue::nestsTooDeep("x" + deep)) << "plain text is never read as JSON";
 }
 
 TEST(RemoteConfigValue, TextThatIsNotUtf8OffersNoTextAndNoJson) {

@@ -3,8 +3,36 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
+
+namespace {
+
+// Where user-space x (on the row at y) meets the nearest vertical edge between device pixels, back in
+// user space; x itself when the transformation turns or skews, so that no pixel column stands for it.
+double snappedX(cairo_t* cr, double x, double y) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx == 0) return x;
+    cairo_user_to_device(cr, &x, &y);
+    x = std::round(x);
+    cairo_device_to_user(cr, &x, &y);
+    return x;
+}
+
+// The same for user-space y and horizontal edges.
+double snappedY(cairo_t* cr, double x, double y) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || m.yy == 0) return y;
+    cairo_user_to_device(cr, &x, &y);
+    y = std::round(y);
+    cairo_device_to_user(cr, &x, &y);
+    return y;
+}
+
+}  // namespace
 
 void GraphicsContext::setSourceColor(Color c) const {
     cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a * alpha_);
@@ -73,6 +101,13 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, std::optio
     double top = std::min(caps.top, rect.height() / 2), bottom = std::min(caps.bottom, rect.height() / 2);
     double dx[4] = {rect.minX(), rect.minX() + left, rect.maxX() - right, rect.maxX()};
     double dy[4] = {rect.minY(), rect.minY() + top, rect.maxY() - bottom, rect.maxY()};
+    // The edges between slices fall on edges between device pixels, whatever the scale and the
+    // transformation: two slices that shared a pixel would each cover only their part of it, and
+    // the background would show through as a lighter seam. The outer edges stay where they are.
+    for (int i : {1, 2}) {
+        dx[i] = std::clamp(snappedX(cr_, dx[i], rect.minY()), rect.minX(), rect.maxX());
+        dy[i] = std::clamp(snappedY(cr_, rect.minX(), dy[i]), rect.minY(), rect.maxY());
+    }
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

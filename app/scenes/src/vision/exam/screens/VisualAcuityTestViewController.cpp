@@ -12,6 +12,8 @@
 namespace vistrel {
 namespace {
 
+constexpr ui::FontWeight letterWeight = ui::FontWeight::bold;
+
 // No font of its own until the first question gives it one.
 std::shared_ptr<ui::Label> makeLetterView() {
     auto label = std::make_shared<ui::Label>();
@@ -34,8 +36,17 @@ VisualAcuityTestViewController::VisualAcuityTestViewController(
     installLiveScreenDensityIfNone();
 }
 
+double VisualAcuityTestViewController::fontSizePerLetterHeight() {
+    static const double ratio = [] {
+        // Large enough that the measured height carries no rounding worth speaking of.
+        const ui::Font face = appFont(100, letterWeight);
+        return face.size() / face.capHeight();
+    }();
+    return ratio;
+}
+
 double VisualAcuityTestViewController::fontSize(double acuity) {
-    return VisualAcuityTestQuestion::pointSize(acuity, testDistance()) * fontSizePerLetterHeight;
+    return VisualAcuityTestQuestion::pointSize(acuity, testDistance()) * fontSizePerLetterHeight();
 }
 
 void VisualAcuityTestViewController::bindItem() {
@@ -54,7 +65,7 @@ void VisualAcuityTestViewController::show(const VisualAcuityTestQuestion& questi
     letterView_->setText(question.letter);
     // A new font for every question, even at the same level: the screen may have
     // changed.
-    letterView_->setFont(appFont(fontSize(question.acuity), ui::FontWeight::bold));
+    letterView_->setFont(appFont(fontSize(question.acuity), letterWeight));
 }
 
 }  // namespace vistrel

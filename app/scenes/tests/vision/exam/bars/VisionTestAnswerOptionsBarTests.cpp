@@ -179,8 +179,28 @@ TEST_F(AnswerBarTest, LiftingTheFingerOutsideOrWithoutADelegateReportsNothing) {
     host.touchUp({center.x, center.y - 150});
     EXPECT_TRUE(delegate->choices.empty());
 
+    // The bar holds its delegate weakly: once it is gone there is nobody to tell. This one counts
+    // into the test's own variable, so a call would still show after it is gone.
+    struct CountingDelegate final : VisionTestAnswerOptionsBarDelegate {
+        explicit CountingDelegate(int& choices) : choices(choices) {}
+        void answerOptionsBar(VisionTestAnswerOptionsBar&, const std::string&,
+                              const std::shared_ptr<VisionTestOptionButton>&) override {
+            ++choices;
+        }
+        int& choices;
+    };
+    int choices = 0;
+    auto counting = std::make_shared<CountingDelegate>(choices);
+    bar->setDelegate(counting);
+    host.tap(*card);
+    ASSERT_EQ(choices, 1) << "a delegate that is there is told";
+
+    std::weak_ptr<CountingDelegate> released = counting;
+    counting.reset();
     delegate.reset();
-    host.tap(*card);  // the bar holds its delegate weakly: nobody to tell
+    EXPECT_TRUE(released.expired()) << "the bar does not keep its delegate alive";
+    host.tap(*card);
+    EXPECT_EQ(choices, 1) << "nobody is told of the choice";
     EXPECT_EQ(bar->delegate(), nullptr);
 }
 

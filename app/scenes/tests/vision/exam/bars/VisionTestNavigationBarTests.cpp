@@ -159,9 +159,27 @@ TEST_F(NavigationBarTest, TheCloseButtonGivesFeedbackAndReportsWithinItsWiderTou
 }
 
 TEST_F(NavigationBarTest, WithoutADelegateNothingHappens) {
-    delegate.reset();
+    // Counts into the test's own variable, so a call would still show once the delegate is gone.
+    struct CountingDelegate final : VisionTestNavigationBarDelegate {
+        explicit CountingDelegate(int& taps) : taps(taps) {}
+        void navigationBarDidTapClose(VisionTestNavigationBar&) override { ++taps; }
+        void navigationBarDidTapEyes(VisionTestNavigationBar&) override { ++taps; }
+        int& taps;
+    };
+    int taps = 0;
+    auto counting = std::make_shared<CountingDelegate>(taps);
+    bar->setDelegate(counting);
     host.tap(*bar->closeButton());
     host.tap(barCenter());
+    ASSERT_EQ(taps, 2) << "both taps reach a delegate that is there";
+
+    std::weak_ptr<CountingDelegate> released = counting;
+    counting.reset();
+    delegate.reset();
+    EXPECT_TRUE(released.expired()) << "the bar does not keep its delegate alive";
+    host.tap(*bar->closeButton());
+    host.tap(barCenter());
+    EXPECT_EQ(taps, 2) << "nobody is told of the taps";
     EXPECT_EQ(bar->delegate(), nullptr);
 }
 

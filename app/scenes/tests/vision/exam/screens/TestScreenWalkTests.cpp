@@ -173,8 +173,9 @@ TEST_F(TestScreenWalk, VisualAcuity) {
     start(screen);
     expectFirstInstructions("Cover your right eye");
 
-    // 0.1 at 30 cm on 460 pixels per inch at scale 3: 4.29626 mm, 25.935 points of letter height.
-    EXPECT_NEAR(screen->letterView()->font().size(), 25.935 * 17 / 13, 0.01);
+    // 0.1 at 30 cm on 460 pixels per inch at scale 3: 4.29626 mm, 25.935 points of letter height;
+    // Inter's capitals are 2048 of its 2816 units per em high.
+    EXPECT_NEAR(screen->letterView()->font().size(), 25.935 * 2816 / 2048, 0.01);
     EXPECT_EQ(screen->letterView()->textColor(), Asset::ash().color());
     EXPECT_EQ(screen->letterView()->text(), screen->viewModel()->currentQuestion.value()->letter);
     expectCardWidths(*screen, 60);

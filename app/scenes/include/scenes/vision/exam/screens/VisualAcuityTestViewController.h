@@ -12,8 +12,9 @@ namespace vistrel {
 // the test distance, eye by eye. Make with ui::make<T>().
 class VisualAcuityTestViewController final : public VisionTestViewController {
 public:
-    // A letter's font size per point of letter height: the letters' cap height is 13/17 of the em.
-    static constexpr double fontSizePerLetterHeight = 17.0 / 13.0;
+    // A letter's font size per point of letter height: the em over the capital height of the face
+    // the letters are drawn in, read from the face's own metrics once.
+    static double fontSizePerLetterHeight();
 
     VisualAcuityTestViewController();
     // A run of the caller's engine (tests).
