@@ -109,7 +109,8 @@ TEST_F(MadeButton, TitleColourFontAndTouchArea) {
 TEST_F(MadeButton, TouchDownGivesALightTapThenTheClick) {
     world.settings().vibrationOn = true;
     int purpose = 0;
-    button->addAction(ui::ControlEvents::touchUpInside, [&](ui::Control&, const ui::Event*) { ++purpose; });
+    auto purposeful = button->addAction(ui::ControlEvents::touchUpInside,
+                                        [&](ui::Control&, const ui::Event*) { ++purpose; });
     host.touchDown({95, 95});  // inside the widened touch area
     EXPECT_EQ(world.calls(), (std::vector<std::string>{"haptic impact(light)", "sound click.m4a"}));
     host.touchUp({95, 95});

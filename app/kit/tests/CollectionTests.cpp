@@ -205,20 +205,25 @@ TEST_F(CollectionFixture, ADragThatStartsOnAButtonScrollsAndCancelsTheButton) {
     collection = ui::make<ScrollingList>(layout);
     fundrel_ui::registerCell<NameCell>(*collection);
     std::vector<std::string> events;
+    reactive::CancellableSet buttonActions;
     auto source = std::make_shared<CollectionViewDataSource<int, NameCell>>(
         std::vector<int>(20, 0), [&](const int&, NameCell& cell, int row) {
             if (!cell.button) {
                 cell.button = std::make_shared<ui::Button>(ui::Rect{10, 10, 100, 60});
                 cell.contentView()->addSubview(cell.button);
             }
-            cell.button->addAction(ui::ControlEvents::touchUpInside,
-                                   [&events, row](ui::Control&, const ui::Event*) {
-                                       events.push_back("up " + std::to_string(row));
-                                   });
-            cell.button->addAction(ui::ControlEvents::touchCancel,
-                                   [&events, row](ui::Control&, const ui::Event*) {
-                                       events.push_back("cancel " + std::to_string(row));
-                                   });
+            cell.button
+                ->addAction(ui::ControlEvents::touchUpInside,
+                            [&events, row](ui::Control&, const ui::Event*) {
+                                events.push_back("up " + std::to_string(row));
+                            })
+                .store(buttonActions);
+            cell.button
+                ->addAction(ui::ControlEvents::touchCancel,
+                            [&events, row](ui::Control&, const ui::Event*) {
+                                events.push_back("cancel " + std::to_string(row));
+                            })
+                .store(buttonActions);
         });
     collection->setDataSource(source);
     collection->setDelaysContentTouches(false);  // the button reacts at once, as the vision list does

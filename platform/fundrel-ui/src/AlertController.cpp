@@ -90,9 +90,12 @@ void AlertController::viewDidLoad() {
             17, action.style == ActionStyle::preferred ? ui::FontWeight::semibold : ui::FontWeight::regular));
         button->setBackgroundImage(image(highlightColor, {1, 1}), ui::ControlState::highlighted);
         button->setHightlightAlpha(1);
-        button->addAction(ui::ControlEvents::touchUpInside, [weak, i](ui::Control&, const ui::Event*) {
-            if (auto alert = weak.lock()) alert->choose(i);
-        });
+        button
+            ->addAction(ui::ControlEvents::touchUpInside,
+                        [weak, i](ui::Control&, const ui::Event*) {
+                            if (auto alert = weak.lock()) alert->choose(i);
+                        })
+            .store(buttonActions_);
         card_->addSubview(button);
         auto b = ui::anchors(*button);
         constraints.push_back(b.top().constraintEqualTo(s.bottom()));

@@ -16,7 +16,7 @@ namespace {
 class FakeItem : public ui::Control, public TabBarItemViewable {
 public:
     explicit FakeItem(ui::Color color) : color_(color) {
-        addAction(ui::ControlEvents::touchUpInside, [this](ui::Control&, const ui::Event*) {
+        tapped_ = addAction(ui::ControlEvents::touchUpInside, [this](ui::Control&, const ui::Event*) {
             if (handler_) handler_(*this);
         });
         setState(TabBarItemState::normal);
@@ -33,6 +33,7 @@ private:
     ui::Color color_;
     TabBarItemState state_ = TabBarItemState::normal;
     TapHandler handler_;
+    reactive::AnyCancellable tapped_;
 };
 
 // A white bar that lines its items up and records every selection it is told.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "reactive/AnyCancellable.h"
 #include "ui/controllers/ViewController.h"
 
 namespace ui {
@@ -54,6 +55,7 @@ private:
     std::vector<Action> actions_;
     std::shared_ptr<ui::View> card_;
     std::vector<std::shared_ptr<ExtendedButton>> buttons_;
+    reactive::CancellableSet buttonActions_;
     std::shared_ptr<ui::TransitioningDelegate> transition_;
     bool chosen_ = false;
 };

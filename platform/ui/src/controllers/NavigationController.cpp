@@ -13,7 +13,8 @@ constexpr double popVelocity = 500;
 }  // namespace
 
 NavigationController::NavigationController()
-    : popRecognizer_(std::make_shared<ScreenEdgePanGestureRecognizer>(ScreenEdgePanGestureRecognizer::Edge::left)) {}
+    : popRecognizer_(
+          std::make_shared<ScreenEdgePanGestureRecognizer>(ScreenEdgePanGestureRecognizer::Edge::left)) {}
 
 std::shared_ptr<ViewController> NavigationController::topViewController() const {
     return stack_.empty() ? nullptr : stack_.back();
@@ -23,7 +24,7 @@ void NavigationController::viewDidLoad() {
     ViewController::viewDidLoad();
     // The action holds the controller weakly: the view, and with it the recognizer, may outlive it.
     std::weak_ptr<ViewController> weak = shared();
-    popRecognizer_->addAction([weak](GestureRecognizer& recognizer) {
+    popAction_ = popRecognizer_->addAction([weak](GestureRecognizer& recognizer) {
         if (auto self = std::static_pointer_cast<NavigationController>(weak.lock()))
             self->popRecognizerChanged(static_cast<ScreenEdgePanGestureRecognizer&>(recognizer));
     });

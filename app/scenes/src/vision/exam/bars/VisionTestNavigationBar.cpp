@@ -30,8 +30,9 @@ void VisionTestNavigationBar::setup() {
     closeButton_->sizeToFit();
     // The touch area reaches 15 points beyond the icon on every side.
     closeButton_->setTapAreaInsets({-15, -15, -15, -15});
-    addAction(*closeButton_, ui::ControlEvents::touchDown,
-              [] { playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click()); });
+    closeFeedback_ = addAction(*closeButton_, ui::ControlEvents::touchDown, [] {
+        playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+    });
     closeButton_->addTarget(self, &VisionTestNavigationBar::closePressed, ui::ControlEvents::touchUpInside);
 
     setBackgroundColor(ui::Color::white());

@@ -47,7 +47,7 @@ void VisionTestOptionButton::didConstruct() {
         l.width().constraintEqualTo(card.width(), -15),
     });
 
-    vistrel::addAction(*this, ui::ControlEvents::touchDown, [] {
+    pressFeedback_ = vistrel::addAction(*this, ui::ControlEvents::touchDown, [] {
         playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
     });
 

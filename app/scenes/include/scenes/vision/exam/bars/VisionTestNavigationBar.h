@@ -7,6 +7,7 @@
 #include "fundrel/Percent.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "kit/BaseView.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBarDelegate.h"
 #include "ui/controls/ImageView.h"
 #include "ui/input/TapGestureRecognizer.h"
@@ -65,6 +66,7 @@ private:
     std::shared_ptr<ui::View> progressView_;
     std::shared_ptr<ui::View> progressContainer_;
     std::shared_ptr<fundrel_ui::ExtendedButton> closeButton_;
+    reactive::AnyCancellable closeFeedback_;
     // Read from the bundle once per bar, not at every layout pass.
     ui::Image eyeOpenedImage_;
     ui::Image eyeClosedImage_;

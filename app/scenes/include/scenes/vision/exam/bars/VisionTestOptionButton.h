@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/Pressable.h"
+#include "reactive/AnyCancellable.h"
 #include "ui/controls/Control.h"
 #include "ui/controls/Label.h"
 #include "ui/drawing/Font.h"
@@ -42,6 +43,7 @@ private:
     ui::Font font_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::View> cardView_;
+    reactive::AnyCancellable pressFeedback_;
 };
 
 }  // namespace vistrel
