@@ -5,33 +5,22 @@
 
 #include "fundrel_ui/Target.h"
 #include "ui/Log.h"
+#include "ui/hosts/URLScheme.h"
 #include "ui/views/Application.h"
 
 namespace fundrel_ui {
 namespace {
 
+bool contains(const std::vector<std::string>& schemes, const std::string& scheme) {
+    return std::find(schemes.begin(), schemes.end(), scheme) != schemes.end();
+}
+
 bool isAllowedScheme(const std::string& scheme) {
-    if (scheme == "http" || scheme == "https") return true;
-    const auto& own = Target::current().urlSchemes;
-    return std::find(own.begin(), own.end(), scheme) != own.end();
+    return scheme == "http" || scheme == "https" || contains(Target::current().urlSchemes, scheme) ||
+           contains(ui::Application::shared().queriedURLSchemes(), scheme);
 }
 
 }  // namespace
-
-std::optional<std::string> urlScheme(std::string_view url) {
-    auto colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
-    std::string scheme;
-    scheme.reserve(colon);
-    for (std::size_t i = 0; i < colon; ++i) {
-        char c = url[i];
-        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        bool digit = c >= '0' && c <= '9';
-        if (!letter && !(i > 0 && (digit || c == '+' || c == '-' || c == '.'))) return std::nullopt;
-        scheme += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-    }
-    return scheme;
-}
 
 bool redirect(const std::string& url) {
     if (url.size() > maxRedirectURLLength) {
@@ -39,9 +28,8 @@ bool redirect(const std::string& url) {
                        std::to_string(maxRedirectURLLength) + " bytes");
         return false;
     }
-    auto scheme = urlScheme(url);
-    bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
-    if (!scheme || !clean || !isAllowedScheme(*scheme)) {
+    auto scheme = ui::urlScheme(url);
+    if (!scheme || !ui::isCleanURL(url) || !isAllowedScheme(*scheme)) {
         ui::logWarning(scheme
                            ? "Refused to open a URL outside the application: scheme \"" + *scheme +
                                  "\" is not one it may open"

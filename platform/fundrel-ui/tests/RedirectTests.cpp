@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ui/Log.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
+#include "ui/hosts/URLSchemeHandlers.h"
 #include "ui/views/Application.h"
 
 namespace fundrel_ui {
@@ -32,16 +34,23 @@ protected:
         previousTarget = Target::current();
         Target::setCurrent({"Vistrel", "app.vistrel", {"Vistrel"}});
         ui::Application::shared().setURLOpener(opener);
+        // The application asks the desktop about its own scheme, which its desktop entry handles.
+        ui::Application::shared().setQueriedURLSchemes({"vistrel"});
+        previousLookup = ui::URLSchemeHandlers::setLookup(
+            [this](const std::string& scheme) { return handled.count(scheme) > 0; });
         previousSink = ui::setLogSink([this](std::string_view m) { warnings.emplace_back(m); });
     }
     void TearDown() override {
         ui::setLogSink(previousSink);
+        ui::URLSchemeHandlers::setLookup(previousLookup);
         ui::Application::shared().reset();
         Target::setCurrent(previousTarget);
     }
     std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+    std::set<std::string> handled{"vistrel"};
     std::vector<std::string> warnings;
     ui::LogSink previousSink;
+    ui::URLSchemeHandlers::Lookup previousLookup;
     Target previousTarget;
 };
 
@@ -81,13 +90,14 @@ TEST_F(Redirect, NothingIsOpenedWhenTheOpenerCannot) {
     EXPECT_TRUE(opener->opened.empty());
 }
 
-TEST(UrlScheme, LowerCasedWhenValid) {
-    EXPECT_EQ(urlScheme("HTTPS://x"), "https");
-    EXPECT_EQ(urlScheme("a+b-c.d:x"), "a+b-c.d");
-    EXPECT_EQ(urlScheme("mailto:x"), "mailto");
-    EXPECT_EQ(urlScheme("+a:x"), std::nullopt);
-    EXPECT_EQ(urlScheme(":x"), std::nullopt);
-    EXPECT_EQ(urlScheme("a b:x"), std::nullopt);
+TEST_F(Redirect, ADeclaredSchemeIsHandedOverOnlyWhenTheDesktopHandlesIt) {
+    ui::Application::shared().setQueriedURLSchemes({"vistrel", "instagram"});
+    EXPECT_FALSE(redirect("instagram://user?username=vistrel"));
+    EXPECT_TRUE(opener->opened.empty());
+    handled.insert("instagram");
+    EXPECT_TRUE(redirect("instagram://user?username=vistrel"));
+    EXPECT_EQ(opener->opened, std::vector<std::string>{"instagram://user?username=vistrel"});
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST(ForegroundScene, TheKeyWindowWhileActive) {

@@ -1,15 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace fundrel_ui {
-
-// The scheme of a URL, in lower case: the letters before the first ":" when they form a valid
-// scheme (a letter, then letters, digits, "+", "-" or "."). None otherwise.
-std::optional<std::string> urlScheme(std::string_view url);
 
 // The longest URL handed to an opener. The desktop's opener launches a program with the URL as one
 // argument, and Linux takes no argument string longer than MAX_ARG_STRLEN (32 pages: 131072
@@ -18,10 +12,11 @@ std::optional<std::string> urlScheme(std::string_view url);
 inline constexpr std::size_t maxRedirectURLLength = 131071;
 
 // Asks the application's opener to open `url` outside the application. Only web links (http,
-// https) and the running target's own schemes (Target::current()) are handed over, and only
-// URLs without spaces or control characters and no longer than maxRedirectURLLength; anything
-// else is refused with a warning. True when the URL was handed to the opener, which said it can
-// open it.
+// https), the running target's own schemes (Target::current()) and the schemes the application
+// declares it queries (ui::Application::queriedURLSchemes()) are handed over, and only URLs
+// without spaces or control characters and no longer than maxRedirectURLLength; anything else is
+// refused with a warning. True when the application said it can open the URL and it was handed
+// to the opener.
 bool redirect(const std::string& url);
 
 }  // namespace fundrel_ui

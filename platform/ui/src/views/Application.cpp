@@ -4,12 +4,15 @@
 
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
-#include "ui/hosts/SdlURLOpener.h"
+#include "ui/Log.h"
+#include "ui/hosts/DesktopURLOpener.h"
+#include "ui/hosts/URLScheme.h"
+#include "ui/hosts/URLSchemeHandlers.h"
 #include "ui/views/Window.h"
 
 namespace ui {
 
-Application::Application() : opener_(std::make_shared<SdlURLOpener>()) {}
+Application::Application() : opener_(std::make_shared<DesktopURLOpener>()) {}
 
 Application& Application::shared() {
     static Application* application = new Application();  // lives for the process
@@ -44,6 +47,16 @@ bool Application::handleOpenURL(const std::string& url, const OpenURLOptions& op
 }
 
 bool Application::canOpenURL(const std::string& url) const {
+    auto scheme = urlScheme(url);
+    if (!scheme) return false;
+    if (*scheme != "http" && *scheme != "https") {
+        if (std::find(queriedSchemes_.begin(), queriedSchemes_.end(), *scheme) == queriedSchemes_.end()) {
+            logWarning("canOpenURL: the application does not declare that it queries the scheme \"" +
+                       *scheme + "\"");
+            return false;
+        }
+        if (!URLSchemeHandlers::hasHandler(*scheme)) return false;
+    }
     return opener_ && opener_->canOpen(url);
 }
 
@@ -57,6 +70,13 @@ void Application::open(const std::string& url, std::function<void(bool)> complet
 
 void Application::setURLOpener(std::shared_ptr<URLOpener> opener) {
     opener_ = std::move(opener);
+}
+
+void Application::setQueriedURLSchemes(std::vector<std::string> schemes) {
+    for (auto& scheme : schemes)
+        std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
+    queriedSchemes_ = std::move(schemes);
 }
 
 std::vector<std::shared_ptr<Window>> Application::windows() const {
@@ -88,7 +108,8 @@ void Application::reset() {
     delegate_.reset();
     state_ = ApplicationState::inactive;
     badge_ = 0;
-    opener_ = std::make_shared<SdlURLOpener>();
+    opener_ = std::make_shared<DesktopURLOpener>();
+    queriedSchemes_.clear();
     windows_.clear();
 }
 

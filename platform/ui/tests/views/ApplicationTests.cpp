@@ -8,6 +8,7 @@
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/SdlURLOpener.h"
+#include "ui/hosts/URLScheme.h"
 #include "ui/views/Application.h"
 
 namespace ui {
@@ -92,7 +93,7 @@ TEST(SdlURLOpener, OnlyWebURLsWithAHostAndNoSpaces) {
                    Case{"javascript:alert(1)", false}, Case{"itms-apps://itunes.apple.com", false},
                    Case{"https://a.org/x y", false}, Case{"https://a.org/\n", false}, Case{"", false},
                    Case{"--help https://a.org", false}}) {
-        EXPECT_EQ(SdlURLOpener::isWebURL(c.url), c.web) << c.url;
+        EXPECT_EQ(isWebURL(c.url), c.web) << c.url;
         EXPECT_EQ(SdlURLOpener().canOpen(c.url), c.web) << c.url;
     }
     bool opened = true;

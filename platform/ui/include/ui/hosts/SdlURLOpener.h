@@ -10,10 +10,6 @@ class SdlURLOpener final : public URLOpener {
 public:
     bool canOpen(const std::string& url) const override;
     void open(const std::string& url, std::function<void(bool)> completion) override;
-
-    // Whether `url` is an absolute http(s) URL with a host and without characters that have no
-    // place in a URL (spaces, control characters).
-    static bool isWebURL(const std::string& url);
 };
 
 }  // namespace ui

@@ -39,11 +39,19 @@ public:
     int applicationIconBadgeNumber() const { return badge_; }
     void setApplicationIconBadgeNumber(int number) { badge_ = number; }
 
+    // Whether the URL can be handed outside: a web link the opener takes, or a URL of a scheme that
+    // the application declares it queries (queriedURLSchemes) and that an application on this
+    // desktop handles (URLSchemeHandlers). An undeclared scheme is answered no, with a warning.
     bool canOpenURL(const std::string& url) const;
     // Hands the URL to the opener; `completion` learns whether it was opened.
     void open(const std::string& url, std::function<void(bool)> completion = nullptr);
     const std::shared_ptr<URLOpener>& urlOpener() const { return opener_; }
     void setURLOpener(std::shared_ptr<URLOpener> opener);
+
+    // The schemes of other applications this one may ask about, as a phone application lists them
+    // in its property list; the launch declares them. Stored in lower case, without ":".
+    const std::vector<std::string>& queriedURLSchemes() const { return queriedSchemes_; }
+    void setQueriedURLSchemes(std::vector<std::string> schemes);
 
     // Windows that were made visible or key, oldest first.
     std::vector<std::shared_ptr<Window>> windows() const;
@@ -61,6 +69,7 @@ private:
     ApplicationState state_ = ApplicationState::inactive;
     int badge_ = 0;
     std::shared_ptr<URLOpener> opener_;
+    std::vector<std::string> queriedSchemes_;
     std::vector<std::weak_ptr<Window>> windows_;
 };
 

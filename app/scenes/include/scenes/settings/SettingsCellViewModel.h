@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "reactive/AnyPublisher.h"
+#include "scenes/settings/SettingsCell.h"
+
+namespace vistrel {
+
+// What one row of the settings screen shows: its title and whether its switch is on.
+class SettingsCellViewModel {
+public:
+    explicit SettingsCellViewModel(SettingsCell cell) : cell(cell) {}
+
+    const SettingsCell cell;
+
+    // The row's title from the "General" table, as it stands.
+    const std::string& title() const;
+    // For the vibration row, the preference Settings.vibrationOn: its value at once, then every
+    // value assigned to it. For the other rows, false once.
+    reactive::AnyPublisher<bool> isOn() const;
+};
+
+}  // namespace vistrel

@@ -1,0 +1,23 @@
+#include "scenes/settings/OpenPromotedApp.h"
+
+#include "fundrel_ui/Redirect.h"
+#include "fundrel_ui/StoreURL.h"
+#include "resources/LinkSettings.h"
+#include "ui/views/Application.h"
+
+namespace vistrel {
+
+void openPromotedApp(const PromotedApp& app) {
+    if (app.scheme && ui::Application::shared().canOpenURL(*app.scheme)) {
+        fundrel::redirect(*app.scheme);
+        return;
+    }
+    const auto& links = LinkSettings::shared();
+    auto fallback = app.installSource.address()
+                        ? app.installSource.address()
+                        : fundrel::storeURL(app.storeId, links.storeProviderToken(), links.storeCampaign());
+    if (!fallback) return;
+    fundrel::redirect(*fallback);
+}
+
+}  // namespace vistrel

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fundrel_ui/StoreURL.h"
+#include "fundrel_ui/Target.h"
+#include "resources/LinkSettings.h"
+#include "resources/LocalizedStrings.h"
+#include "scenes/settings/OpenPromotedApp.h"
+#include "scenes/settings/PromotedApp.h"
+#include "settings/SettingsFixture.h"
+#include "ui/Log.h"
+
+namespace vistrel {
+namespace {
+
+using PromotedAppTest = testing::SettingsFixture;
+
+TEST_F(PromotedAppTest, TheTwoEntriesFromTheLinkSettings) {
+    const auto& links = LinkSettings::shared();
+    const auto& instagram = PromotedApp::instagram();
+    EXPECT_EQ(instagram.title, LocalizedStrings::instagram());
+    EXPECT_EQ(instagram.storeId, links.instagramStoreId());
+    EXPECT_EQ(instagram.scheme,
+              "instagram://user?username=" + fundrel::percentEncoded(links.instagramAccount()));
+    EXPECT_EQ(instagram.installSource, PromotedApp::InstallSource::url(links.instagramWebPage()));
+
+    const auto& current = PromotedApp::current();
+    EXPECT_EQ(current.title, fundrel::Target::current().name);
+    EXPECT_EQ(current.storeId, links.appStoreId());
+    EXPECT_EQ(current.scheme, "vistrel://");
+    EXPECT_EQ(current.installSource, PromotedApp::InstallSource::appstore());
+    EXPECT_EQ(&PromotedApp::current(), &current) << "made once";
+
+    EXPECT_EQ(PromotedApp::queriedURLSchemes(), std::vector<std::string>{"instagram"});
+}
+
+TEST_F(PromotedAppTest, InstallSourcesAreEqualWhenBothAreTheStoreOrTheSamePage) {
+    using Source = PromotedApp::InstallSource;
+    EXPECT_EQ(Source::appstore(), Source::appstore());
+    EXPECT_EQ(Source::url("https://a.example/"), Source::url("https://a.example/"));
+    EXPECT_NE(Source::url("https://a.example/"), Source::url("https://b.example/"));
+    EXPECT_NE(Source::url("https://a.example/"), Source::appstore());
+}
+
+TEST_F(PromotedAppTest, TheSchemeWhenTheDesktopCanOpenItElseTheInstallSource) {
+    const PromotedApp web{"Web", "123456789", "tg://resolve?domain=vistrel",
+                          PromotedApp::InstallSource::url("https://t.example/vistrel")};
+    ui::Application::shared().setQueriedURLSchemes({"tg"});
+    handled = {"tg"};
+    openPromotedApp(web);
+    handled.clear();
+    openPromotedApp(web);
+    EXPECT_EQ(opener->opened,
+              (std::vector<std::string>{"tg://resolve?domain=vistrel", "https://t.example/vistrel"}));
+}
+
+TEST_F(PromotedAppTest, AnUndeclaredSchemeIsNotAskedAboutAndTheWebPageOpens) {
+    std::vector<std::string> warnings;
+    auto previousSink = ui::setLogSink([&](std::string_view m) { warnings.emplace_back(m); });
+    ui::Application::shared().setQueriedURLSchemes({});
+    handled = {"instagram"};
+    openPromotedApp(PromotedApp::instagram());
+    ui::setLogSink(previousSink);
+    EXPECT_EQ(opener->opened, std::vector<std::string>{LinkSettings::shared().instagramWebPage()});
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(PromotedAppTest, TheStoreFallbackCarriesTheCampaignAndANonNumericIdOpensNothing) {
+    const auto& links = LinkSettings::shared();
+    openPromotedApp(PromotedApp::current());
+    EXPECT_EQ(opener->opened, std::vector<std::string>{*fundrel::storeURL(
+                                  links.appStoreId(), links.storeProviderToken(), "vistrel")});
+    opener->opened.clear();
+    openPromotedApp({"Broken", "not-an-id", std::nullopt, PromotedApp::InstallSource::appstore()});
+    EXPECT_TRUE(opener->opened.empty());
+}
+
+}  // namespace
+}  // namespace vistrel
