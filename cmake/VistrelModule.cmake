@@ -2,6 +2,9 @@
 #
 # One library per folder: sources in src/ (any depth), public headers in include/, tests in tests/,
 # benchmarks in bench/. Files are globbed so adding a class never means editing a build file.
+# TEST_DEPS is what the tests and benchmarks link besides the library: the shared test support of
+# the layers they stand on (testsupport, testsupport_ui, testsupport_services, testsupport_app; see
+# testing/) and anything else only they use.
 function(vistrel_module name)
   cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
@@ -20,8 +23,7 @@ function(vistrel_module name)
   if(VISTREL_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests
-                                                     ${CMAKE_CURRENT_SOURCE_DIR}/src
-                                                     ${PROJECT_SOURCE_DIR}/testing/include)
+                                                     ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "VISTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
@@ -31,7 +33,6 @@ function(vistrel_module name)
   file(GLOB_RECURSE benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(VISTREL_BENCHMARKS AND benches)
     add_executable(${name}_bench ${benches})
-    target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/testing/include)
     target_link_libraries(${name}_bench PRIVATE ${name} ${M_TEST_DEPS} benchmark::benchmark_main)
   endif()
 endfunction()

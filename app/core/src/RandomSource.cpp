@@ -1,10 +1,8 @@
 #include "core/RandomSource.h"
 
 #include <random>
-#include <utility>
 
 #include "core/FatalError.h"
-#include "foundation/Replaceable.h"
 
 namespace vistrel {
 namespace {
@@ -17,19 +15,15 @@ std::uint64_t systemWord() {
     return (std::uint64_t{device()} << 32) | std::uint64_t{device()};
 }
 
-foundation::Replaceable<RandomSource::Generator>& installedGenerator() {
-    static foundation::Replaceable<RandomSource::Generator> generator;
+}  // namespace
+
+foundation::Replaceable<RandomSource::Generator>& RandomSource::generatorSlot() {
+    static foundation::Replaceable<Generator> generator;
     return generator;
 }
 
-}  // namespace
-
-RandomSource::Generator RandomSource::replace(Generator generator) {
-    return installedGenerator().replace(std::move(generator));
-}
-
 std::uint64_t RandomSource::next() {
-    auto generator = installedGenerator().current();
+    auto generator = generatorSlot().current();
     return generator ? generator() : systemWord();
 }
 

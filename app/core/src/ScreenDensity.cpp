@@ -1,25 +1,14 @@
 #include "core/ScreenDensity.h"
 
-#include <utility>
-
-#include "foundation/Replaceable.h"
-
 namespace vistrel {
-namespace {
 
-foundation::Replaceable<ScreenDensity::Lookup>& installedLookup() {
-    static foundation::Replaceable<ScreenDensity::Lookup> lookup;
+foundation::Replaceable<ScreenDensity::Lookup>& ScreenDensity::lookupSlot() {
+    static foundation::Replaceable<Lookup> lookup;
     return lookup;
 }
 
-}  // namespace
-
-ScreenDensity::Lookup ScreenDensity::setLookup(Lookup lookup) {
-    return installedLookup().replace(std::move(lookup));
-}
-
 ScreenDensity ScreenDensity::current() {
-    auto lookup = installedLookup().current();
+    auto lookup = lookupSlot().current();
     return lookup ? lookup() : ScreenDensity{};
 }
 

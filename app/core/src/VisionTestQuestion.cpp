@@ -1,28 +1,21 @@
 #include "core/VisionTestQuestion.h"
 
-#include <utility>
-
 #include "core/Capitalized.h"
-#include "foundation/Replaceable.h"
 
 namespace vistrel {
 namespace {
 
-foundation::Replaceable<VisionTestQuestion::AnswerWordsLookup>& installedLookup() {
-    static foundation::Replaceable<VisionTestQuestion::AnswerWordsLookup> lookup;
-    return lookup;
-}
-
 VisionTestQuestion::AnswerWords capitalizedAnswerWords() {
-    auto lookup = installedLookup().current();
+    auto lookup = VisionTestQuestion::answerWordsSlot().current();
     auto words = lookup ? lookup() : VisionTestQuestion::AnswerWords{"yes", "no"};
     return {capitalized(words.yes), capitalized(words.no)};
 }
 
 }  // namespace
 
-VisionTestQuestion::AnswerWordsLookup VisionTestQuestion::setAnswerWordsLookup(AnswerWordsLookup lookup) {
-    return installedLookup().replace(std::move(lookup));
+foundation::Replaceable<VisionTestQuestion::AnswerWordsLookup>& VisionTestQuestion::answerWordsSlot() {
+    static foundation::Replaceable<AnswerWordsLookup> lookup;
+    return lookup;
 }
 
 const std::vector<VisionTestQuestion>& VisionTestQuestion::visualField() {

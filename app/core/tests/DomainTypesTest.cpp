@@ -12,6 +12,7 @@
 #include "core/RawValueCoding.h"
 #include "core/VisionLoss.h"
 #include "core/VisionTest.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 
 using namespace vistrel;
@@ -20,15 +21,12 @@ namespace {
 
 class CountingAssertions : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = fundrel::setAssertionHandler(
-            [this](const fundrel::AssertionFailure& f) { failures.push_back(f); });
-    }
-    void TearDown() override { fundrel::setAssertionHandler(previous_); }
     std::vector<fundrel::AssertionFailure> failures;
 
 private:
-    fundrel::AssertionHandler previous_;
+    foundation::ScopedReplacement<fundrel::AssertionHandler> handler_{
+        fundrel::assertionHandlerSlot(),
+        [this](const fundrel::AssertionFailure& f) { failures.push_back(f); }};
 };
 
 }  // namespace

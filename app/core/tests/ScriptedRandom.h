@@ -5,31 +5,15 @@
 #include <memory>
 
 #include "core/RandomSource.h"
+#include "foundation/ScopedReplacement.h"
 
 // Replaces the random source while it lives: first the scripted words, then a fixed sequence, so
 // a test that steers a few draws stays repeatable after them.
 class ScriptedRandom {
 public:
     explicit ScriptedRandom(std::deque<std::uint64_t> words = {})
-        : words_(std::make_shared<std::deque<std::uint64_t>>(std::move(words))) {
-        auto words_ptr = words_;
-        auto state = std::make_shared<std::uint64_t>(0x9E3779B97F4A7C15ull);
-        previous_ = vistrel::RandomSource::replace([words_ptr, state] {
-            if (!words_ptr->empty()) {
-                auto word = words_ptr->front();
-                words_ptr->pop_front();
-                return word;
-            }
-            // splitmix64
-            std::uint64_t z = (*state += 0x9E3779B97F4A7C15ull);
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-            return z ^ (z >> 31);
-        });
-    }
-    ~ScriptedRandom() { vistrel::RandomSource::replace(std::move(previous_)); }
-    ScriptedRandom(const ScriptedRandom&) = delete;
-    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+        : words_(std::make_shared<std::deque<std::uint64_t>>(std::move(words))),
+          installed_(vistrel::RandomSource::generatorSlot(), scripted(words_)) {}
 
     void push(std::uint64_t word) { words_->push_back(word); }
     std::size_t unused() const { return words_->size(); }
@@ -42,6 +26,22 @@ public:
     }
 
 private:
+    static vistrel::RandomSource::Generator scripted(std::shared_ptr<std::deque<std::uint64_t>> words) {
+        auto state = std::make_shared<std::uint64_t>(0x9E3779B97F4A7C15ull);
+        return [words, state] {
+            if (!words->empty()) {
+                auto word = words->front();
+                words->pop_front();
+                return word;
+            }
+            // splitmix64
+            std::uint64_t z = (*state += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            return z ^ (z >> 31);
+        };
+    }
+
     std::shared_ptr<std::deque<std::uint64_t>> words_;
-    vistrel::RandomSource::Generator previous_;
+    foundation::ScopedReplacement<vistrel::RandomSource::Generator> installed_;
 };

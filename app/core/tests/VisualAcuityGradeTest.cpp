@@ -7,6 +7,7 @@
 #include "core/ScreenDensity.h"
 #include "core/VisualAcuityTestQuestion.h"
 #include "core/VisualAcuityTestResult.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 
 using namespace vistrel;
@@ -48,19 +49,14 @@ TEST(VisualAcuityTestResultTest, ClampsTheAcuityBeforeGrading) {
 
 class LetterSizeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousAssertions_ = fundrel::setAssertionHandler(
-            [this](const fundrel::AssertionFailure& failure) { failures.push_back(failure.message); });
-    }
-    void TearDown() override {
-        fundrel::setAssertionHandler(previousAssertions_);
-        ScreenDensity::setLookup(nullptr);
-    }
     std::vector<std::string> failures;
     const Length thirtyCentimetres{30, foundation::UnitLength::centimeters()};
+    foundation::ScopedReplacement<ScreenDensity::Lookup> density{ScreenDensity::lookupSlot()};
 
 private:
-    fundrel::AssertionHandler previousAssertions_;
+    foundation::ScopedReplacement<fundrel::AssertionHandler> handler_{
+        fundrel::assertionHandlerSlot(),
+        [this](const fundrel::AssertionFailure& failure) { failures.push_back(failure.message); }};
 };
 
 TEST_F(LetterSizeTest, OpticalSizeAtThirtyCentimetres) {
@@ -95,9 +91,9 @@ TEST_F(LetterSizeTest, ANonPositiveAcuityOrDistanceAssertsAndGivesTheStandardSiz
 }
 
 TEST_F(LetterSizeTest, PointSizeUsesTheScreensPixelDensityAndScale) {
-    ScreenDensity::setLookup([] { return ScreenDensity{460, 3}; });
+    density.replace([] { return ScreenDensity{460, 3}; });
     EXPECT_NEAR(VisualAcuityTestQuestion::pointSize(1.0, thirtyCentimetres), 2.5935, 0.00005);
-    ScreenDensity::setLookup(nullptr);
+    density.replace(nullptr);
     // The default until the window reports its screen: 96 ppi at scale 1.
     EXPECT_NEAR(VisualAcuityTestQuestion::pointSize(1.0, thirtyCentimetres), 1.62378, 0.00001);
 }

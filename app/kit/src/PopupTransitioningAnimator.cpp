@@ -63,7 +63,7 @@ void PopupTransitioningAnimator::animateTransition(ui::TransitionContext& contex
         [keep](bool) { keep->completeTransition(true); });
 
     if (popup->playsTransitionSound())
-        AppWorld::shared().sounds.playSound(presenting ? Sound::whipWhooshHigh() : Sound::whipWhooshLow());
+        AppWorld::shared()->sounds.playSound(presenting ? Sound::whipWhooshHigh() : Sound::whipWhooshLow());
 }
 
 }  // namespace vistrel

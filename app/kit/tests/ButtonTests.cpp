@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "KitWorld.h"
 #include "kit/ApplyStyle.h"
 #include "kit/ButtonSizes.h"
 #include "kit/MakeButton.h"
 #include "kit/SizeConstraints.h"
+#include "testsupport/FakeWorld.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -88,7 +88,7 @@ protected:
         screen->view()->addSubview(button);
         host.runUntilIdle();
     }
-    testing::KitWorld world;
+    testsupport::FakeWorld world;
     ui::HeadlessHost host;
     std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
     std::shared_ptr<PressableButton> button;
@@ -107,19 +107,20 @@ TEST_F(MadeButton, TitleColourFontAndTouchArea) {
 }
 
 TEST_F(MadeButton, TouchDownGivesALightTapThenTheClick) {
-    world.settings().vibrationOn = true;
+    world.settings->vibrationOn = true;
     int purpose = 0;
     auto purposeful = button->addAction(ui::ControlEvents::touchUpInside,
                                         [&](ui::Control&, const ui::Event*) { ++purpose; });
     host.touchDown({95, 95});  // inside the widened touch area
-    EXPECT_EQ(world.calls(), (std::vector<std::string>{"haptic impact(light)", "sound click.m4a"}));
+    EXPECT_EQ(world.feedback(), (std::vector<std::string>{"haptic impact(light)", "sound click"}));
+    world.clear();
     host.touchUp({95, 95});
-    EXPECT_TRUE(world.calls().empty()) << "only touch-down gives feedback";
+    EXPECT_TRUE(world.feedback().empty()) << "only touch-down gives feedback";
     EXPECT_EQ(purpose, 1);
 
-    world.settings().vibrationOn = false;
+    world.settings->vibrationOn = false;
     host.tap(*button);
-    EXPECT_EQ(world.calls(), (std::vector<std::string>{"sound click.m4a"}))
+    EXPECT_EQ(world.feedback(), (std::vector<std::string>{"sound click"}))
         << "the sound plays without vibration";
 }
 
@@ -154,7 +155,7 @@ TEST_F(MadeButton, PressShrinksTo0975In015SecondsAndBackKeepingFullOpacity) {
 TEST(StyledButtonBackground, HasNoSeamsPressedOrNotAtScales1To3) {
     const ButtonStyle style = styleWithRadius(10);
     for (double scale : {1.0, 2.0, 3.0}) {
-        testing::KitWorld world;
+        testsupport::FakeWorld world;
         auto profile = ui::DeviceProfile::flat();
         profile.scale = scale;
         ui::HeadlessHost host(profile);

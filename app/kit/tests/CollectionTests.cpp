@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "fundrel_ui/Reusable.h"
 #include "kit/CollectionLayoutAdapter.h"
@@ -142,12 +143,15 @@ TEST_F(CollectionFixture, DataSourceCountsAndRowsOutsideTheModelsAreReported) {
     EXPECT_EQ(source.numberOfItems(*collection, 7), 5);
 
     std::vector<std::string> failures;
-    auto previous = fundrel::setAssertionHandler(
-        [&](const fundrel::AssertionFailure& f) { failures.push_back(f.message); });
-    place({0, 0, 390, 400});
-    auto cell = source.cellForItem(*collection, {0, 5});
-    auto negative = source.cellForItem(*collection, {0, -1});
-    fundrel::setAssertionHandler(previous);
+    std::shared_ptr<ui::CollectionViewCell> cell, negative;
+    {
+        foundation::ScopedReplacement handler(
+            fundrel::assertionHandlerSlot(),
+            [&](const fundrel::AssertionFailure& f) { failures.push_back(f.message); });
+        place({0, 0, 390, 400});
+        cell = source.cellForItem(*collection, {0, 5});
+        negative = source.cellForItem(*collection, {0, -1});
+    }
     EXPECT_TRUE(cell && negative) << "a cell comes back all the same";
     EXPECT_EQ(configured, 0) << "unconfigured";
     EXPECT_EQ(failures, (std::vector<std::string>{"row out of range", "row out of range"}));

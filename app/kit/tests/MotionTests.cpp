@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "KitWorld.h"
-#include "Snapshots.h"
 #include "kit/ApplyStyle.h"
 #include "kit/BlockAnimationDelegate.h"
 #include "kit/BlurView.h"
@@ -12,6 +10,8 @@
 #include "kit/LoadingView.h"
 #include "kit/MakeButton.h"
 #include "resources/Asset.h"
+#include "testsupport/FakeWorld.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
@@ -119,7 +119,7 @@ TEST_F(Motion, LoadingViewSpinsAVioletIndicatorInItsMiddle) {
 }
 
 TEST(ButtonSnapshot, StylesAndStates) {
-    testing::KitWorld world;
+    testsupport::FakeWorld world;
     ui::HeadlessHost host;
     auto screen = std::make_shared<ui::ViewController>();
     screen->view()->setBackgroundColor(Asset::silver().color());
@@ -149,7 +149,7 @@ TEST(ButtonSnapshot, StylesAndStates) {
         host.touchDown(ui::HeadlessHost::centerOf(*button), int(&button - &pressed[0]) + 1);
     host.advance(0.2);
     for (const auto& button : pressed) EXPECT_EQ(button->transform(), ui::Transform::scale(0.975));
-    host.saveSnapshot(testing::snapshotPath("buttons"));
+    host.saveSnapshot(testsupport::snapshotPath("kit", "buttons"));
     for (const auto& button : pressed)
         host.touchUp(ui::HeadlessHost::centerOf(*button), int(&button - &pressed[0]) + 1);
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "KitWorld.h"
-#include "Snapshots.h"
 #include "kit/MakeButton.h"
 #include "kit/Popup.h"
 #include "kit/PopupTransitioningAnimator.h"
 #include "kit/PopupTransitioningDelegate.h"
+#include "testsupport/FakeWorld.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/PageControl.h"
@@ -67,7 +67,7 @@ protected:
     double shownScale() const { return popup->workspace()->layer().presentation().transform.a; }
     double shownAlpha() const { return popup->view()->layer().presentation().opacity; }
 
-    testing::KitWorld world;
+    testsupport::FakeWorld world;
     ui::HeadlessHost host;
     std::shared_ptr<ui::ViewController> screen = busyScreen();
     std::shared_ptr<CountingPopup> popup = ui::make<CountingPopup>(Popup::ContentSize::normal());
@@ -100,7 +100,7 @@ TEST(PopupContentSize, NormalOrCustom) {
     EXPECT_NE(Popup::ContentSize::custom({300, 200}), Popup::ContentSize::custom({300, 201}));
     EXPECT_NE(Popup::ContentSize::custom({320, 400}), Popup::ContentSize::normal());
 
-    testing::KitWorld world;
+    testsupport::FakeWorld world;
     ui::HeadlessHost host;
     auto screen = std::make_shared<ui::ViewController>();
     host.show(screen);
@@ -112,7 +112,7 @@ TEST(PopupContentSize, NormalOrCustom) {
 
 TEST_F(PopupTest, EntranceOvershootsThenSettlesAtIdentityInItsDuration) {
     screen->present(popup, true);
-    EXPECT_EQ(world.calls(), std::vector<std::string>{"sound whip_whoosh_high.m4a"}) << "with the start";
+    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound whip_whoosh_high"}) << "with the start";
     EXPECT_NEAR(shownScale(), 0.5, 1e-9);
     EXPECT_NEAR(shownAlpha(), 0, 1e-9);
     double highest = 0;
@@ -133,10 +133,10 @@ TEST_F(PopupTest, EntranceOvershootsThenSettlesAtIdentityInItsDuration) {
 TEST_F(PopupTest, ExitFallsSteadilyToThreeQuartersAndTransparentThenRemovesTheView) {
     screen->present(popup, false);
     host.runUntilIdle();
-    world.calls();
+    world.clear();
     bool done = false;
     popup->dismiss(true, [&] { done = true; });
-    EXPECT_EQ(world.calls(), std::vector<std::string>{"sound whip_whoosh_low.m4a"});
+    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound whip_whoosh_low"});
     double lastScale = shownScale(), lastAlpha = shownAlpha();
     EXPECT_NEAR(lastScale, 1, 1e-9);
     for (int frame = 0; frame < 14; ++frame) {  // to 0.233 s
@@ -160,7 +160,8 @@ TEST_F(PopupTest, UnanimatedPresentationCompletesAtOnceAndStillWhooshes) {
     bool done = false;
     screen->present(popup, false, [&] { done = true; });
     EXPECT_TRUE(done);
-    EXPECT_EQ(world.calls(), std::vector<std::string>{"sound whip_whoosh_high.m4a"});
+    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound whip_whoosh_high"});
+    world.clear();
     EXPECT_EQ(popup->workspace()->transform(), ui::Transform::identity());
     EXPECT_EQ(popup->view()->alpha(), 1);
     EXPECT_FALSE(popup->view()->layer().hasPresentation());
@@ -168,7 +169,7 @@ TEST_F(PopupTest, UnanimatedPresentationCompletesAtOnceAndStillWhooshes) {
     done = false;
     popup->dismiss(false, [&] { done = true; });
     EXPECT_TRUE(done);
-    EXPECT_EQ(world.calls(), std::vector<std::string>{"sound whip_whoosh_low.m4a"});
+    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound whip_whoosh_low"});
     EXPECT_EQ(popup->view()->superview(), nullptr);
 }
 
@@ -211,7 +212,7 @@ TEST(PopupTransition, DurationsScalesAndDirectionOfTheDelegatesAnimators) {
 }
 
 TEST(PopupTransition, AControllerThatIsNoPopupCompletesAsNotFinishedSilently) {
-    testing::KitWorld world;
+    testsupport::FakeWorld world;
     ui::HeadlessHost host;
     auto screen = std::make_shared<ui::ViewController>();
     host.show(screen);
@@ -222,7 +223,7 @@ TEST(PopupTransition, AControllerThatIsNoPopupCompletesAsNotFinishedSilently) {
     PopupTransitioningAnimator animator({true, 0.5, 0.75, 0.35, 0.25});
     animator.animateTransition(*context);
     EXPECT_EQ(result, false);
-    EXPECT_TRUE(world.calls().empty());
+    EXPECT_TRUE(world.feedback().empty());
 
     result.reset();
     auto missing = std::make_shared<ui::TransitionContext>(host.window(), nullptr, plain, true, true,
@@ -246,7 +247,7 @@ TEST_F(PopupTest, Snapshot) {
     popup->contentView()->addSubview(pages);
     screen->present(popup, true);
     host.advance(1);
-    host.saveSnapshot(testing::snapshotPath("popup"));
+    host.saveSnapshot(testsupport::snapshotPath("kit", "popup"));
     auto picture = host.snapshot();
     auto card = picture.pixel(195 * 3, 250 * 3), backdrop = picture.pixel(10 * 3, 10 * 3);
     EXPECT_EQ(card, ui::Color::white());

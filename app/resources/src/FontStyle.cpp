@@ -4,22 +4,11 @@
 #include <utility>
 
 #include "core/FatalError.h"
-#include "foundation/Replaceable.h"
 #include "resources/BundleToken.h"
 
 namespace vistrel {
 
 namespace {
-
-foundation::Replaceable<std::optional<FontStyle::FontSystem>>& installedSystem() {
-    static foundation::Replaceable<std::optional<FontStyle::FontSystem>> system;
-    return system;
-}
-
-FontStyle::FontSystem currentSystem() {
-    auto system = installedSystem().current();
-    return system ? *std::move(system) : FontStyle::FontSystem::live();
-}
 
 FontStyle interFace(const char* weight) {
     const std::string name = std::string("Inter-") + weight;
@@ -59,12 +48,18 @@ FontStyle::FontSystem FontStyle::FontSystem::live() {
             [](const std::filesystem::path& file) { return ui::Font::registerFile(file); }};
 }
 
-void FontStyle::setFontSystem(std::optional<FontSystem> system) {
-    installedSystem().replace(std::move(system));
+FontStyle::FontSystem FontStyle::FontSystem::current() {
+    auto system = slot().current();
+    return system ? *std::move(system) : live();
+}
+
+foundation::Replaceable<std::optional<FontStyle::FontSystem>>& FontStyle::FontSystem::slot() {
+    static foundation::Replaceable<std::optional<FontSystem>> system;
+    return system;
 }
 
 ui::Font FontStyle::font(double size) const {
-    const FontSystem system = currentSystem();
+    const FontSystem system = FontSystem::current();
     const auto names = system.fontNames(family);
     if (std::find(names.begin(), names.end(), name) == names.end()) registerFont();
     if (auto made = system.named(name, size)) return *made;
@@ -73,7 +68,7 @@ ui::Font FontStyle::font(double size) const {
 
 void FontStyle::registerFont() const {
     // The file name already carries its extension.
-    if (const auto file = BundleToken::bundle().url(path)) currentSystem().registerFile(*file);
+    if (const auto file = BundleToken::bundle().url(path)) FontSystem::current().registerFile(*file);
 }
 
 }  // namespace vistrel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/Locale.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "resources/AppFont.h"
 
@@ -13,17 +14,14 @@ namespace {
 
 class AppFontTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = fundrel::setAssertionHandler(
-            [this](const fundrel::AssertionFailure& f) { failures_.push_back(f.message); });
-    }
-    void TearDown() override {
-        fundrel::setAssertionHandler(previous_);
-        foundation::Locale::setPreferredLanguages(std::nullopt);
-    }
-
-    fundrel::AssertionHandler previous_;
     std::vector<std::string> failures_;
+    foundation::ScopedReplacement<std::optional<std::vector<std::string>>> languages_{
+        foundation::Locale::preferredLanguagesSlot()};
+
+private:
+    foundation::ScopedReplacement<fundrel::AssertionHandler> handler_{
+        fundrel::assertionHandlerSlot(),
+        [this](const fundrel::AssertionFailure& f) { failures_.push_back(f.message); }};
 };
 
 struct LanguageCase {
@@ -35,7 +33,7 @@ class AppFontLanguageTest : public AppFontTest, public ::testing::WithParamInter
 
 // Only a first preferred language whose first "-" part is exactly "en" gets the application face.
 TEST_P(AppFontLanguageTest, FollowsTheFirstPreferredLanguage) {
-    foundation::Locale::setPreferredLanguages(GetParam().languages);
+    languages_.replace(GetParam().languages);
     const ui::Font font = appFont(18, ui::FontWeight::medium);
     if (GetParam().appFace) {
         EXPECT_EQ(font.name(), "Inter-Medium");
@@ -53,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, AppFontLanguageTest,
                                            LanguageCase{{"-en"}, false}));
 
 TEST_F(AppFontTest, WeightWithoutAFaceIsReportedAndFallsBackToTheSystemFont) {
-    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"en"});
+    languages_.replace(std::vector<std::string>{"en"});
     for (const ui::FontWeight weight :
          {ui::FontWeight::semibold, ui::FontWeight::ultraLight, ui::FontWeight::heavy}) {
         failures_.clear();
@@ -63,7 +61,7 @@ TEST_F(AppFontTest, WeightWithoutAFaceIsReportedAndFallsBackToTheSystemFont) {
 }
 
 TEST_F(AppFontTest, OtherLanguagesGetTheSystemFontEvenForWeightsWithoutAFace) {
-    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"ja"});
+    languages_.replace(std::vector<std::string>{"ja"});
     EXPECT_EQ(appFont(15, ui::FontWeight::semibold), ui::Font::system(15, ui::FontWeight::semibold));
     EXPECT_TRUE(failures_.empty());
 }

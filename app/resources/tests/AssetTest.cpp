@@ -31,7 +31,7 @@ TEST(ColorAssetTest, ConstantIsOneObjectThatKeepsItsColour) {
     const ui::Color first = Asset::grass().color();
     EXPECT_EQ(&Asset::grass(), &Asset::grass());
     // With the catalogue gone, the kept colour is still answered: no second lookup.
-    testing::TempBundle empty;
+    testsupport::TempBundle empty;
     EXPECT_EQ(Asset::grass().color(), first);
 }
 
@@ -61,7 +61,7 @@ TEST(FileTest, EqualByNameAndExtensionOnly) {
 }
 
 TEST(FileTest, FindsPlainAndLocalizedCopies) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     bundle.write("click.m4a", "x");
     bundle.write("docs/en-GB.lproj/terms.html", "x");
     bundle.write("README", "x");

@@ -13,6 +13,7 @@
 #include "foundation/Bundle.h"
 #include "foundation/ImageList.h"
 #include "foundation/Locale.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/Files.h"
@@ -27,8 +28,8 @@ namespace {
 
 class BundleContentsTest : public ::testing::Test {
 protected:
-    void SetUp() override { foundation::Locale::setPreferredLanguages(std::vector<std::string>{"en-US"}); }
-    void TearDown() override { foundation::Locale::setPreferredLanguages(std::nullopt); }
+    foundation::ScopedReplacement<std::optional<std::vector<std::string>>> languages_{
+        foundation::Locale::preferredLanguagesSlot(), std::vector<std::string>{"en-US"}};
 };
 
 TEST_F(BundleContentsTest, EveryColourHasItsValue) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TempBundle.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/FontStyle.h"
 
 namespace vistrel {
@@ -14,28 +15,27 @@ namespace {
 // A font system that lists a face only once its file was registered.
 class FontStyleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FontStyle::setFontSystem(
-            FontStyle::FontSystem{[this](std::string_view) { return listed_; },
-                                  [this](std::string_view name, double size) -> std::optional<ui::Font> {
-                                      if (std::find(listed_.begin(), listed_.end(), name) == listed_.end())
-                                          return std::nullopt;
-                                      return ui::Font::system(size);
-                                  },
-                                  [this](const std::filesystem::path& file) {
-                                      registered_.push_back(file);
-                                      listed_.push_back(file.stem().string());
-                                      return true;
-                                  }});
-    }
-    void TearDown() override { FontStyle::setFontSystem(std::nullopt); }
-
     std::vector<std::string> listed_;
     std::vector<std::filesystem::path> registered_;
+
+private:
+    foundation::ScopedReplacement<std::optional<FontStyle::FontSystem>> system_{
+        FontStyle::FontSystem::slot(),
+        FontStyle::FontSystem{[this](std::string_view) { return listed_; },
+                              [this](std::string_view name, double size) -> std::optional<ui::Font> {
+                                  if (std::find(listed_.begin(), listed_.end(), name) == listed_.end())
+                                      return std::nullopt;
+                                  return ui::Font::system(size);
+                              },
+                              [this](const std::filesystem::path& file) {
+                                  registered_.push_back(file);
+                                  listed_.push_back(file.stem().string());
+                                  return true;
+                              }}};
 };
 
 TEST_F(FontStyleTest, FirstUseRegistersTheBundleFileAndLaterUsesDoNot) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     bundle.write("Inter-Bold.otf", "face");
     const FontStyle& bold = FontStyle::bold();
     EXPECT_EQ(bold.font(12).size(), 12);
@@ -46,7 +46,7 @@ TEST_F(FontStyleTest, FirstUseRegistersTheBundleFileAndLaterUsesDoNot) {
 }
 
 TEST_F(FontStyleTest, AFaceTheFamilyListsAlreadyIsNotRegistered) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     bundle.write("Inter-Thin.otf", "face");
     listed_ = {"Inter-Thin"};
     FontStyle::thin().font(12);
@@ -54,7 +54,7 @@ TEST_F(FontStyleTest, AFaceTheFamilyListsAlreadyIsNotRegistered) {
 }
 
 TEST_F(FontStyleTest, RegisteringAFaceMissingFromTheBundleDoesNothing) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     FontStyle::light().registerFont();
     EXPECT_TRUE(registered_.empty());
 }

@@ -83,7 +83,7 @@ TEST(LinkSettings, TheBundledValuesKeepTheirForm) {
 }
 
 TEST(LinkSettings, ReadsEachValueOfTheBundlesFile) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     bundle.write("links.conf", validFile);
     const auto links = LinkSettings::load(foundation::Bundle::main());
     EXPECT_EQ(links.privacyPolicyURL(), "https://maker.example/pp/");
@@ -116,7 +116,7 @@ TEST(LinkSettings, TheFormCheckCatchesValuesOutOfForm) {
         {"instagram.example/maker_account/", "instagram.example/someone_else/", {"instagramWebPage"}},
     };
     for (const auto& c : cases) {
-        testing::TempBundle bundle;
+        testsupport::TempBundle bundle;
         bundle.write("links.conf", replaced(validFile, c.line, c.with));
         EXPECT_EQ(formFaults(LinkSettings::load(foundation::Bundle::main())), c.faults) << c.with;
     }
@@ -125,7 +125,7 @@ TEST(LinkSettings, TheFormCheckCatchesValuesOutOfForm) {
 using LinkSettingsDeathTest = ::testing::Test;
 
 TEST_F(LinkSettingsDeathTest, ABrokenFileStopsTheProgramSayingWhy) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     EXPECT_DEATH(LinkSettings::load(foundation::Bundle::main()), "Could not locate file named links\\.conf");
     std::filesystem::create_directory(bundle.path() / "links.conf");
     EXPECT_DEATH(LinkSettings::load(foundation::Bundle::main()),
@@ -140,7 +140,7 @@ TEST_F(LinkSettingsDeathTest, ABrokenFileStopsTheProgramSayingWhy) {
 }
 
 TEST_F(LinkSettingsDeathTest, ADocumentAddressThatIsNoWebAddressStopsTheProgramOnFirstUse) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     bundle.write("links.conf", replaced(validFile, "https://maker.example/tos/", "maker.example/tos/"));
     const auto links = LinkSettings::load(foundation::Bundle::main());
     EXPECT_EQ(links.appStoreId(), "1111111111") << "the other settings are read";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TempBundle.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/ColorAsset.h"
 #include "resources/File.h"
 #include "resources/FontStyle.h"
@@ -13,24 +14,24 @@ namespace {
 using ResourceFailureDeathTest = ::testing::Test;
 
 TEST_F(ResourceFailureDeathTest, MissingColourNamesTheColour) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     bundle.write("colors.json", R"({"ash": "#2D3142"})");
     EXPECT_DEATH(ColorAsset("no-such-colour").color(), "Unable to load color asset named no-such-colour\\.");
 }
 
 TEST_F(ResourceFailureDeathTest, MissingImageNamesTheImageExactlyAsAsked) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     EXPECT_DEATH(ImageAsset{"Close-Icon"}.image(), "Unable to load image asset named Close-Icon\\.");
 }
 
 TEST_F(ResourceFailureDeathTest, ListedImageWithoutItsFileIsMissing) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     bundle.write("images.list", "ghost 10 10 original\n");
     EXPECT_DEATH(ImageAsset{"ghost"}.image(), "Unable to load image asset named ghost\\.");
 }
 
 TEST_F(ResourceFailureDeathTest, MissingFileNamesItWithoutAFullStop) {
-    testing::TempBundle bundle;
+    testsupport::TempBundle bundle;
     EXPECT_DEATH(File({"click", "m4a", "", "audio/x-m4a"}).url(),
                  "Could not locate file named click\\.m4a\n");
     EXPECT_DEATH(File({"README", std::nullopt, "", "text/plain"}).url(),
@@ -38,14 +39,14 @@ TEST_F(ResourceFailureDeathTest, MissingFileNamesItWithoutAFullStop) {
 }
 
 TEST_F(ResourceFailureDeathTest, FaceThatCannotBeMadeNamesFaceAndFamily) {
-    testing::TempBundle bundle;
-    FontStyle::setFontSystem(
+    testsupport::TempBundle bundle;
+    foundation::ScopedReplacement system(
+        FontStyle::FontSystem::slot(),
         FontStyle::FontSystem{[](std::string_view) { return std::vector<std::string>{}; },
                               [](std::string_view, double) { return std::nullopt; },
                               [](const std::filesystem::path&) { return false; }});
     const FontStyle style{"Nope-Bold", "Nope", "Nope-Bold.otf"};
     EXPECT_DEATH(style.font(12), "Unable to initialize font 'Nope-Bold' \\(Nope\\)");
-    FontStyle::setFontSystem(std::nullopt);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "TempBundle.h"
 #include "foundation/Locale.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/LocalizedStrings.h"
 #include "resources/StringTable.h"
 
@@ -50,13 +51,13 @@ protected:
         bundle_.write("strings/en/General.strings", "are.you.sure = Are you sure?\nrate = 100%% free\n");
         bundle_.write("strings/de/General.strings", "are.you.sure = Bist du sicher?\n");
     }
-    void TearDown() override { foundation::Locale::setPreferredLanguages(std::nullopt); }
-
-    testing::TempBundle bundle_;
+    testsupport::TempBundle bundle_;
+    foundation::ScopedReplacement<std::optional<std::vector<std::string>>> languages_{
+        foundation::Locale::preferredLanguagesSlot()};
 };
 
 TEST_F(LocalizedStringTest, LooksUpTheKeyAndCollapsesPercentSigns) {
-    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"en-US"});
+    languages_.replace(std::vector<std::string>{"en-US"});
     EXPECT_EQ(localizedString("are.you.sure", "General"), "Are you sure?");
     EXPECT_EQ(localizedString("rate", "General"), "100% free");
 }
@@ -68,13 +69,13 @@ TEST_F(LocalizedStringTest, MissingKeyOrTableShowsTheKey) {
 }
 
 TEST_F(LocalizedStringTest, UsesTheFirstPreferredLanguageWithATableElseEnglish) {
-    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"de-AT", "en"});
+    languages_.replace(std::vector<std::string>{"de-AT", "en"});
     EXPECT_EQ(localizedString("are.you.sure", "General"), "Bist du sicher?");
     // A key the German table lacks is shown as the key, as the toolkit does.
     EXPECT_EQ(localizedString("rate", "General"), "rate");
-    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"fr", "pt-BR"});
+    languages_.replace(std::vector<std::string>{"fr", "pt-BR"});
     EXPECT_EQ(localizedString("are.you.sure", "General"), "Are you sure?");
-    foundation::Locale::setPreferredLanguages(std::vector<std::string>{"../strings/de", ".."});
+    languages_.replace(std::vector<std::string>{"../strings/de", ".."});
     EXPECT_EQ(localizedString("are.you.sure", "General"), "Are you sure?");
 }
 

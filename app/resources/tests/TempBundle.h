@@ -5,18 +5,14 @@
 #include <string>
 
 #include "foundation/Bundle.h"
+#include "foundation/ScopedReplacement.h"
 #include "testsupport/TemporaryFolder.h"
 
-namespace vistrel::testing {
+namespace testsupport {
 
 // A throwaway bundle folder that the accessors use as the main bundle while it lives.
 class TempBundle {
 public:
-    TempBundle() { foundation::Bundle::setMainResourcePath(folder_.path()); }
-    ~TempBundle() { foundation::Bundle::setMainResourcePath(std::nullopt); }
-    TempBundle(const TempBundle&) = delete;
-    TempBundle& operator=(const TempBundle&) = delete;
-
     const std::filesystem::path& path() const { return folder_.path(); }
 
     void write(const std::filesystem::path& relative, const std::string& content) const {
@@ -25,7 +21,9 @@ public:
     }
 
 private:
-    testsupport::TemporaryFolder folder_;
+    TemporaryFolder folder_;
+    foundation::ScopedReplacement<std::optional<foundation::Bundle>> bundle_{
+        foundation::Bundle::slot(), foundation::Bundle(folder_.path())};
 };
 
-}  // namespace vistrel::testing
+}  // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "support/RatioCollectionLayoutCalculator.h"
 #include "support/CollectionLayoutCalculatorType.h"
@@ -12,16 +13,12 @@ namespace {
 
 class AssertionRecorder {
 public:
-    AssertionRecorder() {
-        previous_ = fundrel::setAssertionHandler(
-            [this](const fundrel::AssertionFailure& failure) { failures.push_back(failure); });
-    }
-    ~AssertionRecorder() { fundrel::setAssertionHandler(previous_); }
-
     std::vector<fundrel::AssertionFailure> failures;
 
 private:
-    fundrel::AssertionHandler previous_;
+    foundation::ScopedReplacement<fundrel::AssertionHandler> handler_{
+        fundrel::assertionHandlerSlot(),
+        [this](const fundrel::AssertionFailure& failure) { failures.push_back(failure); }};
 };
 
 FlowLayoutMetrics vertical(double width, double height, double spacing) {

@@ -1,7 +1,5 @@
 #include "world/AppWorld.h"
 
-#include <mutex>
-
 #include "fundrel/Environment.h"
 #include "fundrel/ErrorTracker.h"
 #include "world/AnalyticsErrorTracker.h"
@@ -11,20 +9,11 @@ namespace vistrel {
 namespace {
 
 std::shared_ptr<Haptics> preparedHaptics() {
-    auto haptics = std::make_shared<Haptics>([] { return AppWorld::shared().settings->vibrationOn.value(); });
+    auto haptics =
+        std::make_shared<Haptics>([] { return AppWorld::shared()->settings->vibrationOn.value(); });
     haptics->selectionGenerator.prepare();
     haptics->notificationGenerator.prepare();
     return haptics;
-}
-
-std::mutex& sharedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<AppWorld>& installedWorld() {
-    static std::shared_ptr<AppWorld> world;
-    return world;
 }
 
 }  // namespace
@@ -69,23 +58,22 @@ AppWorld::AppWorld(Clock clock, std::shared_ptr<Haptics> haptics, Sounds sounds,
       analytics(std::move(analytics)),
       network(std::move(network)) {}
 
-AppWorld& AppWorld::shared() {
-    {
-        std::lock_guard lock(sharedMutex());
-        if (auto& installed = installedWorld()) return *installed;
-    }
-    static AppWorld* live = new AppWorld();
+std::shared_ptr<AppWorld> AppWorld::shared() {
+    if (auto world = slot().current()) return world;
+    // Built outside the slot's lock: building it reads other services. Never released, as the
+    // services it holds outlive the static destructors that might still reach them.
+    static auto* live = new std::shared_ptr<AppWorld>(std::make_shared<AppWorld>());
     return *live;
 }
 
-void AppWorld::setShared(std::shared_ptr<AppWorld> world) {
-    std::lock_guard lock(sharedMutex());
-    installedWorld() = std::move(world);
+foundation::Replaceable<std::shared_ptr<AppWorld>>& AppWorld::slot() {
+    static foundation::Replaceable<std::shared_ptr<AppWorld>> world;
+    return world;
 }
 
 void AppWorld::setup() {
     if (fundrel::Environment::isTests()) return;
-    fundrel::setErrorTracker(std::make_shared<AnalyticsErrorTracker>(analytics));
+    fundrel::ErrorTracker::slot().replace(std::make_shared<AnalyticsErrorTracker>(analytics));
     thirdParty->start();
     sounds.setup();
     network.setup();

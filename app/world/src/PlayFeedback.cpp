@@ -5,9 +5,9 @@
 namespace vistrel {
 
 void playFeedback(const std::optional<HapticEvent>& haptic, const std::optional<Sound>& sound) {
-    AppWorld& world = AppWorld::shared();
-    if (haptic) world.haptics->play(*haptic);
-    if (sound) world.sounds.playSound(*sound);
+    auto world = AppWorld::shared();
+    if (haptic) world->haptics->play(*haptic);
+    if (sound) world->sounds.playSound(*sound);
 }
 
 }  // namespace vistrel

@@ -41,7 +41,7 @@ std::shared_ptr<SoundsService> SoundsService::shared() {
              Dependencies{
                  std::make_shared<foundation::SerialQueue>("sounds-queue"),
                  foundation::MainQueue::main(),
-                 []() -> Settings& { return *AppWorld::shared().settings; },
+                 [] { return AppWorld::shared()->settings; },
                  &foundation::NotificationCenter::defaultCenter(),
                  [](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
                      return media::MixerAudioPlayer::make(path);
@@ -60,10 +60,10 @@ void SoundsService::setup() {
     storeCancellable(session_->interruptions().sink([weakSelf](const foundation::Notification& notification) {
         if (auto self = weakSelf.lock()) self->sessionInterruption(notification);
     }));
-    Settings& settings = dependencies_.settings();
+    auto settings = dependencies_.settings();
     // The pair's values are not used: applySwitches() reads both preferences afresh, after the hop
     // to the main queue, so it always sees the value just stored.
-    storeCancellable(reactive::combineLatest(settings.musicOn.publisher(), settings.soundFxOn.publisher())
+    storeCancellable(reactive::combineLatest(settings->musicOn.publisher(), settings->soundFxOn.publisher())
                          .receiveOn(dependencies_.mainQueue)
                          .sink([weakSelf](const std::tuple<bool, bool>&) {
                              if (auto self = weakSelf.lock()) self->applySwitches();
@@ -92,8 +92,8 @@ void SoundsService::sessionInterruption(const foundation::Notification& notifica
 }
 
 bool SoundsService::isEnabled(SoundType type) const {
-    const Settings& settings = dependencies_.settings();
-    return type == SoundType::music ? settings.musicOn.value() : settings.soundFxOn.value();
+    auto settings = dependencies_.settings();
+    return type == SoundType::music ? settings->musicOn.value() : settings->soundFxOn.value();
 }
 
 void SoundsService::enqueueSwitch(const std::shared_ptr<media::AudioPlayer>& player, bool enabled) {

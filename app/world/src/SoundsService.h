@@ -31,7 +31,7 @@ public:
     struct Dependencies {
         std::shared_ptr<reactive::Scheduler> soundsQueue;  // serial
         std::shared_ptr<foundation::MainQueue> mainQueue;
-        std::function<Settings&()> settings;  // the application's settings, read at each use
+        std::function<std::shared_ptr<Settings>()> settings;  // the application's settings, read at each use
         foundation::NotificationCenter* notificationCenter = nullptr;
         PlayerFactory makePlayer;
     };

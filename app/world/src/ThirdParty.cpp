@@ -23,13 +23,13 @@ std::shared_ptr<ThirdParty> ThirdParty::make(ThirdPartyKeys keys) {
 void ThirdParty::start() {
     auto sdks = services::StartupSdks::current();
     auto tenjin = services::AnalyticsSdks::current().tenjin;
-    AppWorld& world = AppWorld::shared();
+    auto world = AppWorld::shared();
 
     if (sdks.firebaseApp) sdks.firebaseApp->configure();
     if (tenjin) tenjin->sharedInstance(keys_.tenjinApiKey);
     Tweaks::shared();
-    world.remoteSettings.setup();
-    world.analytics->setEnabled(true);
+    world->remoteSettings.setup();
+    world->analytics->setEnabled(true);
     if (sdks.facebookCore) sdks.facebookCore->setAdvertiserTrackingEnabled(trackingAuthorized(sdks));
     if (auto configuration = services::YandexMetricaConfiguration::make(keys_.metricaApiKey);
         configuration && sdks.yandexMetrica) {
@@ -37,7 +37,7 @@ void ThirdParty::start() {
     }
 
     std::weak_ptr<ThirdParty> weakSelf = weak_from_this();
-    storeCancellable(world.settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
+    storeCancellable(world->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
         if (!isOnboard) return;
         if (auto self = weakSelf.lock()) self->startAttribution();
     }));

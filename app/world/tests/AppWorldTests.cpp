@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "Recorders.h"
 #include "analytics/Analytics.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Environment.h"
 #include "fundrel/ErrorTracker.h"
 #include "haptics/HapticBackend.h"
 #include "reactive/Just.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/startup/StartupSdks.h"
+#include "testsupport/CallLog.h"
+#include "testsupport/FixedTrackingAuthorization.h"
+#include "testsupport/RecordingFacebookCore.h"
+#include "testsupport/RecordingFirebaseApp.h"
+#include "testsupport/RecordingTenjin.h"
+#include "testsupport/RecordingYandexMetrica.h"
 #include "testsupport/TemporaryFolder.h"
 #include "world/AppWorld.h"
 #include "world/PlayFeedback.h"
@@ -20,7 +26,7 @@ namespace vistrel {
 namespace {
 
 using services::TrackingAuthorizationStatus;
-using testing::CallLog;
+using CallLog = std::shared_ptr<testsupport::CallLog>;
 
 constexpr const char* kTenjinKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
 constexpr const char* kMetricaKey = "0f1e2d3c-4b5a-6978-8a9b-acbdcedf0123";
@@ -30,7 +36,7 @@ class LoggingHapticBackend final : public haptics::HapticBackend {
 public:
     explicit LoggingHapticBackend(CallLog log) : log_(std::move(log)) {}
     void perform(const haptics::HapticSignal& signal) override {
-        log_->push_back("haptic " + signal.description());
+        log_->add("haptic " + signal.description());
     }
 
 private:
@@ -52,29 +58,13 @@ public:
 // call log. Installed as AppWorld::shared() for the test's length.
 class AppWorldTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousHaptics_ = haptics::HapticBackend::setCurrent(std::make_shared<LoggingHapticBackend>(log_));
-        previousAnalyticsSdks_ =
-            services::AnalyticsSdks::install(services::AnalyticsSdks{nullptr, nullptr, nullptr, tenjin_});
-        installTracking(TrackingAuthorizationStatus::authorized);
-        fundrel::setErrorTracker(nullptr);
-    }
-    void TearDown() override {
-        AppWorld::setShared(nullptr);
-        fundrel::Environment::setTests(std::nullopt);
-        fundrel::setErrorTracker(nullptr);
-        services::StartupSdks::install(previousStartupSdks_);
-        services::AnalyticsSdks::install(previousAnalyticsSdks_);
-        haptics::HapticBackend::setCurrent(previousHaptics_);
-    }
+    void SetUp() override { useTracking(TrackingAuthorizationStatus::authorized); }
 
-    void installTracking(TrackingAuthorizationStatus status) {
-        auto previous = services::StartupSdks::install(
-            services::StartupSdks{std::make_shared<testing::RecordingFirebaseApp>(log_), facebook_,
-                                  std::make_shared<testing::RecordingMetrica>(log_),
-                                  std::make_shared<testing::FixedTracking>(status)});
-        if (!installedStartupSdks_) previousStartupSdks_ = previous;
-        installedStartupSdks_ = true;
+    void useTracking(TrackingAuthorizationStatus status) {
+        startupSdks_.replace(
+            services::StartupSdks{std::make_shared<testsupport::RecordingFirebaseApp>(log_), facebook_,
+                                  std::make_shared<testsupport::RecordingYandexMetrica>(log_),
+                                  std::make_shared<testsupport::FixedTrackingAuthorization>(status)});
     }
 
     std::shared_ptr<AppWorld> makeWorld(ThirdPartyKeys keys = {kTenjinKey, kMetricaKey}) {
@@ -86,19 +76,19 @@ protected:
         AppRemoteSettingsClient remote{
             [] { return RemoteSettings{}; },
             [log, weakAnalytics] {
-                log->push_back(std::string("remoteSettings.setup, analytics ") +
-                               (weakAnalytics.lock()->isEnabled() ? "on" : "off"));
+                log->add(std::string("remoteSettings.setup, analytics ") +
+                         (weakAnalytics.lock()->isEnabled() ? "on" : "off"));
             },
             [] { return reactive::Just(RemoteSettings{}); },
         };
         Sounds sounds{
-            [log] { log->push_back("sounds.setup"); },
-            [log](float level) { log->push_back("sounds.setPlayingVolume " + std::to_string(level)); },
-            [log](const Sound& sound) { log->push_back("sounds.play " + sound.path); },
-            [log](const Sound& sound) { log->push_back("sounds.stop " + sound.path); },
+            [log] { log->add("sounds.setup"); },
+            [log](float level) { log->add("sounds.setPlayingVolume " + std::to_string(level)); },
+            [log](const Sound& sound) { log->add("sounds.play " + sound.path); },
+            [log](const Sound& sound) { log->add("sounds.stop " + sound.path); },
         };
         NetworkMonitor network{
-            [log] { log->push_back("network.setup"); },
+            [log] { log->add("network.setup"); },
             [] { return ReachabilityStatus::reachable; },
             [] { return reactive::Just(ReachabilityStatus::reachable); },
         };
@@ -106,33 +96,39 @@ protected:
         auto world = std::make_shared<AppWorld>(
             Clock::live(), std::make_shared<Haptics>([settings] { return settings->vibrationOn.value(); }),
             sounds, settings, remote, ThirdParty::make(std::move(keys)), analytics, network);
-        AppWorld::setShared(world);
+        world_.replace(world);
         return world;
     }
 
     // The start-up of a running application, not of a test.
     void runSetup(AppWorld& world) {
-        fundrel::Environment::setTests(false);
+        foundation::ScopedReplacement notTests(fundrel::Environment::isTestsSlot(), false);
         world.setup();
-        fundrel::Environment::setTests(std::nullopt);
     }
 
-    std::vector<std::string> calls() { return std::exchange(*log_, {}); }
+    std::vector<std::string> calls() { return log_->take(); }
 
     testsupport::TemporaryFolder folder_;
     std::shared_ptr<foundation::UserDefaults> defaults_ =
         std::make_shared<foundation::UserDefaults>(folder_.path() / "user-defaults.json");
     std::shared_ptr<Settings> settings_ = std::make_shared<Settings>(defaults_);
-    CallLog log_ = std::make_shared<std::vector<std::string>>();
+    CallLog log_ = std::make_shared<testsupport::CallLog>();
     std::shared_ptr<ErrorDrain> errors_ = std::make_shared<ErrorDrain>();
-    std::shared_ptr<testing::RecordingTenjin> tenjin_ = std::make_shared<testing::RecordingTenjin>(log_);
-    std::shared_ptr<testing::RecordingFacebookCore> facebook_ =
-        std::make_shared<testing::RecordingFacebookCore>(log_);
+    std::shared_ptr<testsupport::RecordingTenjin> tenjin_ =
+        std::make_shared<testsupport::RecordingTenjin>(log_);
+    std::shared_ptr<testsupport::RecordingFacebookCore> facebook_ =
+        std::make_shared<testsupport::RecordingFacebookCore>(log_);
 
-    std::shared_ptr<haptics::HapticBackend> previousHaptics_;
-    services::AnalyticsSdks previousAnalyticsSdks_;
-    std::optional<services::StartupSdks> previousStartupSdks_;
-    bool installedStartupSdks_ = false;
+    foundation::ScopedReplacement<std::shared_ptr<haptics::HapticBackend>> haptics_{
+        haptics::HapticBackend::slot(), std::make_shared<LoggingHapticBackend>(log_)};
+    foundation::ScopedReplacement<std::optional<services::AnalyticsSdks>> analyticsSdks_{
+        services::AnalyticsSdks::slot(), services::AnalyticsSdks{nullptr, nullptr, nullptr, tenjin_}};
+    foundation::ScopedReplacement<std::optional<services::StartupSdks>> startupSdks_{
+        services::StartupSdks::slot()};
+    // Start-up installs the error tracker; none before each test, and none left after it.
+    foundation::ScopedReplacement<std::shared_ptr<fundrel::ErrorTracker>> errorTracker_{
+        fundrel::ErrorTracker::slot(), nullptr};
+    foundation::ScopedReplacement<std::shared_ptr<AppWorld>> world_{AppWorld::slot()};
 };
 
 TEST_F(AppWorldTest, StartUpRunsInItsOrderForAnOnboardedUserWhoAllowedTracking) {
@@ -141,14 +137,14 @@ TEST_F(AppWorldTest, StartUpRunsInItsOrderForAnOnboardedUserWhoAllowedTracking) 
     runSetup(*world);
 
     EXPECT_EQ(calls(), (std::vector<std::string>{
-                           "Firebase.configure",
-                           "Tenjin.sharedInstance 32",
+                           "FirebaseApp.configure()",
+                           "Tenjin.sharedInstance(ABCDEFGHIJKLMNOPQRSTUVWXYZ012345)",
                            "remoteSettings.setup, analytics off",
-                           "Facebook.advertiserTracking true",
-                           "Metrica.activate",
-                           "Tenjin.optIn",
-                           "Tenjin.registerAppForAdNetworkAttribution",
-                           "Tenjin.connect",
+                           "FacebookCore.setAdvertiserTrackingEnabled(true)",
+                           "YandexMetrica.activate(0f1e2d3c-4b5a-6978-8a9b-acbdcedf0123)",
+                           "Tenjin.optIn()",
+                           "Tenjin.registerAppForAdNetworkAttribution()",
+                           "Tenjin.connect()",
                            "sounds.setup",
                            "network.setup",
                        }));
@@ -160,20 +156,20 @@ TEST_F(AppWorldTest, StartUpRunsInItsOrderForAnOnboardedUserWhoAllowedTracking) 
 TEST_F(AppWorldTest, WithoutTrackingPermissionNothingTracksButTheOrderHolds) {
     for (auto status : {TrackingAuthorizationStatus::denied, TrackingAuthorizationStatus::notDetermined,
                         TrackingAuthorizationStatus::restricted}) {
-        installTracking(status);
+        useTracking(status);
         settings_->isOnboard = true;
         auto world = makeWorld();
         runSetup(*world);
 
         EXPECT_EQ(calls(), (std::vector<std::string>{
-                               "Firebase.configure",
-                               "Tenjin.sharedInstance 32",
+                               "FirebaseApp.configure()",
+                               "Tenjin.sharedInstance(ABCDEFGHIJKLMNOPQRSTUVWXYZ012345)",
                                "remoteSettings.setup, analytics off",
-                               "Facebook.advertiserTracking false",
-                               "Metrica.activate",
-                               "Tenjin.optOut",
-                               "Tenjin.registerAppForAdNetworkAttribution",
-                               "Tenjin.connect",
+                               "FacebookCore.setAdvertiserTrackingEnabled(false)",
+                               "YandexMetrica.activate(0f1e2d3c-4b5a-6978-8a9b-acbdcedf0123)",
+                               "Tenjin.optOut()",
+                               "Tenjin.registerAppForAdNetworkAttribution()",
+                               "Tenjin.connect()",
                                "sounds.setup",
                                "network.setup",
                            }))
@@ -194,7 +190,7 @@ TEST_F(AppWorldTest, TheErrorTrackerIsInstalledBeforeTheSdksStart) {
     };
     auto sdks = services::StartupSdks::current();
     sdks.firebaseApp = std::make_shared<Probe>(trackerAtConfigure);
-    services::StartupSdks::install(sdks);
+    startupSdks_.replace(sdks);
     runSetup(*world);
     EXPECT_TRUE(trackerAtConfigure);
 
@@ -234,14 +230,15 @@ TEST_F(AppWorldTest, ANewUserStartsAttributionOnceWhenOnboarded) {
     auto world = makeWorld();
     runSetup(*world);
     auto startUp = calls();
-    EXPECT_EQ(std::count(startUp.begin(), startUp.end(), "Tenjin.connect"), 0);
+    EXPECT_EQ(std::count(startUp.begin(), startUp.end(), "Tenjin.connect()"), 0);
     EXPECT_FALSE(world->thirdParty->isStarted());
 
     settings_->isOnboard = false;
     EXPECT_TRUE(calls().empty());
     settings_->isOnboard = true;
-    EXPECT_EQ(calls(), (std::vector<std::string>{"Tenjin.optIn", "Tenjin.registerAppForAdNetworkAttribution",
-                                                 "Tenjin.connect"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"Tenjin.optIn()", "Tenjin.registerAppForAdNetworkAttribution()",
+                                        "Tenjin.connect()"}));
     settings_->isOnboard = true;
     settings_->isOnboard = false;
     settings_->isOnboard = true;
@@ -249,20 +246,20 @@ TEST_F(AppWorldTest, ANewUserStartsAttributionOnceWhenOnboarded) {
 }
 
 TEST_F(AppWorldTest, TrackingIsReadAgainWhenAttributionStarts) {
-    installTracking(TrackingAuthorizationStatus::notDetermined);
+    useTracking(TrackingAuthorizationStatus::notDetermined);
     auto world = makeWorld();
     runSetup(*world);
     calls();
     // The consent step asks the question, then marks the user onboarded.
-    installTracking(TrackingAuthorizationStatus::authorized);
+    useTracking(TrackingAuthorizationStatus::authorized);
     settings_->isOnboard = true;
-    EXPECT_EQ(calls().front(), "Tenjin.optIn");
+    EXPECT_EQ(calls().front(), "Tenjin.optIn()");
 }
 
 TEST_F(AppWorldTest, UnderTestsSetupDoesNothing) {
     settings_->isOnboard = true;
     auto world = makeWorld();
-    fundrel::Environment::setTests(true);
+    foundation::ScopedReplacement underTests(fundrel::Environment::isTestsSlot(), true);
     world->setup();
 
     EXPECT_TRUE(calls().empty());
@@ -276,7 +273,11 @@ TEST_F(AppWorldTest, AMissingOrInvalidMetricaKeySkipsActivationOnly) {
         auto world = makeWorld({kTenjinKey, key});
         runSetup(*world);
         auto startUp = calls();
-        EXPECT_EQ(std::count(startUp.begin(), startUp.end(), "Metrica.activate"), 0) << key;
+        EXPECT_EQ(std::count_if(
+                      startUp.begin(), startUp.end(),
+                      [](const std::string& call) { return call.starts_with("YandexMetrica.activate("); }),
+                  0)
+            << key;
         EXPECT_EQ(startUp.size(), 6u) << key;  // the user is not onboarded: no attribution yet
     }
 }
@@ -297,9 +298,9 @@ TEST_F(AppWorldTest, EventsFlowToMetricaOnlyAfterStartUp) {
     world->analytics->log(analytics::AnalyticsEvent::error(fundrel::Error{"io.vistrel", 1, {}, "x"}));
 
     EXPECT_EQ(calls(),
-              (std::vector<std::string>{"Metrica.reportEvent Home Tab Selected {Tab: vision}",
-                                        "Metrica.reportEvent Empty {}",
-                                        "Metrica.reportEvent Tracking Permision {Action: Allowed}"}));
+              (std::vector<std::string>{"YandexMetrica.reportEvent(Home Tab Selected, {Tab=vision})",
+                                        "YandexMetrica.reportEvent(Empty, {})",
+                                        "YandexMetrica.reportEvent(Tracking Permision, {Action=Allowed})"}));
 }
 
 TEST_F(AppWorldTest, OpenedUrlsGoToFacebookWithTheirTextOptionsOnly) {
@@ -314,10 +315,10 @@ TEST_F(AppWorldTest, OpenedUrlsGoToFacebookWithTheirTextOptionsOnly) {
     EXPECT_FALSE(world->thirdParty->open("vistrel://c", {}));
 
     EXPECT_EQ(calls(), (std::vector<std::string>{
-                           "Facebook.openUrl vistrel://home source=none annotation=none",
-                           "Facebook.openUrl vistrel://a source=com.example annotation=yes",
-                           "Facebook.openUrl vistrel://b source=none annotation=none",
-                           "Facebook.openUrl vistrel://c source=none annotation=none",
+                           "FacebookCore.openUrl(vistrel://home, sourceApplication=none, annotation=none)",
+                           "FacebookCore.openUrl(vistrel://a, sourceApplication=com.example, annotation=yes)",
+                           "FacebookCore.openUrl(vistrel://b, sourceApplication=none, annotation=none)",
+                           "FacebookCore.openUrl(vistrel://c, sourceApplication=none, annotation=none)",
                        }));
 }
 

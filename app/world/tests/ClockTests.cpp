@@ -5,6 +5,7 @@
 #include "ClockService.h"
 #include "foundation/MainQueue.h"
 #include "foundation/ManualClock.h"
+#include "foundation/ScopedReplacement.h"
 #include "world/Clock.h"
 
 namespace vistrel {
@@ -38,12 +39,11 @@ TEST(ClockService, StopsTickingWhenReleased) {
 
 TEST(Clock, LiveNowReadsTheMainQueuesClock) {
     auto clock = std::make_shared<foundation::ManualClock>(1234);
-    auto previous = foundation::MainQueue::main();
-    foundation::MainQueue::setMain(std::make_shared<foundation::MainQueue>(clock));
+    foundation::ScopedReplacement queue(foundation::MainQueue::slot(),
+                                        std::make_shared<foundation::MainQueue>(clock));
     EXPECT_EQ(Clock::live().now(), 1234);
     clock->advance(2);
     EXPECT_EQ(Clock::live().now(), 1236);
-    foundation::MainQueue::setMain(previous);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "haptics/RecordingHapticBackend.h"
 #include "world/Haptics.h"
 
@@ -14,14 +15,12 @@ using haptics::NotificationType;
 
 class HapticsTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = haptics::HapticBackend::setCurrent(recorder_); }
-    void TearDown() override { haptics::HapticBackend::setCurrent(previous_); }
-
     bool vibrationOn_ = true;
     Haptics haptics_{[this] { return vibrationOn_; }};
     std::shared_ptr<haptics::RecordingHapticBackend> recorder_ =
         std::make_shared<haptics::RecordingHapticBackend>();
-    std::shared_ptr<haptics::HapticBackend> previous_;
+    foundation::ScopedReplacement<std::shared_ptr<haptics::HapticBackend>> backend_{
+        haptics::HapticBackend::slot(), recorder_};
 };
 
 TEST_F(HapticsTest, EachEventGivesItsFeedbackAndPreparesOnlyWhereItShould) {

@@ -7,6 +7,7 @@
 #include "analytics_drains/FacebookAnalyticsDrain.h"
 #include "analytics_drains/FirebaseAnalyticsDrain.h"
 #include "analytics_drains/TenjinAnalyticsDrain.h"
+#include "foundation/ScopedReplacement.h"
 #include "haptics/RecordingHapticBackend.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
@@ -22,10 +23,11 @@ namespace {
 TEST(LiveWorld, BuildsEveryServiceWithHapticsPreparedAndTheFiveDrainsInOrder) {
     testsupport::TemporaryFolder folder;
     testsupport::ScopedEnvironment configHome("XDG_CONFIG_HOME", folder.path().string());
-    foundation::UserDefaults::setStandard(
+    foundation::ScopedReplacement defaults(
+        foundation::UserDefaults::slot(),
         std::make_shared<foundation::UserDefaults>(folder.path() / "defaults.json"));
     auto recorder = std::make_shared<haptics::RecordingHapticBackend>();
-    auto previous = haptics::HapticBackend::setCurrent(recorder);
+    foundation::ScopedReplacement backend(haptics::HapticBackend::slot(), recorder);
 
     AppWorld world;
 
@@ -51,8 +53,6 @@ TEST(LiveWorld, BuildsEveryServiceWithHapticsPreparedAndTheFiveDrainsInOrder) {
     EXPECT_EQ(tenjin->conversionValueOnPurchase(), 1);
     EXPECT_NE(dynamic_cast<YandexMetricaAnalyticsDrain*>(drains[3].get()), nullptr);
     EXPECT_NE(dynamic_cast<analytics::TraceAnalytics*>(drains[4].get()), nullptr);
-
-    haptics::HapticBackend::setCurrent(previous);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/ManualQueue.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "world/GioReachability.h"
 #include "world/NetworkMonitor.h"
@@ -38,14 +39,11 @@ private:
 
 class AssertionCounter {
 public:
-    AssertionCounter() {
-        previous_ = fundrel::setAssertionHandler([this](const fundrel::AssertionFailure&) { ++count; });
-    }
-    ~AssertionCounter() { fundrel::setAssertionHandler(previous_); }
     int count = 0;
 
 private:
-    fundrel::AssertionHandler previous_;
+    foundation::ScopedReplacement<fundrel::AssertionHandler> handler_{
+        fundrel::assertionHandlerSlot(), [this](const fundrel::AssertionFailure&) { ++count; }};
 };
 
 class NetworkMonitorTest : public ::testing::Test {

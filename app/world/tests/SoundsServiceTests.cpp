@@ -9,6 +9,7 @@
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/ManualClock.h"
 #include "foundation/ManualQueue.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "media/AudioError.h"
 #include "testsupport/TemporaryFolder.h"
@@ -83,18 +84,15 @@ public:
 class SoundsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousHandler_ = fundrel::setAssertionHandler(
-            [this](const fundrel::AssertionFailure& failure) { assertions_.push_back(failure.message); });
         service_ = SoundsService::make(
             session_, SoundsService::Dependencies{
-                          soundsQueue_, mainQueue_, [this]() -> Settings& { return *settings_; }, &center_,
+                          soundsQueue_, mainQueue_, [this] { return settings_; }, &center_,
                           [this](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
                               if (path == "broken.m4a") throw media::AudioError("cannot decode");
                               made_.push_back(std::make_shared<FakePlayer>(path));
                               return made_.back();
                           }});
     }
-    void TearDown() override { fundrel::setAssertionHandler(previousHandler_); }
 
     // Runs what the main queue and then the sounds queue hold, as the two threads would.
     void settle() {
@@ -118,7 +116,9 @@ protected:
     std::vector<std::shared_ptr<FakePlayer>> made_;
     std::shared_ptr<SoundsService> service_;
     std::vector<std::string> assertions_;
-    fundrel::AssertionHandler previousHandler_;
+    foundation::ScopedReplacement<fundrel::AssertionHandler> handler_{
+        fundrel::assertionHandlerSlot(),
+        [this](const fundrel::AssertionFailure& failure) { assertions_.push_back(failure.message); }};
 };
 
 TEST_F(SoundsServiceTest, AnEffectPlaysOnceAtItsVolumeOnTheSoundsQueue) {

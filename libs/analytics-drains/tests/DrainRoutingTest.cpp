@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "RecordingSdks.h"
 #include "analytics/CompositeAnalytics.h"
 #include "analytics_drains/FacebookAnalyticsDrain.h"
 #include "analytics_drains/FirebaseAnalyticsDrain.h"
 #include "analytics_drains/TenjinAnalyticsDrain.h"
+#include "foundation/ScopedReplacement.h"
+#include "testsupport/RecordingAnalyticsSdks.h"
 
 namespace analytics {
 namespace {
@@ -69,14 +70,14 @@ TEST(DrainRoutingTest, EachEventReachesItsServicesInTheirForm) {
     };
     auto drains = appDrains();
     for (const auto& route : table) {
-        testing::InstalledRecorders sdks;
+        testsupport::RecordingAnalyticsSdks sdks;
         drains->log(route.event);
         EXPECT_EQ(sdks.calls(), route.calls) << route.what;
     }
 }
 
 TEST(DrainRoutingTest, FirebaseSurvivesKeysThatMeetAfterTheReplacement) {
-    testing::InstalledRecorders sdks;
+    testsupport::RecordingAnalyticsSdks sdks;
     FirebaseAnalyticsDrain().log(AnalyticsEvent::plain("E", {{"A B", "spaced"}, {"A_B", "underscored"}}));
     EXPECT_EQ(sdks.calls(), Calls{"FirebaseAnalytics.logEvent(E, {A_B=underscored})"});
 }
@@ -94,7 +95,7 @@ TEST(DrainRoutingTest, FacebookSendsPurchasesOnlyWhenTrackingThem) {
         {true, {"en", std::nullopt}, {"AppEvents.logPurchase(4.99, , {Plan Kind=full year})"}},
     };
     for (const auto& c : table) {
-        testing::InstalledRecorders sdks;
+        testsupport::RecordingAnalyticsSdks sdks;
         FacebookAnalyticsDrain(c.tracksPurchases)
             .log(AnalyticsEvent::purchase("premium year", std::nullopt, {{"Plan Kind", "full year"}},
                                           price("4.99"), c.locale));
@@ -103,7 +104,7 @@ TEST(DrainRoutingTest, FacebookSendsPurchasesOnlyWhenTrackingThem) {
 }
 
 TEST(DrainRoutingTest, FacebookIgnoresErrorsAndTenjinIgnoresPlainEventsAndErrors) {
-    testing::InstalledRecorders sdks;
+    testsupport::RecordingAnalyticsSdks sdks;
     FacebookAnalyticsDrain(true).log(AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"}));
     TenjinAnalyticsDrain tenjin(Mode::direct, 1);
     tenjin.log(AnalyticsEvent::plain("Test Started"));
@@ -112,7 +113,7 @@ TEST(DrainRoutingTest, FacebookIgnoresErrorsAndTenjinIgnoresPlainEventsAndErrors
 }
 
 TEST(DrainRoutingTest, TheAmountIsTheDecimalPriceAsTheNearestDouble) {
-    testing::InstalledRecorders sdks;
+    testsupport::RecordingAnalyticsSdks sdks;
     FacebookAnalyticsDrain(true).log(
         AnalyticsEvent::purchase("p", std::nullopt, {}, price("1234567.89"), PriceLocale{"de_DE", "EUR"}));
     EXPECT_EQ(sdks.calls(), Calls{"AppEvents.logPurchase(1234567.89, EUR, {})"});
@@ -120,7 +121,7 @@ TEST(DrainRoutingTest, TheAmountIsTheDecimalPriceAsTheNearestDouble) {
 
 // Each drain on its own: the fan-out would swallow a throw and hide it.
 TEST(DrainRoutingTest, AMissingSdkTakesNoCallsAndStopsNothing) {
-    auto previous = services::AnalyticsSdks::install(services::AnalyticsSdks{});
+    foundation::ScopedReplacement sdks(services::AnalyticsSdks::slot(), services::AnalyticsSdks{});
     const std::vector<std::shared_ptr<AnalyticsDrain>> drains = {
         std::make_shared<FirebaseAnalyticsDrain>(), std::make_shared<FacebookAnalyticsDrain>(true),
         std::make_shared<TenjinAnalyticsDrain>(Mode::direct, 1)};
@@ -129,7 +130,6 @@ TEST(DrainRoutingTest, AMissingSdkTakesNoCallsAndStopsNothing) {
         AnalyticsEvent::error(fundrel::Error{"net", 1, {}, "failed"}), usdPurchase()};
     for (const auto& drain : drains)
         for (const auto& event : events) EXPECT_NO_THROW(drain->log(event)) << event.caseIndex();
-    services::AnalyticsSdks::install(previous);
 }
 
 }  // namespace

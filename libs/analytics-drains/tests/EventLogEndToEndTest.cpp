@@ -13,6 +13,7 @@
 #include "analytics_drains/FirebaseAnalyticsDrain.h"
 #include "analytics_drains/TenjinAnalyticsDrain.h"
 #include "analytics_drains/TenjinWrapper.h"
+#include "foundation/ScopedReplacement.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "testsupport/TemporaryFolder.h"
 
@@ -30,9 +31,8 @@ protected:
     void SetUp() override {
         folder_.write("receipt", kReceipt);
         log_ = std::make_shared<services::SdkEventLog>(folder_ / "sdk-events.jsonl");
-        previous_ = services::AnalyticsSdks::install(services::AnalyticsSdks::logging(log_));
+        sdks_.replace(services::AnalyticsSdks::logging(log_));
     }
-    void TearDown() override { services::AnalyticsSdks::install(previous_); }
 
     std::string contents() const {
         std::ifstream in(log_->file(), std::ios::binary);
@@ -44,7 +44,8 @@ protected:
 
     testsupport::TemporaryFolder folder_;
     std::shared_ptr<services::SdkEventLog> log_;
-    services::AnalyticsSdks previous_;
+    foundation::ScopedReplacement<std::optional<services::AnalyticsSdks>> sdks_{
+        services::AnalyticsSdks::slot()};
 };
 
 TEST_F(EventLogEndToEndTest, OneJsonLinePerCallAndNoKeyOrReceipt) {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "RecordingSdks.h"
 #include "analytics_drains/TenjinWrapper.h"
+#include "testsupport/RecordingAnalyticsSdks.h"
 #include "testsupport/TemporaryFolder.h"
 
 namespace analytics {
@@ -74,7 +74,7 @@ TEST_F(TenjinAnalyticsDrainTest, SendsWhatTheModeAndTheReceiptAllow) {
         {"transaction, no identifier", Mode::transaction, 1, "receipt", std::nullopt, {original, conversion}},
     };
     for (const auto& c : table) {
-        testing::InstalledRecorders sdks;
+        testsupport::RecordingAnalyticsSdks sdks;
         TenjinAnalyticsDrain::ReceiptLocation location = TenjinAnalyticsDrain::appStoreReceiptURL;
         if (c.receipt) location = receiptAt(folder_ / *c.receipt);
         TenjinAnalyticsDrain(c.mode, c.conversionValue, location).log(purchase(c.transactionId));
@@ -83,7 +83,7 @@ TEST_F(TenjinAnalyticsDrainTest, SendsWhatTheModeAndTheReceiptAllow) {
 }
 
 TEST_F(TenjinAnalyticsDrainTest, DirectModeNeverLooksForTheReceipt) {
-    testing::InstalledRecorders sdks;
+    testsupport::RecordingAnalyticsSdks sdks;
     int lookups = 0;
     TenjinAnalyticsDrain(Mode::direct, std::nullopt, [&] {
         ++lookups;
@@ -93,7 +93,7 @@ TEST_F(TenjinAnalyticsDrainTest, DirectModeNeverLooksForTheReceipt) {
 }
 
 TEST_F(TenjinAnalyticsDrainTest, ALocaleWithoutCurrencySendsTheEmptyText) {
-    testing::InstalledRecorders sdks;
+    testsupport::RecordingAnalyticsSdks sdks;
     TenjinAnalyticsDrain(Mode::direct, std::nullopt)
         .log(AnalyticsEvent::purchase("p", std::nullopt, {}, *Decimal::parse("0.99"), PriceLocale{"en", {}}));
     EXPECT_EQ(sdks.calls(),
@@ -101,14 +101,14 @@ TEST_F(TenjinAnalyticsDrainTest, ALocaleWithoutCurrencySendsTheEmptyText) {
 }
 
 TEST_F(TenjinAnalyticsDrainTest, TheDesktopHasNoStoreReceipt) {
-    testing::InstalledRecorders sdks;
+    testsupport::RecordingAnalyticsSdks sdks;
     TenjinAnalyticsDrain(Mode::transaction, 1).log(purchase("t1"));
     EXPECT_EQ(sdks.calls(),
               (Calls{"Tenjin.sendEvent(Original Purchase)", "Tenjin.updatePostbackConversionValue(1)"}));
 }
 
 TEST(TenjinWrapperTest, ForwardsEachOperationUnchanged) {
-    testing::InstalledRecorders sdks;
+    testsupport::RecordingAnalyticsSdks sdks;
     TenjinWrapper::setup("KEY");
     TenjinWrapper::optIn();
     TenjinWrapper::connect();

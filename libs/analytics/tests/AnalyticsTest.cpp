@@ -13,13 +13,14 @@
 
 #include "RecordingDrain.h"
 #include "analytics/TraceAnalytics.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "testsupport/TemporaryFolder.h"
 
 namespace analytics {
 namespace {
 
-using testing::RecordingDrain;
+using testsupport::RecordingDrain;
 
 const AnalyticsEvent kTracking = AnalyticsEvent::plain("Tracking Permision", {{"Action", "Allowed"}}, true);
 const std::string kTrackingKey = "disposable_event_Tracking Permision";
@@ -166,13 +167,9 @@ TEST_F(AnalyticsTest, ADrainMayLogAnotherOneShotEventThroughTheSameAnalytics) {
 
 class AnalyticsFailingDrainTest : public AnalyticsTest {
 protected:
-    void SetUp() override {
-        previous_ = fundrel::setAssertionHandler([this](const fundrel::AssertionFailure&) { ++reported_; });
-    }
-    void TearDown() override { fundrel::setAssertionHandler(previous_); }
-
-    fundrel::AssertionHandler previous_;
     int reported_ = 0;
+    foundation::ScopedReplacement<fundrel::AssertionHandler> handler_{
+        fundrel::assertionHandlerSlot(), [this](const fundrel::AssertionFailure&) { ++reported_; }};
 };
 
 TEST_F(AnalyticsFailingDrainTest, ADrainThatThrowsStopsNeitherTheOthersNorTheCaller) {

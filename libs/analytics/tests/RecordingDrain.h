@@ -7,16 +7,16 @@
 
 #include "analytics/AnalyticsDrain.h"
 
-namespace analytics::testing {
+namespace testsupport {
 
 // Records every event it takes; safe to log into from several threads. An optional hook runs
 // inside log(), after the event is recorded, to look at the world from within a drain.
-class RecordingDrain final : public AnalyticsDrain {
+class RecordingDrain final : public analytics::AnalyticsDrain {
 public:
-    explicit RecordingDrain(std::function<void(const AnalyticsEvent&)> hook = nullptr)
+    explicit RecordingDrain(std::function<void(const analytics::AnalyticsEvent&)> hook = nullptr)
         : hook_(std::move(hook)) {}
 
-    void log(const AnalyticsEvent& event) override {
+    void log(const analytics::AnalyticsEvent& event) override {
         {
             std::lock_guard lock(mutex_);
             events_.push_back(event);
@@ -24,7 +24,7 @@ public:
         if (hook_) hook_(event);
     }
 
-    std::vector<AnalyticsEvent> events() const {
+    std::vector<analytics::AnalyticsEvent> events() const {
         std::lock_guard lock(mutex_);
         return events_;
     }
@@ -38,8 +38,8 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<AnalyticsEvent> events_;
-    std::function<void(const AnalyticsEvent&)> hook_;
+    std::vector<analytics::AnalyticsEvent> events_;
+    std::function<void(const analytics::AnalyticsEvent&)> hook_;
 };
 
-}  // namespace analytics::testing
+}  // namespace testsupport

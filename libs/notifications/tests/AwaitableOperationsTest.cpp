@@ -43,7 +43,7 @@ Detached scheduleInto(NotificationsClient client, std::string& outcome) {
 }
 
 TEST(AwaitableOperations, AuthorizeMovesToTheMainQueueFirst) {
-    ManualMainQueue main;
+    testsupport::ManualMainQueue main;
     for (bool granted : {true, false}) {
         std::optional<bool> result;
         authorizeInto(granted ? NotificationsClient::authorized() : NotificationsClient::denied(), result);

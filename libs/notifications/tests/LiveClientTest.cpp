@@ -5,6 +5,7 @@
 #include "FakeNotificationCenter.h"
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/ScopedReplacement.h"
 #include "notifications/NotificationsClient.h"
 #include "testsupport/ManualMainQueue.h"
 #include "testsupport/TemporaryFolder.h"
@@ -16,15 +17,6 @@ using services::NotificationAuthorizationStatus;
 
 class LiveClientTest : public testing::Test {
 protected:
-    LiveClientTest() {
-        services::UserNotificationCenter::install(center);
-        services::RemoteNotificationRegistrar::install(registrar);
-    }
-    ~LiveClientTest() override {
-        services::UserNotificationCenter::install(nullptr);
-        services::RemoteNotificationRegistrar::install(nullptr);
-    }
-
     NotificationsClient makeClient() {
         auto client = NotificationsClient::live(defaults);
         client.delegate.sink([this](const DelegateEvent& event) { events.push_back(event); })
@@ -57,11 +49,15 @@ protected:
     std::optional<std::string> stored() const { return defaults->getString(LiveClient::statusKey); }
 
     testsupport::TemporaryFolder folder;
-    ManualMainQueue main;
+    testsupport::ManualMainQueue main;
     std::shared_ptr<foundation::UserDefaults> defaults =
         std::make_shared<foundation::UserDefaults>(folder / "user-defaults.json");
     std::shared_ptr<FakeNotificationCenter> center = std::make_shared<FakeNotificationCenter>();
     std::shared_ptr<RecordingRegistrar> registrar = std::make_shared<RecordingRegistrar>();
+    foundation::ScopedReplacement<std::shared_ptr<services::UserNotificationCenter>> installedCenter_{
+        services::UserNotificationCenter::slot(), center};
+    foundation::ScopedReplacement<std::shared_ptr<services::RemoteNotificationRegistrar>> installedRegistrar_{
+        services::RemoteNotificationRegistrar::slot(), registrar};
     std::vector<DelegateEvent> events;
     reactive::CancellableSet cancellables;
 };

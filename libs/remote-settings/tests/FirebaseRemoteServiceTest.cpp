@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeRemoteConfig.h"
-#include "testsupport/ManualMainQueue.h"
 #include "TestSettings.h"
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/ScopedReplacement.h"
+#include "testsupport/ManualMainQueue.h"
 
 namespace remote_settings {
 namespace {
@@ -16,9 +17,6 @@ using services::RemoteConfigFetchStatus;
 
 class FirebaseRemoteServiceTest : public testing::Test {
 protected:
-    FirebaseRemoteServiceTest() { services::RemoteConfig::install(remote); }
-    ~FirebaseRemoteServiceTest() override { services::RemoteConfig::install(nullptr); }
-
     static void becomeActive() {
         foundation::NotificationCenter::defaultCenter().post(
             foundation::applicationDidBecomeActiveNotification);
@@ -31,8 +29,10 @@ protected:
             .store(cancellables);
     }
 
-    ManualMainQueue main;
+    testsupport::ManualMainQueue main;
     std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
+    foundation::ScopedReplacement<std::shared_ptr<services::RemoteConfig>> remoteConfig{
+        services::RemoteConfig::slot(), remote};
     reactive::CancellableSet cancellables;
 };
 
@@ -159,7 +159,7 @@ TEST_F(FirebaseRemoteServiceTest, TheBackendIsTakenOnFirstUseAndKept) {
     auto client = RemoteSettingsClient<TestSettings>::firebase(TestSettings{});
     client.setup();
     auto other = std::make_shared<FakeRemoteConfig>();
-    services::RemoteConfig::install(other);
+    remoteConfig.replace(other);
     becomeActive();
     main.flush();
     EXPECT_EQ(remote->fetchCount, 2);
@@ -167,9 +167,9 @@ TEST_F(FirebaseRemoteServiceTest, TheBackendIsTakenOnFirstUseAndKept) {
 }
 
 TEST(ConstantRemoteSettings, OffersItsValueOnceToEachSubscriberOnTheMainQueue) {
-    ManualMainQueue main;
+    testsupport::ManualMainQueue main;
     auto other = std::make_shared<FakeRemoteConfig>();
-    services::RemoteConfig::install(other);
+    foundation::ScopedReplacement remoteConfig(services::RemoteConfig::slot(), other);
     TestSettings value;
     value.userCohort = "fixed";
     auto client = RemoteSettingsClient<TestSettings>::constant(value);
@@ -187,7 +187,6 @@ TEST(ConstantRemoteSettings, OffersItsValueOnceToEachSubscriberOnTheMainQueue) {
         EXPECT_EQ(received, std::vector<TestSettings>{value});
         EXPECT_TRUE(finished);
     }
-    services::RemoteConfig::install(nullptr);
 }
 
 }  // namespace

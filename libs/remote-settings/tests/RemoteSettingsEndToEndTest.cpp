@@ -5,6 +5,7 @@
 #include "TestSettings.h"
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/ScopedReplacement.h"
 #include "remote_settings/FirebaseRemoteService.h"
 #include "services/remoteconfig/LiveRemoteConfig.h"
 #include "testsupport/ManualMainQueue.h"
@@ -17,8 +18,6 @@ namespace {
 // loopback or read from a file.
 class RemoteSettingsEndToEnd : public testing::Test {
 protected:
-    ~RemoteSettingsEndToEnd() override { services::RemoteConfig::install(nullptr); }
-
     // One run of the application: a new backend over the same state file, a new client.
     RemoteSettingsClient<TestSettings> launch(std::string source, bool allowPlainHttp = true) {
         services::LiveRemoteConfig::Options options;
@@ -29,7 +28,7 @@ protected:
         options.allowPlainHttpForTesting = allowPlainHttp;
         remote =
             std::make_shared<ObservedRemoteConfig>(std::make_shared<services::LiveRemoteConfig>(options));
-        services::RemoteConfig::install(remote);
+        remoteConfig.replace(remote);
         fetches = 0;
         auto client = RemoteSettingsClient<TestSettings>::firebase(TestSettings{});
         client.asPublisher()
@@ -52,10 +51,12 @@ protected:
     }
 
     testsupport::TemporaryFolder folder;
-    ManualMainQueue main;
+    testsupport::ManualMainQueue main;
     std::shared_ptr<foundation::ManualClock> backendClock = std::make_shared<foundation::ManualClock>();
     LoopbackHttpServer server;
     std::shared_ptr<ObservedRemoteConfig> remote;
+    foundation::ScopedReplacement<std::shared_ptr<services::RemoteConfig>> remoteConfig{
+        services::RemoteConfig::slot()};
     int fetches = 0;
     std::vector<TestSettings> received;
     reactive::CancellableSet cancellables;

@@ -1,22 +1,11 @@
 #include "foundation/Bundle.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <system_error>
 
 namespace foundation {
 namespace {
-
-std::mutex& mainMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::optional<std::filesystem::path>& mainSlot() {
-    static std::optional<std::filesystem::path> path;
-    return path;
-}
 
 std::filesystem::path executableFolder() {
     std::error_code error;
@@ -42,20 +31,17 @@ bool staysInside(const std::filesystem::path& relative) {
 }  // namespace
 
 Bundle Bundle::main() {
-    std::lock_guard lock(mainMutex());
-    auto& slot = mainSlot();
-    if (!slot) {
+    return *slot().currentOr([] {
         const char* override = std::getenv("VISTREL_RESOURCES");
-        slot = locateResources(executableFolder(), override && *override
-                                                       ? std::optional<std::filesystem::path>(override)
-                                                       : std::nullopt);
-    }
-    return Bundle(*slot);
+        return Bundle(locateResources(executableFolder(), override && *override
+                                                              ? std::optional<std::filesystem::path>(override)
+                                                              : std::nullopt));
+    });
 }
 
-void Bundle::setMainResourcePath(std::optional<std::filesystem::path> path) {
-    std::lock_guard lock(mainMutex());
-    mainSlot() = std::move(path);
+Replaceable<std::optional<Bundle>>& Bundle::slot() {
+    static Replaceable<std::optional<Bundle>> bundle;
+    return bundle;
 }
 
 std::filesystem::path Bundle::locateResources(const std::filesystem::path& executableFolder,

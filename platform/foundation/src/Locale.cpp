@@ -2,20 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <mutex>
 
 namespace foundation {
 namespace {
-
-std::mutex& overrideMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::optional<std::vector<std::string>>& overrideSlot() {
-    static std::optional<std::vector<std::string>> languages;
-    return languages;
-}
 
 bool isAsciiAlnum(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -67,19 +56,16 @@ std::vector<std::string> Locale::preferredLanguages(const EnvironmentLookup& loo
 }
 
 std::vector<std::string> Locale::preferredLanguages() {
-    {
-        std::lock_guard lock(overrideMutex());
-        if (overrideSlot()) return *overrideSlot();
-    }
+    if (auto languages = preferredLanguagesSlot().current()) return *std::move(languages);
     return preferredLanguages([](const char* name) -> std::optional<std::string> {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     });
 }
 
-void Locale::setPreferredLanguages(std::optional<std::vector<std::string>> languages) {
-    std::lock_guard lock(overrideMutex());
-    overrideSlot() = std::move(languages);
+Replaceable<std::optional<std::vector<std::string>>>& Locale::preferredLanguagesSlot() {
+    static Replaceable<std::optional<std::vector<std::string>>> languages;
+    return languages;
 }
 
 }  // namespace foundation

@@ -6,32 +6,16 @@
 #include "foundation/SystemClock.h"
 
 namespace foundation {
-namespace {
-
-std::mutex& mainMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<MainQueue>& mainSlot() {
-    static std::shared_ptr<MainQueue> queue;
-    return queue;
-}
-
-}  // namespace
 
 MainQueue::MainQueue(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
 std::shared_ptr<MainQueue> MainQueue::main() {
-    std::lock_guard lock(mainMutex());
-    auto& slot = mainSlot();
-    if (!slot) slot = std::make_shared<MainQueue>(std::make_shared<SystemClock>());
-    return slot;
+    return slot().currentOr([] { return std::make_shared<MainQueue>(std::make_shared<SystemClock>()); });
 }
 
-void MainQueue::setMain(std::shared_ptr<MainQueue> queue) {
-    std::lock_guard lock(mainMutex());
-    mainSlot() = std::move(queue);
+Replaceable<std::shared_ptr<MainQueue>>& MainQueue::slot() {
+    static Replaceable<std::shared_ptr<MainQueue>> queue;
+    return queue;
 }
 
 void MainQueue::async(std::function<void()> block) {

@@ -36,16 +36,6 @@ std::filesystem::path homeFolder() {
     return ".";
 }
 
-std::mutex& standardMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<UserDefaults>& standardSlot() {
-    static std::shared_ptr<UserDefaults> defaults;
-    return defaults;
-}
-
 }  // namespace
 
 struct UserDefaults::State {
@@ -149,15 +139,12 @@ UserDefaults::UserDefaults(std::filesystem::path file) : state_(std::make_unique
 UserDefaults::~UserDefaults() = default;
 
 std::shared_ptr<UserDefaults> UserDefaults::standard() {
-    std::lock_guard lock(standardMutex());
-    auto& slot = standardSlot();
-    if (!slot) slot = std::make_shared<UserDefaults>(standardLocation());
-    return slot;
+    return slot().currentOr([] { return std::make_shared<UserDefaults>(standardLocation()); });
 }
 
-void UserDefaults::setStandard(std::shared_ptr<UserDefaults> defaults) {
-    std::lock_guard lock(standardMutex());
-    standardSlot() = std::move(defaults);
+Replaceable<std::shared_ptr<UserDefaults>>& UserDefaults::slot() {
+    static Replaceable<std::shared_ptr<UserDefaults>> defaults;
+    return defaults;
 }
 
 std::filesystem::path UserDefaults::standardLocation() {

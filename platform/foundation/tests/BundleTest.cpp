@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "foundation/ScopedReplacement.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 
@@ -73,17 +74,16 @@ TEST_F(BundleTest, MainBundleFollowsTheOverrideAndTestsMaySetItsFolder) {
     touch("set/b.txt");
     testsupport::ScopedEnvironment environment;
     environment.set("VISTREL_RESOURCES", (folder / "env").string());
-    Bundle::setMainResourcePath(std::nullopt);  // resolve afresh, from the override
+    ScopedReplacement bundle(Bundle::slot(), std::nullopt);  // resolve afresh, from the override
     EXPECT_EQ(Bundle::main().resourcePath(), folder / "env");
     EXPECT_TRUE(Bundle::main().url("a", "txt"));
 
     environment.set("VISTREL_RESOURCES", (folder / "changed").string());
     EXPECT_EQ(Bundle::main().resourcePath(), folder / "env");  // resolved once
 
-    Bundle::setMainResourcePath(folder / "set");
+    bundle.replace(Bundle(folder / "set"));
     EXPECT_TRUE(Bundle::main().url("b", "txt"));
     EXPECT_FALSE(Bundle::main().url("a", "txt"));
-    Bundle::setMainResourcePath(std::nullopt);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "testsupport/ScopedEnvironment.h"
 
 namespace foundation {
@@ -73,11 +74,11 @@ TEST(LocaleTest, ReadsTheProcessEnvironment) {
 }
 
 TEST(LocaleTest, TestsCanReplaceThePreferredLanguages) {
-    Locale::setPreferredLanguages(std::vector<std::string>{"ru"});
+    ScopedReplacement languages(Locale::preferredLanguagesSlot(), std::vector<std::string>{"ru"});
     EXPECT_THAT(Locale::preferredLanguages(), ElementsAre("ru"));
-    Locale::setPreferredLanguages(std::vector<std::string>{});
+    languages.replace(std::vector<std::string>{});
     EXPECT_THAT(Locale::preferredLanguages(), IsEmpty());
-    Locale::setPreferredLanguages(std::nullopt);
+    languages.replace(std::nullopt);
     testsupport::ScopedEnvironment environment;
     environment.set("LANGUAGE", std::nullopt);
     environment.set("LC_ALL", "ja_JP.UTF-8");

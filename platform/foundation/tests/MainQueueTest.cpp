@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/ManualClock.h"
+#include "foundation/ScopedReplacement.h"
 
 namespace foundation {
 namespace {
@@ -155,12 +156,13 @@ TEST(ManualClockTest, StepsFromSeveralThreadsAllCount) {
     EXPECT_EQ(clock.now(), 40000);
 }
 
-TEST(MainQueueMainTest, SetMainReplacesTheProcessQueue) {
+TEST(MainQueueMainTest, TheSlotReplacesTheProcessQueue) {
     auto previous = MainQueue::main();
-    auto mine = std::make_shared<MainQueue>(std::make_shared<ManualClock>());
-    MainQueue::setMain(mine);
-    EXPECT_EQ(MainQueue::main(), mine);
-    MainQueue::setMain(previous);
+    {
+        auto mine = std::make_shared<MainQueue>(std::make_shared<ManualClock>());
+        ScopedReplacement replacement(MainQueue::slot(), mine);
+        EXPECT_EQ(MainQueue::main(), mine);
+    }
     EXPECT_EQ(MainQueue::main(), previous);
 }
 

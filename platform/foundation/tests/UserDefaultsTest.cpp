@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/BoundedJsonParser.h"
+#include "foundation/ScopedReplacement.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 
@@ -499,10 +500,9 @@ TEST(UserDefaultsLocationTest, FollowsTheBaseDirectoryRules) {
 TEST(UserDefaultsStandardTest, TestsInstallTheirOwnStandardStore) {
     testsupport::TemporaryFolder folder;
     auto mine = std::make_shared<UserDefaults>(folder / "defaults.json");
-    UserDefaults::setStandard(mine);
+    ScopedReplacement replacement(UserDefaults::slot(), mine);
     EXPECT_EQ(UserDefaults::standard(), mine);
     EXPECT_EQ(UserDefaults::standard()->path(), folder / "defaults.json");
-    UserDefaults::setStandard(nullptr);
 }
 
 }  // namespace

@@ -4,24 +4,19 @@
 #include <cerrno>
 
 namespace fundrel_ui {
-namespace {
 
-Target& storage() {
-    static Target target{program_invocation_short_name, program_invocation_short_name, {}};
-    return target;
-}
-
-}  // namespace
-
-const Target& Target::current() {
-    return storage();
-}
-
-void Target::setCurrent(Target target) {
+Target Target::current() {
+    auto target =
+        slot().current().value_or(Target{program_invocation_short_name, program_invocation_short_name, {}});
     for (auto& scheme : target.urlSchemes)
         std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                        [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
-    storage() = std::move(target);
+    return target;
+}
+
+foundation::Replaceable<std::optional<Target>>& Target::slot() {
+    static foundation::Replaceable<std::optional<Target>> target;
+    return target;
 }
 
 }  // namespace fundrel_ui

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "Snapshots.h"
 #include "fundrel_ui/AlertTransitionAnimator.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "fundrel_ui/Option.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
 
@@ -52,7 +52,7 @@ TEST_F(Alert, OverTheDimmedScreenWithTitleMessageAndTwoButtons) {
     EXPECT_LT(no.maxX(), yes.minX() + 1e-6);
     EXPECT_NEAR(yes.maxX(), card.width(), 1e-6);
     EXPECT_NEAR(yes.maxY(), card.height(), 1e-6);
-    host.saveSnapshot(snapshotPath("alert"));
+    host.saveSnapshot(testsupport::snapshotPath("fundrel-ui", "alert"));
 }
 
 TEST_F(Alert, PositiveAnswersTrueAfterTheAlertIsGone) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel_ui/ForegroundScene.h"
 #include "fundrel_ui/Redirect.h"
 #include "fundrel_ui/Target.h"
+#include "testsupport/RecordingURLOpener.h"
 #include "ui/Log.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -16,42 +18,24 @@
 namespace fundrel_ui {
 namespace {
 
-// Records what it is asked to open; claims it can open everything.
-class RecordingOpener : public ui::URLOpener {
-public:
-    bool canOpen(const std::string&) const override { return answer; }
-    void open(const std::string& url, std::function<void(bool)> completion) override {
-        opened.push_back(url);
-        if (completion) completion(true);
-    }
-    bool answer = true;
-    std::vector<std::string> opened;
-};
-
 class Redirect : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousTarget = Target::current();
-        Target::setCurrent({"Vistrel", "app.vistrel", {"Vistrel"}});
-        ui::Application::shared().setURLOpener(opener);
-        // The application asks the desktop about its own scheme, which its desktop entry handles.
-        ui::Application::shared().setQueriedURLSchemes({"vistrel"});
-        previousLookup = ui::URLSchemeHandlers::setLookup(
-            [this](const std::string& scheme) { return handled.count(scheme) > 0; });
-        previousSink = ui::setLogSink([this](std::string_view m) { warnings.emplace_back(m); });
-    }
-    void TearDown() override {
-        ui::setLogSink(previousSink);
-        ui::URLSchemeHandlers::setLookup(previousLookup);
-        ui::Application::shared().reset();
-        Target::setCurrent(previousTarget);
-    }
-    std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+    // The application asks the desktop about its own scheme, which its desktop entry handles.
+    void SetUp() override { ui::Application::shared().setQueriedURLSchemes({"vistrel"}); }
+    void TearDown() override { ui::Application::shared().reset(); }
+    std::shared_ptr<testsupport::RecordingURLOpener> opener = std::make_shared<testsupport::RecordingURLOpener>();
     std::set<std::string> handled{"vistrel"};
     std::vector<std::string> warnings;
-    ui::LogSink previousSink;
-    ui::URLSchemeHandlers::Lookup previousLookup;
-    Target previousTarget;
+
+private:
+    foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> opener_{
+        ui::Application::shared().urlOpenerSlot(), opener};
+    foundation::ScopedReplacement<std::optional<Target>> target_{
+        Target::slot(), Target{"Vistrel", "app.vistrel", {"Vistrel"}}};
+    foundation::ScopedReplacement<ui::URLSchemeHandlers::Lookup> lookup_{
+        ui::URLSchemeHandlers::lookupSlot(), [this](const std::string& scheme) { return handled.count(scheme) > 0; }};
+    foundation::ScopedReplacement<ui::LogSink> sink_{
+        ui::logSinkSlot(), [this](std::string_view m) { warnings.emplace_back(m); }};
 };
 
 TEST_F(Redirect, WebLinksAndTheTargetsOwnSchemesReachTheOpener) {
@@ -85,7 +69,7 @@ TEST_F(Redirect, URLsLongerThanAnOpenerCanLaunchAreRefused) {
 }
 
 TEST_F(Redirect, NothingIsOpenedWhenTheOpenerCannot) {
-    opener->answer = false;
+    opener->accepts = [](const std::string&) { return false; };
     EXPECT_FALSE(redirect("https://example.com"));
     EXPECT_TRUE(opener->opened.empty());
 }

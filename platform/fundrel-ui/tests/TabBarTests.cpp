@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "Snapshots.h"
 #include "fundrel_ui/TabBarViewController.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/controls/Control.h"
 #include "ui/hosts/HeadlessHost.h"
 
@@ -237,7 +237,7 @@ TEST_F(TabBar, Snapshot) {
     host.show(tabs);
     tabs->selectTab("hearing", false);
     host.runUntilIdle();
-    host.saveSnapshot(snapshotPath("tab-bar"));
+    host.saveSnapshot(testsupport::snapshotPath("fundrel-ui", "tab-bar"));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <mutex>
 
 namespace fundrel {
 namespace {
@@ -17,33 +16,18 @@ void defaultHandler(const AssertionFailure& failure) {
 #endif
 }
 
-std::mutex& handlerMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-AssertionHandler& handlerSlot() {
-    static AssertionHandler handler = defaultHandler;
-    return handler;
-}
-
 }  // namespace
 
-AssertionHandler setAssertionHandler(AssertionHandler handler) {
-    std::lock_guard lock(handlerMutex());
-    auto previous = std::move(handlerSlot());
-    handlerSlot() = handler ? std::move(handler) : AssertionHandler(defaultHandler);
-    return previous;
+foundation::Replaceable<AssertionHandler>& assertionHandlerSlot() {
+    static foundation::Replaceable<AssertionHandler> handler;
+    return handler;
 }
 
 void assertionWrapperFailure(std::string_view message, std::string_view detail, std::string_view file,
                              int line) {
-    AssertionHandler handler;
-    {
-        std::lock_guard lock(handlerMutex());
-        handler = handlerSlot();
-    }
-    handler(AssertionFailure{std::string(message), std::string(detail), std::string(file), line});
+    AssertionFailure failure{std::string(message), std::string(detail), std::string(file), line};
+    if (auto handler = assertionHandlerSlot().current()) return handler(failure);
+    defaultHandler(failure);
 }
 
 void assertError(const std::function<void()>& body, std::string_view file, int line) {

@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 TEST(AfterTest, RunsOnceOnTheMainQueueAfterTheDelayInOrderOfScheduling) {
-    ManualMainQueue main;
+    testsupport::ManualMainQueue main;
     std::vector<std::string> log;
     after(0.5, [&] { log.push_back("a"); });
     after(0.5, [&] { log.push_back("b"); });

@@ -6,21 +6,18 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
+
 namespace fundrel {
 namespace {
 
 class AssertionsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ =
-            setAssertionHandler([this](const AssertionFailure& failure) { failures.push_back(failure); });
-    }
-    void TearDown() override { setAssertionHandler(previous_); }
-
     std::vector<AssertionFailure> failures;
 
 private:
-    AssertionHandler previous_;
+    foundation::ScopedReplacement<AssertionHandler> handler_{
+        assertionHandlerSlot(), [this](const AssertionFailure& failure) { failures.push_back(failure); }};
 };
 
 TEST_F(AssertionsTest, FailureReachesTheInstalledHandlerWithWhereItHappened) {
@@ -43,15 +40,24 @@ TEST_F(AssertionsTest, AssertErrorReportsAThrownErrorAndGoesOn) {
     EXPECT_EQ(failures[1].detail, "unknown");
 }
 
-TEST_F(AssertionsTest, InstallingReturnsThePreviousHandler) {
+TEST_F(AssertionsTest, AHandlerInTheSlotTakesTheFailuresUntilItsScopeEnds) {
     int counted = 0;
-    auto mine = setAssertionHandler([&](const AssertionFailure&) { ++counted; });
-    assertionWrapperFailure("one");
-    auto back = setAssertionHandler(mine);
-    back(AssertionFailure{"direct", "", "", 0});
+    {
+        foundation::ScopedReplacement mine(assertionHandlerSlot(),
+                                           [&](const AssertionFailure&) { ++counted; });
+        assertionWrapperFailure("one");
+        assertionHandlerSlot().current()(AssertionFailure{"direct", "", "", 0});
+    }
     assertionWrapperFailure("two");
     EXPECT_EQ(counted, 2);
     EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST(AssertionsDefaultTest, AnEmptySlotReportsThroughTheDefaultHandlerAndGoesOn) {
+    foundation::ScopedReplacement none(assertionHandlerSlot(), nullptr);
+    assertionWrapperFailure("columns must be > 0", "0");
+    assertError([] { throw 42; });
+    SUCCEED() << "the caller carries on";
 }
 
 }  // namespace

@@ -2,49 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "foundation/ScopedReplacement.h"
+#include "testsupport/ScopedEnvironment.h"
 
 namespace fundrel {
 namespace {
 
-class EnvironmentTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* value = std::getenv("VISTREL_UNDER_TESTS")) saved_ = value;
-    }
-    void TearDown() override {
-        Environment::setTests(std::nullopt);
-        if (saved_) {
-            ::setenv("VISTREL_UNDER_TESTS", saved_->c_str(), 1);
-        } else {
-            ::unsetenv("VISTREL_UNDER_TESTS");
-        }
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
-
-TEST_F(EnvironmentTest, FollowsTheTestRunnerFlag) {
+TEST(EnvironmentTest, FollowsTheTestRunnerFlag) {
+    testsupport::ScopedEnvironment environment;
     const std::pair<const char*, bool> cases[] = {{"1", true}, {"yes", true}, {"0", false}, {"", false}};
     for (const auto& [value, expected] : cases) {
-        ::setenv("VISTREL_UNDER_TESTS", value, 1);
+        environment.set("VISTREL_UNDER_TESTS", value);
         EXPECT_EQ(Environment::isTests(), expected) << "'" << value << "'";
     }
-    ::unsetenv("VISTREL_UNDER_TESTS");
+    environment.set("VISTREL_UNDER_TESTS", std::nullopt);
     EXPECT_FALSE(Environment::isTests());
 }
 
-TEST_F(EnvironmentTest, TestsMayOverrideTheFlag) {
-    ::unsetenv("VISTREL_UNDER_TESTS");
-    Environment::setTests(true);
+TEST(EnvironmentTest, TestsMayOverrideTheFlag) {
+    testsupport::ScopedEnvironment environment("VISTREL_UNDER_TESTS", std::nullopt);
+    foundation::ScopedReplacement isTests(Environment::isTestsSlot(), true);
     EXPECT_TRUE(Environment::isTests());
-    ::setenv("VISTREL_UNDER_TESTS", "1", 1);
-    Environment::setTests(false);
+    environment.set("VISTREL_UNDER_TESTS", "1");
+    isTests.replace(false);
     EXPECT_FALSE(Environment::isTests());
-    Environment::setTests(std::nullopt);
+    isTests.replace(std::nullopt);
     EXPECT_TRUE(Environment::isTests());
 }
 

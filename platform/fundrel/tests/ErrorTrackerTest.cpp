@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
+
 namespace fundrel {
 namespace {
 
@@ -20,14 +22,15 @@ struct RecordingTracker : ErrorTracker {
 TEST(ErrorTrackerTest, NoneUntilInstalledThenTheInstalledOne) {
     EXPECT_EQ(errorTracker(), nullptr);
     auto tracker = std::make_shared<RecordingTracker>();
-    setErrorTracker(tracker);
-    Error error{"NSURLErrorDomain",
-                -1009,
-                {{"url", "https://example.org"}},
-                "The Internet connection appears to be offline."};
-    errorTracker()->track(error);
-    EXPECT_THAT(tracker->errors, ElementsAre(error));
-    setErrorTracker(nullptr);
+    {
+        foundation::ScopedReplacement installed(ErrorTracker::slot(), tracker);
+        Error error{"NSURLErrorDomain",
+                    -1009,
+                    {{"url", "https://example.org"}},
+                    "The Internet connection appears to be offline."};
+        errorTracker()->track(error);
+        EXPECT_THAT(tracker->errors, ElementsAre(error));
+    }
     EXPECT_EQ(errorTracker(), nullptr);
 }
 

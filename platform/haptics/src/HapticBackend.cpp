@@ -1,34 +1,16 @@
 #include "haptics/HapticBackend.h"
 
-#include <mutex>
-
 #include "haptics/DesktopHapticBackend.h"
 
 namespace haptics {
-namespace {
-
-std::mutex& slotMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<HapticBackend>& slot() {
-    static std::shared_ptr<HapticBackend> backend = std::make_shared<DesktopHapticBackend>();
-    return backend;
-}
-
-}  // namespace
 
 std::shared_ptr<HapticBackend> HapticBackend::current() {
-    std::lock_guard lock(slotMutex());
-    return slot();
+    return slot().currentOr([] { return std::make_shared<DesktopHapticBackend>(); });
 }
 
-std::shared_ptr<HapticBackend> HapticBackend::setCurrent(std::shared_ptr<HapticBackend> backend) {
-    std::lock_guard lock(slotMutex());
-    auto previous = std::move(slot());
-    slot() = backend ? std::move(backend) : std::make_shared<DesktopHapticBackend>();
-    return previous;
+foundation::Replaceable<std::shared_ptr<HapticBackend>>& HapticBackend::slot() {
+    static foundation::Replaceable<std::shared_ptr<HapticBackend>> backend;
+    return backend;
 }
 
 }  // namespace haptics

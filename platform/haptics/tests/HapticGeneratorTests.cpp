@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "haptics/DesktopHapticBackend.h"
 #include "haptics/ImpactFeedbackGenerator.h"
 #include "haptics/NotificationFeedbackGenerator.h"
@@ -14,11 +15,8 @@ namespace {
 
 class HapticGenerators : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = HapticBackend::setCurrent(recorder_); }
-    void TearDown() override { HapticBackend::setCurrent(previous_); }
-
     std::shared_ptr<RecordingHapticBackend> recorder_ = std::make_shared<RecordingHapticBackend>();
-    std::shared_ptr<HapticBackend> previous_;
+    foundation::ScopedReplacement<std::shared_ptr<HapticBackend>> backend_{HapticBackend::slot(), recorder_};
 };
 
 TEST_F(HapticGenerators, EachGeneratorSendsItsOwnSignalsInOrder) {
@@ -50,7 +48,7 @@ TEST_F(HapticGenerators, ImpactCarriesItsStyle) {
 }
 
 TEST_F(HapticGenerators, RestoringTheDefaultGivesTheDesktopBackend) {
-    HapticBackend::setCurrent(nullptr);
+    backend_.replace(nullptr);
     EXPECT_NE(dynamic_cast<DesktopHapticBackend*>(HapticBackend::current().get()), nullptr);
 }
 

@@ -34,7 +34,7 @@ int upwardCrossings(const DecodedAudio& audio, std::size_t fromFrame, std::size_
 TEST(AudioDecoder, DecodesAacInMp4ToStereoPcmOfTheRightLengthAndPitch) {
     testsupport::TemporaryFolder folder;
     auto path = folder.path() / "tone.m4a";
-    testing::writeToneM4a(path, 441, 0.5, 0.5);
+    testsupport::writeToneM4a(path, 441, 0.5, 0.5);
 
     DecodedAudio audio = AudioDecoder::decodeFile(path);
 
@@ -62,7 +62,7 @@ TEST(AudioDecoder, UnreadableFilesAreErrors) {
 TEST(AudioDecoder, ATruncatedFileIsAnErrorOrGivesItsReadableStart) {
     testsupport::TemporaryFolder folder;
     auto path = folder.path() / "tone.m4a";
-    testing::writeToneM4a(path, 441, 0.5, 0.5);
+    testsupport::writeToneM4a(path, 441, 0.5, 0.5);
     auto cut = folder.path() / "cut.m4a";
     std::filesystem::copy_file(path, cut);
     std::filesystem::resize_file(cut, std::filesystem::file_size(path) / 2);
@@ -78,7 +78,7 @@ TEST(AudioDecoder, ATruncatedFileIsAnErrorOrGivesItsReadableStart) {
 TEST(DecodedAudioCache, DecodesEachFileOnce) {
     testsupport::TemporaryFolder folder;
     auto path = folder.path() / "tone.m4a";
-    testing::writeToneM4a(path, 441, 0.1, 0.5);
+    testsupport::writeToneM4a(path, 441, 0.1, 0.5);
     DecodedAudioCache cache;
 
     auto first = cache.load(path);
@@ -94,7 +94,7 @@ TEST(DecodedAudioCache, AFailedDecodeIsNotRemembered) {
     DecodedAudioCache cache;
 
     EXPECT_THROW(cache.load(path), AudioError);
-    testing::writeToneM4a(path, 441, 0.1, 0.5);
+    testsupport::writeToneM4a(path, 441, 0.1, 0.5);
     EXPECT_GT(cache.load(path)->frames(), 0u);
 }
 

@@ -37,7 +37,7 @@ public:
 class DevicelessPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::writeToneM4a(tone_, 441, 0.5, 0.5);
+        testsupport::writeToneM4a(tone_, 441, 0.5, 0.5);
         testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
         output_ = AudioOutput::open(queue_);
         player_ = MixerAudioPlayer::make(tone_, output_);
@@ -158,7 +158,7 @@ TEST(MixerAudioPlayer, AFileThatCannotBeDecodedIsAnError) {
 class DiskDevicePlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::writeToneM4a(tone_, 441, 0.2, 0.5);
+        testsupport::writeToneM4a(tone_, 441, 0.2, 0.5);
         testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
         testsupport::ScopedEnvironment file("SDL_DISKAUDIOFILE", output_file_.string());
         output_ = AudioOutput::open(queue_);

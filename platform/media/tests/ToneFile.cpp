@@ -11,7 +11,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-namespace media::testing {
+namespace testsupport {
 namespace {
 
 void check(int status, const char* what) {
@@ -82,4 +82,4 @@ void writeToneM4a(const std::filesystem::path& path, double frequency, double se
     avformat_free_context(format);
 }
 
-}  // namespace media::testing
+}  // namespace testsupport

@@ -15,7 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::Recorder;
+using testsupport::Recorder;
 
 TEST(CombineLatestTest, FirstEmissionWaitsUntilEverySourceHasAValue) {
     PassthroughSubject<int> numbers;

@@ -16,7 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::Recorder;
+using testsupport::Recorder;
 
 TEST(OperatorTest, MapTransformsEveryValueAndPassesCompletion) {
     PassthroughSubject<int> subject;

@@ -13,7 +13,7 @@ namespace reactive {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::Recorder;
+using testsupport::Recorder;
 
 TEST(PublishedTest, SubscribingDeliversTheCurrentValueAtOnce) {
     Published<int> property(7);

@@ -15,7 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::Recorder;
+using testsupport::Recorder;
 
 // Holds scheduled blocks until the test runs them.
 class HeldScheduler final : public Scheduler {

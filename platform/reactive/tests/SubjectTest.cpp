@@ -13,7 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::Recorder;
+using testsupport::Recorder;
 
 TEST(PassthroughSubjectTest, DeliversOnlyValuesSentAfterSubscribing) {
     PassthroughSubject<int> subject;

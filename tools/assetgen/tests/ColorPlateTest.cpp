@@ -18,7 +18,7 @@ constexpr int kPlateSize = 960;  // the plates' size at @3x
 
 std::vector<std::string> plateNames() {
     std::vector<std::string> names;
-    for (const auto& entry : testing::bundleImages())
+    for (const auto& entry : testsupport::bundleImages())
         if (plateSpec(entry.name, kPlateSize)) names.push_back(entry.name);
     return names;
 }
@@ -29,7 +29,7 @@ const ColorPlate& plate(const std::string& name) {
     if (found == cache.end())
         found = cache
                     .emplace(name, ColorPlate::make(*plateSpec(name, kPlateSize),
-                                                    testing::fontDir() / "Inter-Bold.otf"))
+                                                    testsupport::fontDir() / "Inter-Bold.otf"))
                     .first;
     return found->second;
 }
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPlate, PlateTest, ::testing::ValuesIn(plateNames()
 
 TEST(PlateGenerationTest, IsReproducibleAndDiffersBetweenPlates) {
     const auto entry = *plateSpec("ishihara_46", 480);
-    const auto font = testing::fontDir() / "Inter-Bold.otf";
+    const auto font = testsupport::fontDir() / "Inter-Bold.otf";
     const ColorPlate a = ColorPlate::make(entry, font);
     const ColorPlate b = ColorPlate::make(entry, font);
     ASSERT_EQ(a.dots().size(), b.dots().size());
@@ -166,7 +166,7 @@ TEST(PlateGenerationTest, IsReproducibleAndDiffersBetweenPlates) {
 TEST(PlateGenerationTest, FigureDotsLieWhereTheGlyphIs) {
     // A "1" is a tall narrow stroke: its dots gather near the vertical centre line.
     const ColorPlate p =
-        ColorPlate::make(*plateSpec("ishihara_1", 480), testing::fontDir() / "Inter-Bold.otf");
+        ColorPlate::make(*plateSpec("ishihara_1", 480), testsupport::fontDir() / "Inter-Bold.otf");
     double minY = 1e9, maxY = -1e9, minX = 1e9, maxX = -1e9;
     for (const auto& dot : p.dots()) {
         if (!dot.figure) continue;

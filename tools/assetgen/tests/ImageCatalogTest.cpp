@@ -14,7 +14,7 @@ namespace assetgen {
 namespace {
 
 TEST(ImageCatalogTest, EveryListedImageHasAPainter) {
-    const auto specs = testing::bundleImages();
+    const auto specs = testsupport::bundleImages();
     EXPECT_GE(specs.size(), 67u);
     for (const auto& entry : specs) EXPECT_TRUE(painterFor(entry.name)) << entry.name;
     EXPECT_FALSE(painterFor("no-such-picture"));
@@ -36,7 +36,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     Rendered render(const foundation::ImageListEntry& entry, double scale = 2) {
-        const Renderer renderer(testing::fontDir(), scale);
+        const Renderer renderer(testsupport::fontDir(), scale);
         renderer.render(entry, dir_);
         return {cairo_image_surface_create_from_png((dir_ / renderer.fileName(entry)).c_str())};
     }
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(ImageFileTest, WritesThePictureAtItsPixelScale) {
     const foundation::ImageListEntry entry{"amsler-grid", 50, 40, false};
-    EXPECT_EQ(Renderer(testing::fontDir(), 3).fileName(entry), "amsler-grid@3x.png");
+    EXPECT_EQ(Renderer(testsupport::fontDir(), 3).fileName(entry), "amsler-grid@3x.png");
     const Rendered png = render(entry, 3);
     ASSERT_EQ(cairo_surface_status(png.surface), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png.surface), 150);
@@ -61,7 +61,7 @@ TEST_F(ImageFileTest, RefusesANameWithoutPainter) {
 // Template images are tinted where they are shown, which only works if they are pure black
 // shapes on transparency; they must also draw something.
 TEST_F(ImageFileTest, TemplateIconsAreBlackShapesOnTransparency) {
-    for (const auto& entry : testing::bundleImages()) {
+    for (const auto& entry : testsupport::bundleImages()) {
         if (!entry.isTemplate) continue;
         const Rendered png = render(entry);
         cairo_surface_t* s = png.surface;

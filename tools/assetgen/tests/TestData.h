@@ -8,7 +8,7 @@
 
 #include "foundation/ImageList.h"
 
-namespace assetgen::testing {
+namespace testsupport {
 
 inline std::filesystem::path sourceDir() {
     const char* dir = std::getenv("VISTREL_SOURCE_DIR");
@@ -26,4 +26,4 @@ inline std::vector<foundation::ImageListEntry> bundleImages() {
     return foundation::readImageList(in);
 }
 
-}  // namespace assetgen::testing
+}  // namespace testsupport

@@ -7,17 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Replaceable.h"
+
 namespace vistrel {
 
 // The random source of every draw of the eye tests: the system's random device, never seeded.
-// Tests replace it with a scripted generator to steer the draws.
+// Tests put a scripted generator in generatorSlot() to steer the draws.
 class RandomSource {
 public:
     using Generator = std::function<std::uint64_t()>;
 
-    // Installs `generator` and returns the one it replaces; an empty generator restores the
-    // system source. Replace it before drawing, from one thread.
-    static Generator replace(Generator generator);
+    // While it holds no generator, the system source draws. Replace it before drawing, from one
+    // thread.
+    static foundation::Replaceable<Generator>& generatorSlot();
 
     static std::uint64_t next();
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Replaceable.h"
+
 namespace vistrel {
 
 // A yes/no question of the visual field or astigmatism test.
@@ -13,14 +15,14 @@ struct VisionTestQuestion {
     std::vector<std::string> options;  // Yes, then No
 
     // The localized words of the keys "yes" and "no" (string table "General"), before they are
-    // capitalized. The question screens install the strings table's lookup before the first table
-    // is built; without a lookup the keys stand for themselves.
+    // capitalized. The launch puts the strings table's lookup in answerWordsSlot() before the
+    // first table is built; without a lookup the keys stand for themselves.
     struct AnswerWords {
         std::string yes;
         std::string no;
     };
     using AnswerWordsLookup = std::function<AnswerWords()>;
-    static AnswerWordsLookup setAnswerWordsLookup(AnswerWordsLookup lookup);
+    static foundation::Replaceable<AnswerWordsLookup>& answerWordsSlot();
 
     // The two tables, built on first use and kept for the process.
     static const std::vector<VisionTestQuestion>& visualField();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Replaceable.h"
 #include "ui/drawing/Font.h"
 
 namespace vistrel {
@@ -39,8 +40,10 @@ struct FontStyle {
         std::function<bool(const std::filesystem::path& file)> registerFile;
 
         static FontSystem live();
+        // The system in slot(), else the live one.
+        static FontSystem current();
+        static foundation::Replaceable<std::optional<FontSystem>>& slot();
     };
-    static void setFontSystem(std::optional<FontSystem> system);
 };
 
 }  // namespace vistrel

@@ -25,7 +25,7 @@ const std::string& SettingsCellViewModel::title() const {
 }
 
 reactive::AnyPublisher<bool> SettingsCellViewModel::isOn() const {
-    if (cell == SettingsCell::vibration) return AppWorld::shared().settings->vibrationOn.publisher();
+    if (cell == SettingsCell::vibration) return AppWorld::shared()->settings->vibrationOn.publisher();
     return reactive::Just(false);
 }
 

@@ -99,7 +99,7 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
     control->setIcon(icon(cell));
     control->setTitle(model->title());
     control->setOnToggle([model](bool isOn) {
-        if (model->cell == SettingsCell::vibration) AppWorld::shared().settings->vibrationOn = isOn;
+        if (model->cell == SettingsCell::vibration) AppWorld::shared()->settings->vibrationOn = isOn;
     });
     std::weak_ptr<SettingsSwitchCellControl> weakControl = control;
     control->storeCancellable(model->isOn().removeDuplicates().sink([weakControl](const bool& isOn) {
@@ -110,7 +110,7 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
 }
 
 void SettingsScene::didTap(SettingsCell cell) {
-    AppWorld::shared().analytics->log(analytics::AnalyticsEvent::plain(
+    AppWorld::shared()->analytics->log(analytics::AnalyticsEvent::plain(
         "Settings Cell Pressed", {{"Value", std::string(rawValue(cell))}}, false));
     switch (cell) {
         case SettingsCell::vibration:

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel_ui/StoreURL.h"
 #include "fundrel_ui/Target.h"
 #include "resources/LinkSettings.h"
@@ -15,7 +16,7 @@
 namespace vistrel {
 namespace {
 
-using PromotedAppTest = testing::SettingsFixture;
+using PromotedAppTest = testsupport::SettingsFixture;
 
 TEST_F(PromotedAppTest, TheTwoEntriesFromTheLinkSettings) {
     const auto& links = LinkSettings::shared();
@@ -58,11 +59,13 @@ TEST_F(PromotedAppTest, TheSchemeWhenTheDesktopCanOpenItElseTheInstallSource) {
 
 TEST_F(PromotedAppTest, AnUndeclaredSchemeIsNotAskedAboutAndTheWebPageOpens) {
     std::vector<std::string> warnings;
-    auto previousSink = ui::setLogSink([&](std::string_view m) { warnings.emplace_back(m); });
-    ui::Application::shared().setQueriedURLSchemes({});
-    handled = {"instagram"};
-    openPromotedApp(PromotedApp::instagram());
-    ui::setLogSink(previousSink);
+    {
+        foundation::ScopedReplacement<ui::LogSink> sink(ui::logSinkSlot(),
+                                                        [&](std::string_view m) { warnings.emplace_back(m); });
+        ui::Application::shared().setQueriedURLSchemes({});
+        handled = {"instagram"};
+        openPromotedApp(PromotedApp::instagram());
+    }
     EXPECT_EQ(opener->opened, std::vector<std::string>{LinkSettings::shared().instagramWebPage()});
     EXPECT_EQ(warnings.size(), 1u);
 }

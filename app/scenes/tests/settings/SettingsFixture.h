@@ -9,42 +9,22 @@
 #include <vector>
 
 #include "analytics/AnalyticsEvent.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "resources/Asset.h"
 #include "scenes/settings/PromotedApp.h"
 #include "scenes/settings/SettingsScene.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
+#include "testsupport/FakeWorld.h"
+#include "testsupport/RecordingPasteboard.h"
+#include "testsupport/RecordingURLOpener.h"
+#include "testsupport/ScreenGeometry.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Pasteboard.h"
 #include "ui/hosts/URLOpener.h"
 #include "ui/hosts/URLSchemeHandlers.h"
 #include "ui/views/Application.h"
 
-namespace vistrel::testing {
-
-// Records what it is asked to open instead of starting a browser or another application; takes
-// every URL the application lets through.
-class RecordingOpener final : public ui::URLOpener {
-public:
-    bool canOpen(const std::string&) const override { return true; }
-    void open(const std::string& url, std::function<void(bool)> completion) override {
-        opened.push_back(url);
-        if (completion) completion(true);
-    }
-    std::vector<std::string> opened;
-};
-
-// Keeps what is copied instead of reaching the desktop's clipboard.
-class RecordingPasteboard final : public ui::Pasteboard {
-public:
-    std::optional<std::string> string() const override {
-        if (copied.empty()) return std::nullopt;
-        return copied.back();
-    }
-    void setString(const std::string& text) override { copied.push_back(text); }
-    std::vector<std::string> copied;
-};
+namespace testsupport {
 
 // The settings screen in a world of the test's own, on the phone profile: the application
 // declares the schemes it queries as the launch does, the desktop has handlers for the schemes in
@@ -52,26 +32,15 @@ public:
 class SettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& application = ui::Application::shared();
-        application.setURLOpener(opener);
-        application.setQueriedURLSchemes(PromotedApp::queriedURLSchemes());
-        previousLookup_ = ui::URLSchemeHandlers::setLookup(
-            [this](const std::string& scheme) { return handled.count(scheme) > 0; });
-        previousPasteboard_ = ui::Pasteboard::install(pasteboard);
-        previousAssertions_ = fundrel::setAssertionHandler(
-            [this](const fundrel::AssertionFailure& failure) { assertions.push_back(failure.message); });
+        ui::Application::shared().setQueriedURLSchemes(vistrel::PromotedApp::queriedURLSchemes());
     }
-    void TearDown() override {
-        fundrel::setAssertionHandler(previousAssertions_);
-        ui::Pasteboard::install(previousPasteboard_);
-        ui::URLSchemeHandlers::setLookup(previousLookup_);
-    }
+    void TearDown() override { ui::Application::shared().setQueriedURLSchemes({}); }
 
     // Shows a new settings screen as the window's root, over the home screen's "silver", and lays
     // it out.
-    std::shared_ptr<SettingsScene> show() {
-        auto scene = std::make_shared<SettingsScene>();
-        host.window()->setBackgroundColor(Asset::silver().color());
+    std::shared_ptr<vistrel::SettingsScene> show() {
+        auto scene = std::make_shared<vistrel::SettingsScene>();
+        host.window()->setBackgroundColor(vistrel::Asset::silver().color());
         host.show(scene);
         host.runUntilIdle();
         return scene;
@@ -84,8 +53,8 @@ protected:
     }
 
     // The row control of a cell.
-    template <class T = SettingsIconCellControl>
-    static std::shared_ptr<T> row(const SettingsScene& scene, SettingsCell cell) {
+    template <class T = vistrel::SettingsIconCellControl>
+    static std::shared_ptr<T> row(const vistrel::SettingsScene& scene, vistrel::SettingsCell cell) {
         const auto& rows = scene.cellsStackView()->arrangedSubviews();
         const auto& models = scene.cellModels();
         for (std::size_t i = 0; i < rows.size() && i < models.size(); ++i)
@@ -102,17 +71,22 @@ protected:
         return values;
     }
 
-    SceneWorld world;
+    FakeWorld world;
     ui::HeadlessHost host{phoneProfile()};
-    std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+    std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
     std::shared_ptr<RecordingPasteboard> pasteboard = std::make_shared<RecordingPasteboard>();
     std::set<std::string> handled;
     std::vector<std::string> assertions;
 
 private:
-    ui::URLSchemeHandlers::Lookup previousLookup_;
-    std::shared_ptr<ui::Pasteboard> previousPasteboard_;
-    fundrel::AssertionHandler previousAssertions_;
+    foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> opener_{
+        ui::Application::shared().urlOpenerSlot(), opener};
+    foundation::ScopedReplacement<ui::URLSchemeHandlers::Lookup> handlers_{
+        ui::URLSchemeHandlers::lookupSlot(), [this](const std::string& scheme) { return handled.count(scheme) > 0; }};
+    foundation::ScopedReplacement<std::shared_ptr<ui::Pasteboard>> pasteboard_{ui::Pasteboard::slot(), pasteboard};
+    foundation::ScopedReplacement<fundrel::AssertionHandler> assertions_{
+        fundrel::assertionHandlerSlot(),
+        [this](const fundrel::AssertionFailure& failure) { assertions.push_back(failure.message); }};
 };
 
-}  // namespace vistrel::testing
+}  // namespace testsupport

@@ -13,8 +13,9 @@
 #include "services/documents/DocumentViewController.h"
 #include "services/sharing/ShareSheetViewController.h"
 #include "settings/SettingsFixture.h"
-#include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/controls/Button.h"
 #include "ui/views/Make.h"
@@ -22,7 +23,7 @@
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::windowFrame;
 
 const std::vector<SettingsCell> actionRows{SettingsCell::instagram, SettingsCell::shareApp,
                                            SettingsCell::rateUs, SettingsCell::privacy, SettingsCell::eula};
@@ -36,7 +37,7 @@ bool samePicture(const ui::Image& a, const ui::Image& b) {
     return a.isTemplate() == b.isTemplate();
 }
 
-class SettingsSceneTest : public testing::SettingsFixture {
+class SettingsSceneTest : public testsupport::SettingsFixture {
 protected:
     // The five action rows' touches, each ended by the system instead of the finger.
     void touchDownAndCancelEachActionRow(const SettingsScene& scene) {
@@ -131,7 +132,7 @@ TEST_F(SettingsSceneTest, ATitleTooLongForItsRoomShrinksToFit) {
         probe.setFont(font);
         EXPECT_LE(probe.intrinsicContentSize().width, label->frame().width() + 0.5) << "the whole title fits";
     }
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-screen-long-titles")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-screen-long-titles")));
     EXPECT_EQ(row(*scene, SettingsCell::eula)->titleLabel()->effectiveFont().size(), 16)
         << "a short title keeps its size";
 }
@@ -288,7 +289,7 @@ TEST_F(SettingsSceneTest, TheShareSheetSharesExactlyTheStoreLinkAndCopyPutsItOnT
     EXPECT_EQ(sheet->content().excludedActivityTypes, std::nullopt);
     EXPECT_EQ(sheet->sourceRect(), windowFrame(*scene->view()));
     EXPECT_EQ(scene->view()->window(), host.window().get()) << "the settings stay visible under the sheet";
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-share-sheet")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-share-sheet")));
 
     host.tap(*sheet->copyButton());
     settle();
@@ -338,7 +339,7 @@ TEST_F(SettingsSceneTest, PrivacyAndTermsShowTheirPagesTintedAshAndDoneReturns) 
         EXPECT_EQ(page->addressLabel()->text(), url);
         EXPECT_EQ(windowFrame(*page->view()), (ui::Rect{0, 0, 390, 844}));
         if (cell == SettingsCell::privacy) {
-            EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-document-view")));
+            EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-document-view")));
         }
 
         host.tap(*page->openButton());
@@ -378,9 +379,9 @@ TEST_F(SettingsSceneTest, ReloadingBeforeTheViewLoadsKeepsRowsAndModelsTogether)
 
 TEST_F(SettingsSceneTest, Snapshot) {
     auto scene = show();
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-screen")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-screen")));
     world.settings->vibrationOn = false;
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("settings-screen-vibration-off")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-screen-vibration-off")));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace vistrel {
 namespace {
 
-class VibrationSwitchTest : public testing::TestScreenFixture {};
+class VibrationSwitchTest : public testsupport::TestScreenFixture {};
 
 TEST_F(VibrationSwitchTest, TurnedOffOnTheSettingsScreenTestAnswersGiveNoHaptic) {
     auto settings = std::make_shared<SettingsScene>();
@@ -26,8 +26,8 @@ TEST_F(VibrationSwitchTest, TurnedOffOnTheSettingsScreenTestAnswersGiveNoHaptic)
     host.tap(*vibration->switcher());
     ASSERT_FALSE(world.settings->vibrationOn.value());
 
-    auto run = std::make_shared<testing::FakeRun>(std::vector<std::string>{"A", "B"}, true);
-    auto screen = ui::make<testing::FakeTestScreen>(run);
+    auto run = std::make_shared<testsupport::FakeRun>(std::vector<std::string>{"A", "B"}, true);
+    auto screen = ui::make<testsupport::FakeTestScreen>(run);
     start(screen);
     leaveInstructions();
     world.clear();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "analytics/Analytics.h"
+#include "foundation/Replaceable.h"
 #include "world/Clock.h"
 #include "world/Haptics.h"
 #include "world/NetworkMonitor.h"
@@ -15,7 +16,8 @@
 namespace vistrel {
 
 // The application's one service container: every service built once and held for the process,
-// reached everywhere through AppWorld::shared().
+// reached everywhere through AppWorld::shared(). Callers hold the world they got for as long as
+// they use it, so a world replaced meanwhile stays whole under them.
 class AppWorld {
 public:
     // One maker per service, in field order.
@@ -44,11 +46,11 @@ public:
     AppWorld(const AppWorld&) = delete;
     AppWorld& operator=(const AppWorld&) = delete;
 
-    // The live world, created on the first call (thread-safely, once) and never released; or the
-    // world installed with setShared().
-    static AppWorld& shared();
-    // Installs a world of a test's own; an empty pointer goes back to the live world.
-    static void setShared(std::shared_ptr<AppWorld> world);
+    // The world in slot(); while it holds none, the live world, created on the first call
+    // (thread-safely, once) and never released.
+    static std::shared_ptr<AppWorld> shared();
+    // Tests put a world of their own here; an empty pointer goes back to the live world.
+    static foundation::Replaceable<std::shared_ptr<AppWorld>>& slot();
 
     // The start-up: the error tracker, the outside SDKs, sounds, network. Nothing under unit tests.
     void setup();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/Replaceable.h"
+
 namespace foundation {
 
 // The folder of the application's resources (fonts, sounds, colours, pictures, string tables).
@@ -11,12 +13,12 @@ class Bundle {
 public:
     explicit Bundle(std::filesystem::path resourcePath) : resourcePath_(std::move(resourcePath)) {}
 
-    // The application's bundle, resolved once: $VISTREL_RESOURCES when set; else the "resources"
-    // folder beside the executable (the build tree); else ../share/vistrel from the executable's
-    // folder (an installed copy).
+    // The application's bundle: the one in slot(), else resolved once and kept there:
+    // $VISTREL_RESOURCES when set; else the "resources" folder beside the executable (the build
+    // tree); else ../share/vistrel from the executable's folder (an installed copy).
     static Bundle main();
-    // Replaces the main bundle's folder (tests); no value resolves it again.
-    static void setMainResourcePath(std::optional<std::filesystem::path> path);
+    // Tests put a bundle folder of their own here; no value resolves it again.
+    static Replaceable<std::optional<Bundle>>& slot();
     static std::filesystem::path locateResources(const std::filesystem::path& executableFolder,
                                                  std::optional<std::filesystem::path> override);
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Replaceable.h"
+
 namespace foundation {
 
 // A locale named by its identifier ("en-US"), and the user's preferred interface languages.
@@ -19,10 +21,10 @@ public:
 
     // Language tags, most preferred first: the entries of LANGUAGE, then the message locale
     // (LC_ALL, else LC_MESSAGES, else LANG). Duplicates, "C" and "POSIX" are left out. Empty when
-    // nothing is set. Tests replace the answer with setPreferredLanguages().
+    // nothing is set. Unless the slot below holds a list: then that list.
     static std::vector<std::string> preferredLanguages();
-    // Replaces what preferredLanguages() answers; no value goes back to the environment.
-    static void setPreferredLanguages(std::optional<std::vector<std::string>> languages);
+    // Tests put the answer of preferredLanguages() here; no value goes back to the environment.
+    static Replaceable<std::optional<std::vector<std::string>>>& preferredLanguagesSlot();
 
     static std::vector<std::string> preferredLanguages(const EnvironmentLookup& lookup);
     // "en_US.UTF-8" -> "en-US", "sr_RS@latin" -> "sr-RS"; nothing for "C", "POSIX" and names that

@@ -9,6 +9,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DeadlineQueue.h"
+#include "foundation/Replaceable.h"
 #include "reactive/Scheduler.h"
 
 namespace foundation {
@@ -22,9 +23,10 @@ class MainQueue final : public reactive::Scheduler, public std::enable_shared_fr
 public:
     explicit MainQueue(std::shared_ptr<Clock> clock);
 
-    // The process's main queue. Hosts and tests may install their own before anything schedules.
+    // The process's main queue: the one in slot(), else one on the system clock, made on first use.
     static std::shared_ptr<MainQueue> main();
-    static void setMain(std::shared_ptr<MainQueue> queue);
+    // Hosts and tests put their own queue here before anything schedules.
+    static Replaceable<std::shared_ptr<MainQueue>>& slot();
 
     void async(std::function<void()> block);
     void after(double seconds, std::function<void()> block);

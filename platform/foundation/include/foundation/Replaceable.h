@@ -6,9 +6,13 @@
 namespace foundation {
 
 // A process-wide value that hosts, tests or a later layer replace (a service, a lookup, a
-// generator), read and replaced under one lock from any thread. Readers get a copy, so a
-// replacement never pulls a value from under a caller still using it. `T` is something that may
-// be empty (a shared_ptr, a std::function, an optional): empty stands for "nothing installed".
+// generator), read and replaced under one lock from any thread. Every replaceable service of the
+// process lives in one of these, reached through its type (`MainQueue::slot()`, ...), and is
+// replaced with its one verb, replace(); tests replace it through a ScopedReplacement.
+//
+// Readers get a copy, so a replacement never pulls a value from under a caller still using it.
+// `T` is something that may be empty (a shared_ptr, a std::function, an optional): empty stands
+// for "nothing installed", and the service's reader then answers with its default.
 template <class T>
 class Replaceable {
 public:

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/Data.h"
+#include "foundation/Replaceable.h"
 
 namespace foundation {
 
@@ -30,10 +31,11 @@ public:
     UserDefaults(const UserDefaults&) = delete;
     UserDefaults& operator=(const UserDefaults&) = delete;
 
-    // The application's store: "user-defaults.json" in the user's data folder ($XDG_DATA_HOME/vistrel,
-    // else ~/.local/share/vistrel). Created on first use; tests install their own with setStandard().
+    // The application's store: the one in slot(), else "user-defaults.json" in the user's data
+    // folder ($XDG_DATA_HOME/vistrel, else ~/.local/share/vistrel), created on first use.
     static std::shared_ptr<UserDefaults> standard();
-    static void setStandard(std::shared_ptr<UserDefaults> defaults);
+    // Tests put a store of their own here.
+    static Replaceable<std::shared_ptr<UserDefaults>>& slot();
     static std::filesystem::path standardLocation();
 
     const std::filesystem::path& path() const;

@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Replaceable.h"
+
 namespace fundrel {
 
 // A programmer error that the caller survives: debug builds report it through the installed
-// handler, release builds go on with the caller's safe value. Tests install a counting handler.
+// handler, release builds go on with the caller's safe value. Tests put a counting handler in
+// the slot.
 struct AssertionFailure {
     std::string message;
     std::string detail;
@@ -16,8 +19,9 @@ struct AssertionFailure {
 };
 using AssertionHandler = std::function<void(const AssertionFailure&)>;
 
-// Installs a handler and returns the previous one. An empty handler restores the default.
-AssertionHandler setAssertionHandler(AssertionHandler handler);
+// The process's handler; while it is empty, failures go to the default one (standard error in
+// debug builds).
+foundation::Replaceable<AssertionHandler>& assertionHandlerSlot();
 
 void assertionWrapperFailure(std::string_view message, std::string_view detail = {},
                              std::string_view file = __builtin_FILE(), int line = __builtin_LINE());

@@ -2,16 +2,18 @@
 
 #include <optional>
 
+#include "foundation/Replaceable.h"
+
 namespace fundrel {
 
 // Facts about the process the application runs in.
 class Environment {
 public:
-    // True while unit tests run: set by the test itself, else by a non-empty VISTREL_UNDER_TESTS
+    // True while unit tests run: what isTestsSlot() holds, else a non-empty VISTREL_UNDER_TESTS
     // other than "0" (the test runner sets it for every test program).
     static bool isTests();
     // Overrides what isTests() answers; no value goes back to the environment variable.
-    static void setTests(std::optional<bool> isTests);
+    static foundation::Replaceable<std::optional<bool>>& isTestsSlot();
 };
 
 }  // namespace fundrel

@@ -1,22 +1,11 @@
 #include "services/analytics/AnalyticsSdks.h"
 
-#include <optional>
-
-#include "foundation/Replaceable.h"
 #include "services/analytics/LoggingAppEvents.h"
 #include "services/analytics/LoggingCrashlytics.h"
 #include "services/analytics/LoggingFirebaseAnalytics.h"
 #include "services/analytics/LoggingTenjin.h"
 
 namespace services {
-namespace {
-
-foundation::Replaceable<std::optional<AnalyticsSdks>>& installed() {
-    static foundation::Replaceable<std::optional<AnalyticsSdks>> slot;
-    return slot;
-}
-
-}  // namespace
 
 AnalyticsSdks AnalyticsSdks::logging(std::shared_ptr<SdkEventLog> log) {
     return AnalyticsSdks{std::make_shared<LoggingFirebaseAnalytics>(log),
@@ -30,12 +19,12 @@ AnalyticsSdks AnalyticsSdks::live() {
 }
 
 AnalyticsSdks AnalyticsSdks::current() {
-    return *installed().currentOr(&live);
+    return *slot().currentOr(&live);
 }
 
-AnalyticsSdks AnalyticsSdks::install(AnalyticsSdks sdks) {
-    auto previous = installed().replace(std::move(sdks));
-    return previous ? std::move(*previous) : live();
+foundation::Replaceable<std::optional<AnalyticsSdks>>& AnalyticsSdks::slot() {
+    static foundation::Replaceable<std::optional<AnalyticsSdks>> sdks;
+    return sdks;
 }
 
 }  // namespace services

@@ -1,25 +1,17 @@
 #include "services/remoteconfig/RemoteConfig.h"
 
-#include "foundation/Replaceable.h"
 #include "services/remoteconfig/LiveRemoteConfig.h"
 
 namespace services {
-namespace {
-
-foundation::Replaceable<std::shared_ptr<RemoteConfig>>& installed() {
-    static foundation::Replaceable<std::shared_ptr<RemoteConfig>> slot;
-    return slot;
-}
-
-}  // namespace
 
 std::shared_ptr<RemoteConfig> RemoteConfig::remoteConfig() {
-    return installed().currentOr(
+    return slot().currentOr(
         [] { return std::make_shared<LiveRemoteConfig>(LiveRemoteConfig::optionsFromEnvironment()); });
 }
 
-void RemoteConfig::install(std::shared_ptr<RemoteConfig> remoteConfig) {
-    installed().replace(std::move(remoteConfig));
+foundation::Replaceable<std::shared_ptr<RemoteConfig>>& RemoteConfig::slot() {
+    static foundation::Replaceable<std::shared_ptr<RemoteConfig>> remoteConfig;
+    return remoteConfig;
 }
 
 }  // namespace services

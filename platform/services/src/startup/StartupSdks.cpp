@@ -1,22 +1,11 @@
 #include "services/startup/StartupSdks.h"
 
-#include <optional>
-
-#include "foundation/Replaceable.h"
 #include "services/metrica/LoggingYandexMetrica.h"
 #include "services/startup/LoggingFacebookCore.h"
 #include "services/startup/LoggingFirebaseApp.h"
 #include "services/tracking/StoredTrackingAuthorization.h"
 
 namespace services {
-namespace {
-
-foundation::Replaceable<std::optional<StartupSdks>>& installed() {
-    static foundation::Replaceable<std::optional<StartupSdks>> slot;
-    return slot;
-}
-
-}  // namespace
 
 StartupSdks StartupSdks::logging(std::shared_ptr<SdkEventLog> log,
                                  std::shared_ptr<foundation::UserDefaults> store) {
@@ -31,11 +20,12 @@ StartupSdks StartupSdks::live() {
 }
 
 StartupSdks StartupSdks::current() {
-    return *installed().currentOr(&live);
+    return *slot().currentOr(&live);
 }
 
-std::optional<StartupSdks> StartupSdks::install(std::optional<StartupSdks> sdks) {
-    return installed().replace(std::move(sdks));
+foundation::Replaceable<std::optional<StartupSdks>>& StartupSdks::slot() {
+    static foundation::Replaceable<std::optional<StartupSdks>> sdks;
+    return sdks;
 }
 
 }  // namespace services

@@ -2,8 +2,6 @@
 
 #include <atomic>
 
-#include "foundation/Replaceable.h"
-
 namespace services {
 namespace {
 
@@ -16,19 +14,15 @@ private:
     std::atomic<bool> asked_ = false;
 };
 
-foundation::Replaceable<std::shared_ptr<RemoteNotificationRegistrar>>& installed() {
-    static foundation::Replaceable<std::shared_ptr<RemoteNotificationRegistrar>> slot;
-    return slot;
-}
-
 }  // namespace
 
 std::shared_ptr<RemoteNotificationRegistrar> RemoteNotificationRegistrar::shared() {
-    return installed().currentOr([] { return std::make_shared<DesktopRemoteNotificationRegistrar>(); });
+    return slot().currentOr([] { return std::make_shared<DesktopRemoteNotificationRegistrar>(); });
 }
 
-void RemoteNotificationRegistrar::install(std::shared_ptr<RemoteNotificationRegistrar> registrar) {
-    installed().replace(std::move(registrar));
+foundation::Replaceable<std::shared_ptr<RemoteNotificationRegistrar>>& RemoteNotificationRegistrar::slot() {
+    static foundation::Replaceable<std::shared_ptr<RemoteNotificationRegistrar>> registrar;
+    return registrar;
 }
 
 }  // namespace services

@@ -1,24 +1,16 @@
 #include "services/usernotifications/UserNotificationCenter.h"
 
-#include "foundation/Replaceable.h"
 #include "services/usernotifications/DesktopNotificationCenter.h"
 
 namespace services {
-namespace {
-
-foundation::Replaceable<std::shared_ptr<UserNotificationCenter>>& installed() {
-    static foundation::Replaceable<std::shared_ptr<UserNotificationCenter>> slot;
-    return slot;
-}
-
-}  // namespace
 
 std::shared_ptr<UserNotificationCenter> UserNotificationCenter::current() {
-    return installed().currentOr([] { return DesktopNotificationCenter::make(); });
+    return slot().currentOr([] { return DesktopNotificationCenter::make(); });
 }
 
-void UserNotificationCenter::install(std::shared_ptr<UserNotificationCenter> center) {
-    installed().replace(std::move(center));
+foundation::Replaceable<std::shared_ptr<UserNotificationCenter>>& UserNotificationCenter::slot() {
+    static foundation::Replaceable<std::shared_ptr<UserNotificationCenter>> center;
+    return center;
 }
 
 }  // namespace services

@@ -11,8 +11,10 @@
 
 #include "SdkEventLines.h"
 #include "foundation/ManualClock.h"
+#include "foundation/ScopedReplacement.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/analytics/SdkEventLog.h"
+#include "testsupport/RecordingFirebaseAnalytics.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 
@@ -156,23 +158,18 @@ TEST(SdkEventLogLocationTest, LivesInTheUsersDataFolder) {
     }
 }
 
-class RecordingFirebase final : public FirebaseAnalytics {
-public:
-    void logEvent(const std::string& name, const std::map<std::string, std::string>&) override {
-        names.push_back(name);
+TEST(AnalyticsSdksTest, ASetInTheSlotIsWhatCallersReachUntilThePreviousOneComesBack) {
+    auto log = std::make_shared<testsupport::CallLog>();
+    auto recorder = std::make_shared<testsupport::RecordingFirebaseAnalytics>(log);
+    {
+        foundation::ScopedReplacement replacement(AnalyticsSdks::slot(),
+                                                  AnalyticsSdks{recorder, nullptr, nullptr, nullptr});
+        AnalyticsSdks::current().firebaseAnalytics->logEvent("Home_Tab_Selected", {});
+        EXPECT_EQ(AnalyticsSdks::current().crashlytics, nullptr);
+        EXPECT_EQ(AnalyticsSdks::current().firebaseAnalytics, recorder);
     }
-    std::vector<std::string> names;
-};
 
-TEST(AnalyticsSdksTest, InstalledSetIsWhatCallersReachAndCanBeRestored) {
-    auto recorder = std::make_shared<RecordingFirebase>();
-    AnalyticsSdks previous = AnalyticsSdks::install(AnalyticsSdks{recorder, nullptr, nullptr, nullptr});
-    AnalyticsSdks::current().firebaseAnalytics->logEvent("Home_Tab_Selected", {});
-    EXPECT_EQ(AnalyticsSdks::current().crashlytics, nullptr);
-    AnalyticsSdks replaced = AnalyticsSdks::install(previous);
-
-    EXPECT_EQ(recorder->names, std::vector<std::string>{"Home_Tab_Selected"});
-    EXPECT_EQ(replaced.firebaseAnalytics, recorder);
+    EXPECT_EQ(log->calls(), std::vector<std::string>{"FirebaseAnalytics.logEvent(Home_Tab_Selected, {})"});
     EXPECT_NE(AnalyticsSdks::current().firebaseAnalytics, recorder);
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "services/documents/DocumentViewController.h"
+#include "testsupport/RecordingURLOpener.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -14,22 +16,9 @@
 namespace services {
 namespace {
 
-// Records what it is asked to open; takes web links only.
-struct RecordingOpener : ui::URLOpener {
-    bool canOpen(const std::string& url) const override { return url.rfind("https://", 0) == 0; }
-    void open(const std::string& url, std::function<void(bool)> completion) override {
-        opened.push_back(url);
-        if (completion) completion(true);
-    }
-    std::vector<std::string> opened;
-};
-
 class DocumentView : public ::testing::Test {
 protected:
-    void SetUp() override {
-        host.show(screen);
-        ui::Application::shared().setURLOpener(opener);
-    }
+    void SetUp() override { host.show(screen); }
     std::shared_ptr<DocumentViewController> present(const std::string& url) {
         auto page = std::make_shared<DocumentViewController>(url);
         page->setPreferredControlTintColor(ui::Color::hex(0x2D3142));
@@ -41,7 +30,13 @@ protected:
 
     ui::HeadlessHost host;
     std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
-    std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+    // Takes web links only.
+    std::shared_ptr<testsupport::RecordingURLOpener> opener = std::make_shared<testsupport::RecordingURLOpener>(
+        [](const std::string& url) { return url.rfind("https://", 0) == 0; });
+
+private:
+    foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> opener_{
+        ui::Application::shared().urlOpenerSlot(), opener};
 };
 
 TEST_F(DocumentView, FullScreenWithDoneAndTheAddressInATintedBar) {
@@ -69,10 +64,13 @@ TEST_F(DocumentView, OpensThePageInTheBrowserAndDoneDismisses) {
 
 TEST_F(DocumentView, AnAddressThatIsNoWebPageIsReportedAndNothingOpens) {
     std::vector<std::string> reports;
-    auto previous = fundrel::setAssertionHandler(
-        [&](const fundrel::AssertionFailure& failure) { reports.push_back(failure.message); });
-    auto page = present("file:///etc/passwd");
-    fundrel::setAssertionHandler(previous);
+    std::shared_ptr<DocumentViewController> page;
+    {
+        foundation::ScopedReplacement handler(
+            fundrel::assertionHandlerSlot(),
+            [&](const fundrel::AssertionFailure& failure) { reports.push_back(failure.message); });
+        page = present("file:///etc/passwd");
+    }
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_FALSE(page->openButton()->isEnabled());
     page->openInBrowser();

@@ -5,23 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "services/sharing/ShareService.h"
 #include "services/sharing/ShareSheetViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
+#include "testsupport/RecordingPasteboard.h"
 #include "ui/hosts/Pasteboard.h"
 
 namespace services {
 namespace {
-
-struct RecordingPasteboard : ui::Pasteboard {
-    std::optional<std::string> string() const override {
-        return copied.empty() ? std::nullopt : std::optional(copied.back());
-    }
-    void setString(const std::string& text) override { copied.push_back(text); }
-    std::vector<std::string> copied;
-};
 
 struct Outcome {
     bool shared;
@@ -32,12 +26,10 @@ struct Outcome {
 class ShareSheet : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousPasteboard = ui::Pasteboard::install(pasteboard);
         screen->loadViewIfNeeded();
         screen->view()->setBackgroundColor(ui::Color::hex(0x4A90E2));
         host.show(screen);
     }
-    void TearDown() override { ui::Pasteboard::install(previousPasteboard); }
 
     std::shared_ptr<ShareSheetViewController> share(ShareContent content, std::optional<ui::Rect> from = {}) {
         ShareService::shared()->share(
@@ -53,9 +45,11 @@ protected:
 
     ui::HeadlessHost host;
     std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
-    std::shared_ptr<RecordingPasteboard> pasteboard = std::make_shared<RecordingPasteboard>();
-    std::shared_ptr<ui::Pasteboard> previousPasteboard;
+    std::shared_ptr<testsupport::RecordingPasteboard> pasteboard = std::make_shared<testsupport::RecordingPasteboard>();
     std::vector<Outcome> outcomes;
+
+private:
+    foundation::ScopedReplacement<std::shared_ptr<ui::Pasteboard>> pasteboard_{ui::Pasteboard::slot(), pasteboard};
 };
 
 const std::string link = "https://apps.apple.com/app/id1234567890?pt=123456789&ct=vistrel&mt=8";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SdkEventLines.h"
+#include "foundation/ScopedReplacement.h"
 #include "services/metrica/LoggingYandexMetrica.h"
 #include "services/metrica/YandexMetricaConfiguration.h"
 #include "services/startup/LoggingFacebookCore.h"
@@ -125,13 +126,15 @@ TEST_F(StartupSdksTest, AStoredTextThatIsNoStatusReadsAsUndetermined) {
     EXPECT_EQ(StoredTrackingAuthorization(store()).status(), TrackingAuthorizationStatus::notDetermined);
 }
 
-TEST_F(StartupSdksTest, InstallingReplacesTheSetAndGivesBackThePreviousOne) {
+TEST_F(StartupSdksTest, ASetInTheSlotIsWhatCallersReachUntilThePreviousOneComesBack) {
     auto recorders = StartupSdks::logging(log(), store());
-    auto previous = StartupSdks::install(recorders);
-    EXPECT_EQ(StartupSdks::current().yandexMetrica, recorders.yandexMetrica);
-    auto mine = StartupSdks::install(previous);
-    ASSERT_TRUE(mine.has_value());
-    EXPECT_EQ(mine->firebaseApp, recorders.firebaseApp);
+    {
+        foundation::ScopedReplacement replacement(StartupSdks::slot(), recorders);
+        EXPECT_EQ(StartupSdks::current().yandexMetrica, recorders.yandexMetrica);
+        EXPECT_EQ(StartupSdks::current().firebaseApp, recorders.firebaseApp);
+    }
+    auto back = StartupSdks::slot().current();
+    EXPECT_TRUE(!back || back->firebaseApp != recorders.firebaseApp);
 }
 
 }  // namespace

@@ -4,18 +4,14 @@
 #include <vector>
 
 #include "SdkEventLines.h"
+#include "foundation/ScopedReplacement.h"
 #include "services/storereview/LoggingStoreReview.h"
 #include "services/storereview/StoreReview.h"
+#include "testsupport/CountingStoreReview.h"
 #include "testsupport/TemporaryFolder.h"
 
 namespace services {
 namespace {
-
-class CountingStoreReview final : public StoreReview {
-public:
-    void requestReview() override { ++count; }
-    int count = 0;
-};
 
 class StoreReviewTest : public ::testing::Test {
 protected:
@@ -39,12 +35,15 @@ TEST_F(StoreReviewTest, EveryRequestIsRecordedAndShowsNothing) {
     }
 }
 
-TEST_F(StoreReviewTest, AnInstalledPromptTakesTheRequestsUntilItIsRemoved) {
-    auto counting = std::make_shared<CountingStoreReview>();
-    auto previous = StoreReview::install(counting);
-    StoreReview::current()->requestReview();
-    EXPECT_EQ(counting->count, 1);
-    EXPECT_EQ(StoreReview::install(previous), counting);
+TEST_F(StoreReviewTest, APromptInTheSlotTakesTheRequestsUntilItIsRemoved) {
+    auto counting = std::make_shared<testsupport::CountingStoreReview>();
+    {
+        foundation::ScopedReplacement replacement(StoreReview::slot(), counting);
+        StoreReview::current()->requestReview();
+        EXPECT_EQ(counting->requests, 1);
+        EXPECT_EQ(StoreReview::current(), counting);
+    }
+    EXPECT_NE(StoreReview::slot().current(), counting);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "FakeNotificationServer.h"
 #include "foundation/ManualClock.h"
+#include "foundation/ScopedReplacement.h"
 #include "services/usernotifications/DesktopNotificationCenter.h"
 
 namespace services {
@@ -50,10 +51,8 @@ protected:
         address_ = g_test_dbus_get_bus_address(bus_);
         server_ = std::make_unique<FakeNotificationServer>(address_);
         ASSERT_TRUE(server_->running());
-        foundation::MainQueue::setMain(queue_);
     }
     void TearDown() override {
-        foundation::MainQueue::setMain(nullptr);
         server_.reset();
         if (bus_) {
             g_test_dbus_down(bus_);
@@ -66,6 +65,8 @@ protected:
     std::unique_ptr<FakeNotificationServer> server_;
     std::shared_ptr<foundation::ManualClock> clock_ = std::make_shared<foundation::ManualClock>();
     std::shared_ptr<foundation::MainQueue> queue_ = std::make_shared<foundation::MainQueue>(clock_);
+    foundation::ScopedReplacement<std::shared_ptr<foundation::MainQueue>> mainQueue_{
+        foundation::MainQueue::slot(), queue_};
 };
 
 TEST_F(DesktopNotificationCenterOnABus, ShowsDueNotificationsAndPassesOnTheUsersAnswers) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/ManualClock.h"
+#include "foundation/ScopedReplacement.h"
 #include "testsupport/ScopedEnvironment.h"
 
 namespace services {
@@ -32,9 +33,6 @@ public:
 // A main queue on a manual clock for the life of the fixture.
 class DesktopNotificationCenterTest : public testing::Test {
 protected:
-    DesktopNotificationCenterTest() { foundation::MainQueue::setMain(queue); }
-    ~DesktopNotificationCenterTest() override { foundation::MainQueue::setMain(nullptr); }
-
     static NotificationRequest request(std::string identifier, double after, bool repeats = false) {
         return NotificationRequest{std::move(identifier),
                                    {"Time for a check", "", "Both eyes", std::nullopt},
@@ -43,6 +41,8 @@ protected:
 
     std::shared_ptr<foundation::ManualClock> clock = std::make_shared<foundation::ManualClock>();
     std::shared_ptr<foundation::MainQueue> queue = std::make_shared<foundation::MainQueue>(clock);
+    foundation::ScopedReplacement<std::shared_ptr<foundation::MainQueue>> mainQueue_{
+        foundation::MainQueue::slot(), queue};
 };
 
 TEST_F(DesktopNotificationCenterTest, WithoutASessionBusItIsDeniedAndNeverBlocks) {

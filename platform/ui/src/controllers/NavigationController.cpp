@@ -13,8 +13,7 @@ constexpr double popVelocity = 500;
 }  // namespace
 
 NavigationController::NavigationController()
-    : popRecognizer_(
-          std::make_shared<ScreenEdgePanGestureRecognizer>(ScreenEdgePanGestureRecognizer::Edge::left)) {}
+    : popRecognizer_(std::make_shared<ScreenEdgePanGestureRecognizer>(ScreenEdgePanGestureRecognizer::Edge::left)) {}
 
 std::shared_ptr<ViewController> NavigationController::topViewController() const {
     return stack_.empty() ? nullptr : stack_.back();

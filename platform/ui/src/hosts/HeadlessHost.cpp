@@ -19,11 +19,9 @@ HeadlessHost::HeadlessHost(DeviceProfile profile)
     : profile_(std::move(profile)),
       clock_(std::make_shared<foundation::ManualClock>()),
       queue_(std::make_shared<foundation::MainQueue>(clock_)),
-      previousQueue_(foundation::MainQueue::main()),
+      installedQueue_(foundation::MainQueue::slot(), queue_),
       screen_(std::make_shared<Screen>(profile_.size, profile_.scale, profile_.pixelsPerInch)),
-      previousScreen_(Screen::main()) {
-    foundation::MainQueue::setMain(queue_);
-    Screen::setMain(screen_);
+      installedScreen_(Screen::slot(), screen_) {
     ownWindow_ = std::make_shared<Window>(Rect{{0, 0}, profile_.size});
     ownWindow_->setScreen(screen_);
     ownWindow_->setSafeAreaInsets(profile_.safeArea);
@@ -35,8 +33,6 @@ HeadlessHost::~HeadlessHost() {
     window_.reset();
     ownWindow_.reset();
     Application::shared().reset();
-    foundation::MainQueue::setMain(previousQueue_);
-    Screen::setMain(previousScreen_);
 }
 
 void HeadlessHost::show(std::shared_ptr<ViewController> root) {

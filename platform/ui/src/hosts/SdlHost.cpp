@@ -61,7 +61,7 @@ bool SdlHost::setUp() {
                      ? std::clamp(std::round(ddpi / 96.0), 1.0, 3.0)
                      : 1.0;
     }
-    Screen::setMain(std::make_shared<Screen>(options_.size, scale_, density.pixelsPerInch));
+    Screen::slot().replace(std::make_shared<Screen>(options_.size, scale_, density.pixelsPerInch));
     sdlWindow_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   int(std::lround(options_.size.width * scale_)),
                                   int(std::lround(options_.size.height * scale_)), SDL_WINDOW_SHOWN);
@@ -75,7 +75,7 @@ bool SdlHost::setUp() {
 int SdlHost::run(std::shared_ptr<ApplicationDelegate> delegate) {
     auto clock = std::make_shared<foundation::SystemClock>();
     auto queue = std::make_shared<foundation::MainQueue>(clock);
-    foundation::MainQueue::setMain(queue);
+    foundation::MainQueue::slot().replace(queue);
     if (!setUp()) return 1;
 
     auto& application = Application::shared();

@@ -2,27 +2,16 @@
 
 #include <gio/gio.h>
 
-#include <utility>
-
-#include "foundation/Replaceable.h"
-
 namespace ui {
-namespace {
-
-foundation::Replaceable<URLSchemeHandlers::Lookup>& installedLookup() {
-    static foundation::Replaceable<URLSchemeHandlers::Lookup> lookup;
-    return lookup;
-}
-
-}  // namespace
 
 bool URLSchemeHandlers::hasHandler(const std::string& scheme) {
-    auto lookup = installedLookup().current();
+    auto lookup = lookupSlot().current();
     return lookup ? lookup(scheme) : desktopHasHandler(scheme);
 }
 
-URLSchemeHandlers::Lookup URLSchemeHandlers::setLookup(Lookup lookup) {
-    return installedLookup().replace(std::move(lookup));
+foundation::Replaceable<URLSchemeHandlers::Lookup>& URLSchemeHandlers::lookupSlot() {
+    static foundation::Replaceable<Lookup> lookup;
+    return lookup;
 }
 
 bool URLSchemeHandlers::desktopHasHandler(const std::string& scheme) {

@@ -12,7 +12,9 @@
 
 namespace ui {
 
-Application::Application() : opener_(std::make_shared<DesktopURLOpener>()) {}
+Application::Application() {
+    opener_.replace(std::make_shared<DesktopURLOpener>());
+}
 
 Application& Application::shared() {
     static Application* application = new Application();  // lives for the process
@@ -57,19 +59,17 @@ bool Application::canOpenURL(const std::string& url) const {
         }
         if (!URLSchemeHandlers::hasHandler(*scheme)) return false;
     }
-    return opener_ && opener_->canOpen(url);
+    auto opener = opener_.current();
+    return opener && opener->canOpen(url);
 }
 
 void Application::open(const std::string& url, std::function<void(bool)> completion) {
-    if (!opener_) {
+    auto opener = opener_.current();
+    if (!opener) {
         if (completion) completion(false);
         return;
     }
-    opener_->open(url, std::move(completion));
-}
-
-void Application::setURLOpener(std::shared_ptr<URLOpener> opener) {
-    opener_ = std::move(opener);
+    opener->open(url, std::move(completion));
 }
 
 void Application::setQueriedURLSchemes(std::vector<std::string> schemes) {
@@ -108,7 +108,7 @@ void Application::reset() {
     delegate_.reset();
     state_ = ApplicationState::inactive;
     badge_ = 0;
-    opener_ = std::make_shared<DesktopURLOpener>();
+    opener_.replace(std::make_shared<DesktopURLOpener>());
     queriedSchemes_.clear();
     windows_.clear();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "ui/Log.h"
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controllers/ViewController.h"
@@ -32,12 +33,10 @@ private:
 class Presentation : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousSink = setLogSink([this](std::string_view m) { warnings.emplace_back(m); });
         root = make("root");
         host.show(root);
         log->clear();
     }
-    void TearDown() override { setLogSink(previousSink); }
     std::shared_ptr<Screen> make(const std::string& name) { return std::make_shared<Screen>(name, log); }
     bool inWindow(const std::shared_ptr<Screen>& s) const {
         return s->isViewLoaded() && s->viewIfLoaded()->window() == host.window().get();
@@ -47,7 +46,8 @@ protected:
     std::shared_ptr<Log> log = std::make_shared<Log>();
     std::shared_ptr<Screen> root;
     std::vector<std::string> warnings;
-    LogSink previousSink;
+    foundation::ScopedReplacement<LogSink> sink_{logSinkSlot(),
+                                                 [this](std::string_view m) { warnings.emplace_back(m); }};
 };
 
 TEST_F(Presentation, FullScreenCoversThePresenterInOrder) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "testsupport/SnapshotPath.h"
 #include "ui/animation/FrameScheduler.h"
 #include "ui/animation/PropertyAnimator.h"
 #include "ui/animation/ViewAnimation.h"
@@ -13,10 +14,6 @@
 
 namespace ui {
 namespace {
-
-std::filesystem::path snapshotDir() {
-    return std::filesystem::current_path() / "snapshots" / "ui";
-}
 
 double luminance(Color c) {
     return (c.r + c.g + c.b) / 3;
@@ -155,7 +152,7 @@ TEST(BlurSnapshot, PopupBlurOverContent) {
     popup->view()->addSubview(card);
     screen->present(popup, false);
 
-    auto path = snapshotDir() / "popup-blur.png";
+    auto path = testsupport::snapshotPath("ui", "popup-blur");
     ASSERT_TRUE(host.saveSnapshot(path));
     // The card is white; beside it the screen shows through, blurred and dimmed.
     Image frame = host.snapshot();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "ui/Log.h"
 #include "ui/drawing/PixelDensity.h"
 #include "ui/views/Screen.h"
@@ -18,16 +19,13 @@ struct Probe {
 
 class Density : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = setLogSink([this](std::string_view m) { warnings.emplace_back(m); });
-    }
-    void TearDown() override { setLogSink(previous); }
     PixelDensity detect(const Probe& p) {
         return PixelDensity::detect(
             {[p] { return p.environment; }, [p] { return p.sdl; }, [p] { return p.xrandr; }});
     }
     std::vector<std::string> warnings;
-    LogSink previous;
+    foundation::ScopedReplacement<LogSink> sink_{logSinkSlot(),
+                                                 [this](std::string_view m) { warnings.emplace_back(m); }};
 };
 
 TEST_F(Density, SourcesAreTriedInOrder) {

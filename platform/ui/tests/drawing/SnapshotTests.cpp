@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "testsupport/SnapshotPath.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
@@ -16,13 +17,6 @@
 
 namespace ui {
 namespace {
-
-// Pictures of a demonstration screen for a person to look at: cards with rounded corners and
-// shadows over a gradient, labels in every weight, template icons in two tints. Written to
-// snapshots/ui/ under the working directory (the build tree when run by CTest).
-std::filesystem::path snapshotDir() {
-    return std::filesystem::current_path() / "snapshots" / "ui";
-}
 
 Image starIcon() {
     // A template icon: only its alpha counts.
@@ -139,11 +133,14 @@ std::shared_ptr<ViewController> demoScreen() {
     return screen;
 }
 
+// Pictures of a demonstration screen for a person to look at: cards with rounded corners and
+// shadows over a gradient, labels in every weight, template icons in two tints. Written to
+// snapshots/ui/ under the working directory (the build tree when run by CTest).
 TEST(Snapshot, DemonstrationSetAtBothProfiles) {
     for (auto profile : {DeviceProfile::phone(), DeviceProfile::flat()}) {
         HeadlessHost host(profile);
         host.show(demoScreen());
-        auto path = snapshotDir() / ("demo-" + profile.name + ".png");
+        auto path = testsupport::snapshotPath("ui", "demo-" + profile.name);
         ASSERT_TRUE(host.saveSnapshot(path)) << path;
         Image frame = Image::load(path);
         EXPECT_EQ(frame.pixelWidth(), int(390 * profile.scale));

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
+#include "testsupport/RecordingPasteboard.h"
 #include "ui/Log.h"
 #include "ui/hosts/Pasteboard.h"
 #include "ui/hosts/SdlPasteboard.h"
@@ -10,28 +12,26 @@
 namespace ui {
 namespace {
 
-struct MemoryPasteboard : Pasteboard {
-    std::optional<std::string> string() const override { return text; }
-    void setString(const std::string& value) override { text = value; }
-    std::optional<std::string> text;
-};
-
-TEST(Pasteboard, TheInstalledOneIsTheGeneralOneUntilReplaced) {
-    auto memory = std::make_shared<MemoryPasteboard>();
-    auto previous = Pasteboard::install(memory);
-    Pasteboard::general()->setString("https://vistrel.example");
-    EXPECT_EQ(memory->text, "https://vistrel.example");
-    EXPECT_EQ(Pasteboard::install(previous), memory);
+TEST(Pasteboard, TheOneInTheSlotIsTheGeneralOneUntilItsScopeEnds) {
+    auto memory = std::make_shared<testsupport::RecordingPasteboard>();
+    {
+        foundation::ScopedReplacement<std::shared_ptr<Pasteboard>> installed(Pasteboard::slot(), memory);
+        Pasteboard::general()->setString("https://vistrel.example");
+        EXPECT_EQ(memory->copied, std::vector<std::string>{"https://vistrel.example"});
+        EXPECT_EQ(Pasteboard::slot().current(), memory);
+    }
     EXPECT_NE(Pasteboard::general(), memory);
 }
 
 TEST(SdlPasteboard, WithoutTheVideoSubsystemCopiesNothingAndSaysSo) {
     std::vector<std::string> warnings;
-    auto previousSink = setLogSink([&](std::string_view m) { warnings.emplace_back(m); });
-    SdlPasteboard pasteboard;
-    pasteboard.setString("text");
-    EXPECT_EQ(pasteboard.string(), std::nullopt);
-    setLogSink(previousSink);
+    {
+        foundation::ScopedReplacement<LogSink> sink(logSinkSlot(),
+                                                    [&](std::string_view m) { warnings.emplace_back(m); });
+        SdlPasteboard pasteboard;
+        pasteboard.setString("text");
+        EXPECT_EQ(pasteboard.string(), std::nullopt);
+    }
     EXPECT_EQ(warnings.size(), 1u);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
+#include "testsupport/RecordingURLOpener.h"
 #include "ui/Log.h"
 #include "ui/hosts/DesktopURLOpener.h"
 #include "ui/hosts/URLScheme.h"
@@ -17,46 +19,29 @@ namespace {
 // Handlers installed for the test's schemes only; the desktop's own are never asked.
 class FakeHandlers {
 public:
-    explicit FakeHandlers(std::set<std::string> schemes) {
-        previous_ = URLSchemeHandlers::setLookup([schemes, this](const std::string& scheme) {
-            asked.push_back(scheme);
-            return schemes.count(scheme) > 0;
-        });
-    }
-    ~FakeHandlers() { URLSchemeHandlers::setLookup(previous_); }
-    FakeHandlers(const FakeHandlers&) = delete;
-    FakeHandlers& operator=(const FakeHandlers&) = delete;
+    explicit FakeHandlers(std::set<std::string> schemes)
+        : lookup_(URLSchemeHandlers::lookupSlot(), [schemes = std::move(schemes), this](const std::string& scheme) {
+              asked.push_back(scheme);
+              return schemes.count(scheme) > 0;
+          }) {}
 
     std::vector<std::string> asked;
 
 private:
-    URLSchemeHandlers::Lookup previous_;
-};
-
-// Takes every URL it is given.
-struct AcceptingOpener : URLOpener {
-    bool canOpen(const std::string&) const override { return true; }
-    void open(const std::string& url, std::function<void(bool)> completion) override {
-        opened.push_back(url);
-        if (completion) completion(true);
-    }
-    std::vector<std::string> opened;
+    foundation::ScopedReplacement<URLSchemeHandlers::Lookup> lookup_;
 };
 
 class CanOpenURL : public ::testing::Test {
 protected:
-    void SetUp() override {
-        application.setURLOpener(opener);
-        previousSink = setLogSink([this](std::string_view m) { warnings.emplace_back(m); });
-    }
-    void TearDown() override {
-        setLogSink(previousSink);
-        application.reset();
-    }
+    void TearDown() override { application.reset(); }
     Application& application = Application::shared();
-    std::shared_ptr<AcceptingOpener> opener = std::make_shared<AcceptingOpener>();
+    std::shared_ptr<testsupport::RecordingURLOpener> opener = std::make_shared<testsupport::RecordingURLOpener>();
     std::vector<std::string> warnings;
-    LogSink previousSink;
+
+private:
+    foundation::ScopedReplacement<std::shared_ptr<URLOpener>> opener_{application.urlOpenerSlot(), opener};
+    foundation::ScopedReplacement<LogSink> sink_{logSinkSlot(),
+                                                 [this](std::string_view m) { warnings.emplace_back(m); }};
 };
 
 TEST_F(CanOpenURL, ADeclaredSchemeOnlyWithAHandlerOnTheDesktop) {
@@ -87,7 +72,7 @@ TEST_F(CanOpenURL, WebLinksNeedNoDeclarationAndTheOpenerDecides) {
     EXPECT_TRUE(application.canOpenURL("https://vistrel.example/pp/"));
     EXPECT_TRUE(application.canOpenURL("HTTP://vistrel.example"));
     EXPECT_FALSE(application.canOpenURL("no scheme at all"));
-    application.setURLOpener(nullptr);
+    application.urlOpenerSlot().replace(nullptr);
     EXPECT_FALSE(application.canOpenURL("https://vistrel.example/pp/"));
     EXPECT_TRUE(none.asked.empty());
 }

@@ -18,7 +18,7 @@ namespace {
 // A title at the top of the safe area and a button 40 above its bottom, as the result screen has.
 class TitledScreen : public ViewController {
 public:
-    std::shared_ptr<View> title = std::make_shared<testing::IntrinsicView>(Size{120, 30});
+    std::shared_ptr<View> title = std::make_shared<testsupport::IntrinsicView>(Size{120, 30});
     std::shared_ptr<View> done = std::make_shared<View>();
 
     void viewDidLoad() override {

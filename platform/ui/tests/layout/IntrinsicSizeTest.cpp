@@ -13,7 +13,7 @@
 namespace ui {
 namespace {
 
-using testing::IntrinsicView;
+using testsupport::IntrinsicView;
 
 std::shared_ptr<IntrinsicView> addIntrinsic(View& parent, Size size) {
     auto view = std::make_shared<IntrinsicView>(size);

@@ -2,21 +2,21 @@
 
 #include "ui/views/View.h"
 
-namespace ui::testing {
+namespace testsupport {
 
 // A view whose content wants a given size, like an image view with its image.
-class IntrinsicView : public View {
+class IntrinsicView : public ui::View {
 public:
-    explicit IntrinsicView(Size size = {noIntrinsicMetric, noIntrinsicMetric}) : size_(size) {}
+    explicit IntrinsicView(ui::Size size = {noIntrinsicMetric, noIntrinsicMetric}) : size_(size) {}
 
-    Size intrinsicContentSize() const override { return size_; }
-    void setIntrinsicSize(Size size) {
+    ui::Size intrinsicContentSize() const override { return size_; }
+    void setIntrinsicSize(ui::Size size) {
         size_ = size;
         invalidateIntrinsicContentSize();
     }
 
 private:
-    Size size_;
+    ui::Size size_;
 };
 
-}  // namespace ui::testing
+}  // namespace testsupport

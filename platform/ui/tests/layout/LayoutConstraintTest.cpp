@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "layout/ConstraintEngine.h"
 #include "testsupport/GeometryPrinting.h"
@@ -18,12 +19,6 @@ namespace {
 
 class LayoutConstraintTest : public ::testing::Test {
 protected:
-    LayoutConstraintTest() {
-        previous_ = fundrel::setAssertionHandler(
-            [this](const fundrel::AssertionFailure& f) { failures.push_back(f.message); });
-    }
-    ~LayoutConstraintTest() override { fundrel::setAssertionHandler(previous_); }
-
     std::shared_ptr<View> add(View& parent, Rect frame = {}) {
         auto view = std::make_shared<View>(frame);
         parent.addSubview(view);
@@ -41,7 +36,9 @@ protected:
     std::vector<std::string> failures;
 
 private:
-    fundrel::AssertionHandler previous_;
+    foundation::ScopedReplacement<fundrel::AssertionHandler> handler_{
+        fundrel::assertionHandlerSlot(),
+        [this](const fundrel::AssertionFailure& f) { failures.push_back(f.message); }};
 };
 
 TEST_F(LayoutConstraintTest, ActivationHandsOnlyThePlacedViewToTheEngine) {

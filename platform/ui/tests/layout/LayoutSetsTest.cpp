@@ -176,7 +176,7 @@ TEST(LayoutSetsTest, CapsuleWrapsItsTextWithAMinimumWidth) {
         SCOPED_TRACE(textWidth);
         auto slider = std::make_shared<View>(Rect{0, 0, 300, 200});
         auto capsule = addView(*slider);
-        auto text = std::make_shared<testing::IntrinsicView>(Size{textWidth, 18});
+        auto text = std::make_shared<testsupport::IntrinsicView>(Size{textWidth, 18});
         capsule->addSubview(text);
         auto c = anchors(*capsule);
         auto t = anchors(*text);
@@ -201,7 +201,7 @@ TEST(LayoutSetsTest, CapsuleWrapsItsTextWithAMinimumWidth) {
 TEST(LayoutSetsTest, InequalityKeepsALabelInsideItsBar) {
     auto bar = std::make_shared<View>(Rect{0, 0, 390, 200});
     auto row = addView(*bar);
-    auto question = std::make_shared<testing::IntrinsicView>(Size{100, 40});
+    auto question = std::make_shared<testsupport::IntrinsicView>(Size{100, 40});
     bar->addSubview(question);
     auto b = anchors(*bar);
     auto r = anchors(*row);

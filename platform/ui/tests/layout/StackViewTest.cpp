@@ -14,7 +14,7 @@
 namespace ui {
 namespace {
 
-using testing::IntrinsicView;
+using testsupport::IntrinsicView;
 
 std::vector<std::shared_ptr<View>> intrinsicViews(std::vector<Size> sizes) {
     std::vector<std::shared_ptr<View>> views;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "testsupport/GeometryPrinting.h"
 #include "ui/controllers/ViewController.h"
@@ -134,10 +135,13 @@ TEST_F(CollectionFixture, ATapOnACardSelectsItButOneOnItsButtonDoesNot) {
 
 TEST_F(CollectionFixture, AnUnregisteredIdentifierReportsAndGivesAPlainCell) {
     std::vector<std::string> reported;
-    auto previous = fundrel::setAssertionHandler(
-        [&](const fundrel::AssertionFailure& failure) { reported.push_back(failure.detail); });
-    auto cell = collection->dequeueReusableCell("nothing", {0, 0});
-    fundrel::setAssertionHandler(previous);
+    std::shared_ptr<CollectionViewCell> cell;
+    {
+        foundation::ScopedReplacement handler(
+            fundrel::assertionHandlerSlot(),
+            [&](const fundrel::AssertionFailure& failure) { reported.push_back(failure.detail); });
+        cell = collection->dequeueReusableCell("nothing", {0, 0});
+    }
     ASSERT_TRUE(cell);
     EXPECT_EQ(reported, std::vector<std::string>{"no cell is registered with identifier nothing"});
 }

@@ -5,6 +5,8 @@
 
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/ScopedReplacement.h"
+#include "testsupport/RecordingURLOpener.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/SdlURLOpener.h"
@@ -59,26 +61,18 @@ TEST(Application, LaunchThenBecomeActiveBeforeTheNotification) {
     EXPECT_EQ(log.back(), "open vistrel://test");
 }
 
-struct FakeOpener : URLOpener {
-    std::vector<std::string> opened;
-    bool canOpen(const std::string& url) const override { return url.rfind("https:", 0) == 0; }
-    void open(const std::string& url, std::function<void(bool)> completion) override {
-        opened.push_back(url);
-        if (completion) completion(canOpen(url));
-    }
-};
-
 TEST(Application, OpensURLsThroughTheReplaceableOpener) {
     HeadlessHost host;
-    auto opener = std::make_shared<FakeOpener>();
-    Application::shared().setURLOpener(opener);
+    auto opener = std::make_shared<testsupport::RecordingURLOpener>(
+        [](const std::string& url) { return url.rfind("https:", 0) == 0; });
+    foundation::ScopedReplacement replacement(Application::shared().urlOpenerSlot(), opener);
     EXPECT_TRUE(Application::shared().canOpenURL("https://example.org"));
     EXPECT_FALSE(Application::shared().canOpenURL("mailto:a@b.c"));
     std::optional<bool> result;
     Application::shared().open("https://example.org", [&](bool ok) { result = ok; });
     EXPECT_EQ(result, true);
     EXPECT_EQ(opener->opened, (std::vector<std::string>{"https://example.org"}));
-    Application::shared().setURLOpener(nullptr);
+    replacement.replace(nullptr);
     Application::shared().open("https://example.org", [&](bool ok) { result = ok; });
     EXPECT_EQ(result, false);
 }

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "testsupport/GeometryPrinting.h"
 #include "ui/views/Layer.h"
@@ -56,10 +57,12 @@ TEST(ViewTree, AddingMovesAViewFromItsOldSuperviewAndKeepsOrder) {
 TEST(ViewTree, RefusesCycles) {
     auto a = viewAt({}), b = viewAt({});
     a->addSubview(b);
-    auto previous = fundrel::setAssertionHandler([](const auto&) {});
-    b->addSubview(a);
-    a->addSubview(a);
-    fundrel::setAssertionHandler(previous);
+    {
+        foundation::ScopedReplacement silent(fundrel::assertionHandlerSlot(),
+                                             [](const fundrel::AssertionFailure&) {});
+        b->addSubview(a);
+        a->addSubview(a);
+    }
     EXPECT_EQ(a->superview(), nullptr);
     EXPECT_TRUE(b->subviews().empty());
 }

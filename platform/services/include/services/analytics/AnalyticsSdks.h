@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "foundation/Replaceable.h"
 #include "services/analytics/AppEvents.h"
 #include "services/analytics/Crashlytics.h"
 #include "services/analytics/FirebaseAnalytics.h"
@@ -10,8 +12,8 @@
 
 namespace services {
 
-// The analytics SDKs the app reaches, in one replaceable set: the app uses the live set, tests
-// install recorders. Reading and installing are safe from any thread; an installed set stays alive
+// The analytics SDKs the app reaches, in one replaceable set: the app uses the live set, tests put
+// recorders in the slot. Reading and replacing are safe from any thread; a replaced set stays alive
 // for callers that already hold it.
 struct AnalyticsSdks {
     std::shared_ptr<FirebaseAnalytics> firebaseAnalytics;
@@ -24,10 +26,10 @@ struct AnalyticsSdks {
     // The stand-ins over the standard log in the user's data folder.
     static AnalyticsSdks live();
 
-    // The installed set; the live set until something else is installed.
+    // The set in slot(); the live set, made on first use, while it holds none.
     static AnalyticsSdks current();
-    // Installs `sdks` and returns the set it replaces. A missing SDK takes no calls while installed.
-    static AnalyticsSdks install(AnalyticsSdks sdks);
+    // A missing SDK of a set in the slot takes no calls while it is there.
+    static foundation::Replaceable<std::optional<AnalyticsSdks>>& slot();
 };
 
 }  // namespace services

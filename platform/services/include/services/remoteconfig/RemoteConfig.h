@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Replaceable.h"
 #include "services/remoteconfig/RemoteConfigError.h"
 #include "services/remoteconfig/RemoteConfigFetchAndActivateStatus.h"
 #include "services/remoteconfig/RemoteConfigFetchStatus.h"
@@ -24,11 +25,11 @@ public:
 
     virtual ~RemoteConfig() = default;
 
-    // The shared instance: the installed one, or else the live backend configured from the
+    // The shared instance: the one in slot(), or else the live backend configured from the
     // environment, made on first use.
     static std::shared_ptr<RemoteConfig> remoteConfig();
-    // Hosts and tests put their own backend in place before anything takes the shared one.
-    static void install(std::shared_ptr<RemoteConfig> remoteConfig);
+    // Hosts and tests put their own backend here before anything takes the shared one.
+    static foundation::Replaceable<std::shared_ptr<RemoteConfig>>& slot();
 
     virtual void setConfigSettings(const RemoteConfigSettings& settings) = 0;
     virtual RemoteConfigSettings configSettings() const = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/Replaceable.h"
 #include "foundation/UserDefaults.h"
 #include "services/analytics/SdkEventLog.h"
 #include "services/metrica/YandexMetrica.h"
@@ -13,8 +14,8 @@
 namespace services {
 
 // The outside SDKs that the start-up reaches besides the analytics ones, in one replaceable set:
-// the app uses the live set, tests install recorders. Reading and installing are safe from any
-// thread; an installed set stays alive for callers that already hold it.
+// the app uses the live set, tests put recorders in the slot. Reading and replacing are safe from
+// any thread; a replaced set stays alive for callers that already hold it.
 struct StartupSdks {
     std::shared_ptr<FirebaseApp> firebaseApp;
     std::shared_ptr<FacebookCore> facebookCore;
@@ -27,11 +28,10 @@ struct StartupSdks {
     // Over the standard event log and the standard user-defaults store.
     static StartupSdks live();
 
-    // The installed set; the live set until something else is installed.
+    // The set in slot(); the live set, made on first use, while it holds none.
     static StartupSdks current();
-    // Installs `sdks` and returns the set it replaces, if one was installed; no value goes back to
-    // the live set on the next use. Nothing live is made here, so tests never reach the user's files.
-    static std::optional<StartupSdks> install(std::optional<StartupSdks> sdks);
+    // Replacing the set makes nothing live, so tests never reach the user's files.
+    static foundation::Replaceable<std::optional<StartupSdks>>& slot();
 };
 
 }  // namespace services

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "foundation/Replaceable.h"
+
 namespace services {
 
 // The store's review prompt. The app only asks; whether a review sheet is really shown, and how
@@ -13,13 +15,11 @@ public:
     // Asks for a review in the scene the user works in; the caller checks that there is one.
     virtual void requestReview() = 0;
 
-    // The installed prompt; the live one (a LoggingStoreReview over the standard SDK event log)
-    // until something else is installed.
+    // The prompt in slot(); the live one (a LoggingStoreReview over the standard SDK event log)
+    // while it holds none.
     static std::shared_ptr<StoreReview> current();
-    // Installs `review` and returns the one it replaces, if one was installed; an empty pointer
-    // goes back to the live prompt on the next use. Nothing live is made here, so tests never
-    // reach the user's files.
-    static std::shared_ptr<StoreReview> install(std::shared_ptr<StoreReview> review);
+    // Replacing the prompt makes nothing live, so tests never reach the user's files.
+    static foundation::Replaceable<std::shared_ptr<StoreReview>>& slot();
 };
 
 }  // namespace services

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "foundation/Replaceable.h"
+
 namespace services {
 
 // The application's registration for remote (push) notifications. A desktop has no push service:
@@ -10,8 +12,9 @@ class RemoteNotificationRegistrar {
 public:
     virtual ~RemoteNotificationRegistrar() = default;
 
+    // The registrar in slot(), or else the desktop one, made on first use.
     static std::shared_ptr<RemoteNotificationRegistrar> shared();
-    static void install(std::shared_ptr<RemoteNotificationRegistrar> registrar);
+    static foundation::Replaceable<std::shared_ptr<RemoteNotificationRegistrar>>& slot();
 
     virtual void registerForRemoteNotifications() = 0;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/Replaceable.h"
 #include "services/usernotifications/NotificationError.h"
 #include "services/usernotifications/NotificationOptions.h"
 #include "services/usernotifications/NotificationRequest.h"
@@ -19,10 +20,10 @@ class UserNotificationCenter {
 public:
     virtual ~UserNotificationCenter() = default;
 
-    // The installed centre, or else the desktop one, made on first use.
+    // The centre in slot(), or else the desktop one, made on first use.
     static std::shared_ptr<UserNotificationCenter> current();
-    // Hosts and tests put their own centre in place before anything takes the current one.
-    static void install(std::shared_ptr<UserNotificationCenter> center);
+    // Hosts and tests put their own centre here before anything takes the current one.
+    static foundation::Replaceable<std::shared_ptr<UserNotificationCenter>>& slot();
 
     // Held weakly: the centre never keeps its delegate alive.
     virtual void setDelegate(std::weak_ptr<UserNotificationCenterDelegate> delegate) = 0;

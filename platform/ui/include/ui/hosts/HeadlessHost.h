@@ -9,6 +9,7 @@
 
 #include "foundation/MainQueue.h"
 #include "foundation/ManualClock.h"
+#include "foundation/ScopedReplacement.h"
 #include "ui/drawing/Image.h"
 #include "ui/drawing/Renderer.h"
 #include "ui/hosts/DeviceProfile.h"
@@ -88,9 +89,11 @@ private:
     DeviceProfile profile_;
     std::shared_ptr<foundation::ManualClock> clock_;
     std::shared_ptr<foundation::MainQueue> queue_;
-    std::shared_ptr<foundation::MainQueue> previousQueue_;
+    // The host's queue and screen are the process's for its life; the previous ones come back
+    // after everything else of the host is gone.
+    foundation::ScopedReplacement<std::shared_ptr<foundation::MainQueue>> installedQueue_;
     std::shared_ptr<Screen> screen_;
-    std::shared_ptr<Screen> previousScreen_;
+    foundation::ScopedReplacement<std::shared_ptr<Screen>> installedScreen_;
     std::shared_ptr<Window> ownWindow_;
     std::shared_ptr<Window> window_;
     Renderer renderer_;

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "foundation/Replaceable.h"
+
 namespace ui {
 
-// The general pasteboard: the desktop's clipboard, holding one text. Replaceable, so headless
-// tests keep what is copied instead of reaching the desktop. Main thread.
+// The general pasteboard: the desktop's clipboard, holding one text. Headless tests put their own
+// in slot() to keep what is copied instead of reaching the desktop. Main thread.
 class Pasteboard {
 public:
     virtual ~Pasteboard() = default;
@@ -16,11 +18,9 @@ public:
     virtual std::optional<std::string> string() const = 0;
     virtual void setString(const std::string& text) = 0;
 
-    // The installed pasteboard; the desktop's (SdlPasteboard) until something else is installed.
+    // The pasteboard in slot(), else the desktop's (SdlPasteboard), which stays there from then on.
     static std::shared_ptr<Pasteboard> general();
-    // Installs `pasteboard` and returns the one it replaces, if one was installed; an empty
-    // pointer goes back to the desktop's on the next use.
-    static std::shared_ptr<Pasteboard> install(std::shared_ptr<Pasteboard> pasteboard);
+    static foundation::Replaceable<std::shared_ptr<Pasteboard>>& slot();
 };
 
 }  // namespace ui

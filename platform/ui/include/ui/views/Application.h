@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Replaceable.h"
 #include "ui/hosts/URLOpener.h"
 #include "ui/views/ApplicationDelegate.h"
 
@@ -45,8 +46,9 @@ public:
     bool canOpenURL(const std::string& url) const;
     // Hands the URL to the opener; `completion` learns whether it was opened.
     void open(const std::string& url, std::function<void(bool)> completion = nullptr);
-    const std::shared_ptr<URLOpener>& urlOpener() const { return opener_; }
-    void setURLOpener(std::shared_ptr<URLOpener> opener);
+    // The opener of outside URLs: the desktop's (DesktopURLOpener) from the start and after reset();
+    // tests put their own here. With none, nothing opens.
+    foundation::Replaceable<std::shared_ptr<URLOpener>>& urlOpenerSlot() { return opener_; }
 
     // The schemes of other applications this one may ask about, as a phone application lists them
     // in its property list; the launch declares them. Stored in lower case, without ":".
@@ -68,7 +70,7 @@ private:
     std::shared_ptr<ApplicationDelegate> delegate_;
     ApplicationState state_ = ApplicationState::inactive;
     int badge_ = 0;
-    std::shared_ptr<URLOpener> opener_;
+    foundation::Replaceable<std::shared_ptr<URLOpener>> opener_;
     std::vector<std::string> queriedSchemes_;
     std::vector<std::weak_ptr<Window>> windows_;
 };

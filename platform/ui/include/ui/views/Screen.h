@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/Replaceable.h"
 #include "ui/geometry/Rect.h"
 
 namespace ui {
@@ -12,9 +13,9 @@ class Screen {
 public:
     Screen(Size size, double scale, double pixelsPerInch) : size_(size), scale_(scale), ppi_(pixelsPerInch) {}
 
-    // The screen the hosts set up; a 390 x 844 point screen at scale 3 until one is set.
+    // The screen the hosts put in slot(); a 390 x 844 point screen at scale 3 while it holds none.
     static std::shared_ptr<Screen> main();
-    static void setMain(std::shared_ptr<Screen> screen);
+    static foundation::Replaceable<std::shared_ptr<Screen>>& slot();
 
     Rect bounds() const { return {{0, 0}, size_}; }
     Size size() const { return size_; }

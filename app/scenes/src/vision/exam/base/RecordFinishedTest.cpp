@@ -9,12 +9,12 @@
 namespace vistrel {
 
 void recordFinishedTest(VisionTest test, VisionLoss loss) {
-    auto& world = AppWorld::shared();
-    auto finished = world.settings->finishedTests.value();
+    auto world = AppWorld::shared();
+    auto finished = world->settings->finishedTests.value();
     finished.insert(test);
-    world.settings->finishedTests = std::move(finished);
+    world->settings->finishedTests = std::move(finished);
 
-    world.analytics->log(analytics::AnalyticsEvent::plain(
+    world->analytics->log(analytics::AnalyticsEvent::plain(
         "Test Finished", {{"Test", std::string(rawValue(test))}, {"Loss", std::string(rawValue(loss))}},
         false));
 }

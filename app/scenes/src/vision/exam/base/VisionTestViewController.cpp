@@ -159,9 +159,9 @@ void VisionTestViewController::answerOptionsBar(VisionTestAnswerOptionsBar&, con
     auto rightAnswer = engine_->rightAnswer();
     bool right = rightAnswer && *rightAnswer == value;
 
-    auto& world = AppWorld::shared();
-    if (world.settings->vibrationOn.value()) {
-        auto& generator = world.haptics->notificationGenerator;
+    auto world = AppWorld::shared();
+    if (world->settings->vibrationOn.value()) {
+        auto& generator = world->haptics->notificationGenerator;
         generator.notificationOccurred(right ? haptics::NotificationType::success
                                              : haptics::NotificationType::error);
         generator.prepare();

@@ -5,7 +5,6 @@
 
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
-#include "scenes/vision/exam/screens/LiveAnswerWords.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsEngine.h"
 #include "ui/views/Make.h"
 
@@ -13,7 +12,6 @@ namespace vistrel {
 namespace {
 
 std::vector<VisionTestQuestion> questionsOf(VisionTest test) {
-    installLiveAnswerWordsIfNone();
     switch (test) {
         case VisionTest::visualField:
             return VisionTestQuestion::visualField();

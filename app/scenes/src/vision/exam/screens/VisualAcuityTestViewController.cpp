@@ -5,7 +5,6 @@
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "scenes/vision/exam/instruction/TestDistance.h"
-#include "scenes/vision/exam/screens/LiveScreenDensity.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestEngine.h"
 #include "ui/views/Make.h"
 
@@ -32,9 +31,7 @@ VisualAcuityTestViewController::VisualAcuityTestViewController(
     : VisionTestViewController(std::make_unique<VisualAcuityTestEngine>(viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(true)),
       letterView_(makeLetterView()),
-      viewModel_(std::move(viewModel)) {
-    installLiveScreenDensityIfNone();
-}
+      viewModel_(std::move(viewModel)) {}
 
 double VisualAcuityTestViewController::fontSizePerLetterHeight() {
     static const double ratio = [] {

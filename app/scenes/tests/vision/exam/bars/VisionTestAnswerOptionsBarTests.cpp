@@ -6,10 +6,11 @@
 
 #include "resources/Asset.h"
 #include "scenes/vision/exam/bars/VisionTestAnswerOptionsBar.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/PlainScreen.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -19,7 +20,7 @@
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::windowFrame;
 
 struct Choice {
     VisionTestAnswerOptionsBar* bar;
@@ -43,7 +44,7 @@ protected:
         bar = ui::make<VisionTestAnswerOptionsBar>(hasNothingOption);
         bar->setDelegate(delegate);
         auto barView = bar;
-        host.show(std::make_shared<testing::PlainScreen>([barView](ui::ViewController& screen) {
+        host.show(std::make_shared<testsupport::PlainScreen>([barView](ui::ViewController& screen) {
             auto& view = *screen.view();
             view.addSubview(barView);
             auto b = ui::anchors(*barView), safe = ui::anchors(ui::safeAreaLayoutGuide(view));
@@ -73,8 +74,8 @@ protected:
     // Frames relative to the bar's top left corner.
     ui::Rect inBar(const ui::View& view) const { return view.convert(view.bounds(), bar.get()); }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
     std::shared_ptr<VisionTestAnswerOptionsBar> bar;
 };
@@ -280,7 +281,7 @@ TEST_F(AnswerBarTest, Snapshot) {
     cards()[2]->cardView()->setBackgroundColor(Asset::grass().color());
     host.touchDown(ui::HeadlessHost::centerOf(*cards()[1]));
     host.advance(0.2);
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("answer-bar-letters")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "answer-bar-letters")));
 }
 
 TEST_F(AnswerBarTest, SnapshotOfAQuestion) {
@@ -289,7 +290,7 @@ TEST_F(AnswerBarTest, SnapshotOfAQuestion) {
     bar->setQuestion("Are all the lines equally dark and sharp?");
     reload({"Yes", "No"});
     cards()[1]->cardView()->setBackgroundColor(Asset::tomato().color());
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("answer-bar-question")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "answer-bar-question")));
 }
 
 }  // namespace

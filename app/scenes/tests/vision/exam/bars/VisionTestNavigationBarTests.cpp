@@ -7,10 +7,11 @@
 
 #include "resources/Asset.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBar.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/PlainScreen.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -20,7 +21,7 @@
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::windowFrame;
 
 // Whether two pictures show the same pixels.
 bool samePicture(const ui::Image& a, const ui::Image& b) {
@@ -51,7 +52,7 @@ protected:
         bar->setDelegate(delegate);
         auto barView = bar;
         auto& width = widthConstraint;
-        host.show(std::make_shared<testing::PlainScreen>([barView, &width](ui::ViewController& screen) {
+        host.show(std::make_shared<testsupport::PlainScreen>([barView, &width](ui::ViewController& screen) {
             auto& view = *screen.view();
             view.addSubview(barView);
             auto b = ui::anchors(*barView), safe = ui::anchors(ui::safeAreaLayoutGuide(view));
@@ -69,8 +70,8 @@ protected:
     ui::Rect inBar(const ui::View& view) const { return view.convert(view.bounds(), bar.get()); }
     ui::Point barCenter() const { return ui::HeadlessHost::centerOf(*bar); }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
     std::shared_ptr<VisionTestNavigationBar> bar;
     std::shared_ptr<ui::LayoutConstraint> widthConstraint;
@@ -187,7 +188,7 @@ TEST_F(NavigationBarTest, Snapshot) {
     bar->setProgress(fundrel::Percent{0.4});
     bar->setClosedEye(Eye::right);
     bar->updateLayout();
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("navigation-bar")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "navigation-bar")));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/views/Make.h"
 
-namespace vistrel::testing {
+namespace testsupport {
 
 // A run of a few two-option items, asked for the left eye and then again for the right one (or
 // once with both eyes open), graded by the share of right answers.
@@ -23,10 +23,10 @@ public:
     void answer(const std::string& value) {
         given.push_back(value);
         if (index_ >= answers_.size()) return;
-        if (value == answers_[index_]) ++(eye.value() == Eye::left ? rightLeft : rightRight);
+        if (value == answers_[index_]) ++(eye.value() == vistrel::Eye::left ? rightLeft : rightRight);
         ++index_;
-        if (index_ == answers_.size() && eyeByEye_ && eye.value() == Eye::left) {
-            eye = Eye::right;
+        if (index_ == answers_.size() && eyeByEye_ && eye.value() == vistrel::Eye::left) {
+            eye = vistrel::Eye::right;
             index_ = 0;
         }
         publish();
@@ -38,7 +38,7 @@ public:
     }
 
     reactive::Published<std::optional<std::vector<std::string>>> options{std::nullopt};
-    reactive::Published<Eye> eye{Eye::left};
+    reactive::Published<vistrel::Eye> eye{vistrel::Eye::left};
     reactive::Published<fundrel::Percent> progress{fundrel::Percent::zero()};
     std::vector<std::string> given;
     int rightLeft = 0;
@@ -56,7 +56,7 @@ private:
         const auto& right = answers_[index_];
         options = std::vector<std::string>{right == "A" ? "A" : "B", right == "A" ? "B" : "A"};
         double done = double(index_) / double(answers_.size());
-        if (eyeByEye_) done = done / 2 + (eye.value() == Eye::right ? 0.5 : 0);
+        if (eyeByEye_) done = done / 2 + (eye.value() == vistrel::Eye::right ? 0.5 : 0);
         progress = fundrel::Percent{done};
     }
 
@@ -65,29 +65,29 @@ private:
     bool eyeByEye_;
 };
 
-class FakeEngine final : public VisionTestEngine {
+class FakeEngine final : public vistrel::VisionTestEngine {
 public:
     explicit FakeEngine(std::shared_ptr<FakeRun> run) : run_(std::move(run)) {}
 
-    VisionTest test() const override { return VisionTest::visualField; }
+    vistrel::VisionTest test() const override { return vistrel::VisionTest::visualField; }
     std::optional<std::string> rightAnswer() const override { return run_->rightAnswer(); }
     void answer(std::string_view value) override { run_->answer(std::string(value)); }
     bool isFinished() const override { return run_->isFinished(); }
     reactive::AnyPublisher<fundrel::Percent> progressPublisher() const override {
         return run_->progress.publisher();
     }
-    std::optional<Eye> eye() const override {
+    std::optional<vistrel::Eye> eye() const override {
         if (!run_->eyeByEye()) return std::nullopt;
         return run_->eye.value();
     }
-    std::optional<reactive::AnyPublisher<Eye>> eyePublisher() const override {
+    std::optional<reactive::AnyPublisher<vistrel::Eye>> eyePublisher() const override {
         if (!run_->eyeByEye()) return std::nullopt;
         return run_->eye.publisher();
     }
     // All right: none; anything less: severe.
-    VisionTestGrade grade() const override {
+    vistrel::VisionTestGrade grade() const override {
         auto loss = [&](int right) {
-            return right == int(run_->count()) ? VisionLoss::none : VisionLoss::severe;
+            return right == int(run_->count()) ? vistrel::VisionLoss::none : vistrel::VisionLoss::severe;
         };
         auto text = [&](int right) { return std::to_string(right) + "/" + std::to_string(run_->count()); };
         if (!run_->eyeByEye())
@@ -102,15 +102,15 @@ private:
 };
 
 // A test screen over a fake run: an empty content view, the item's options in the answer bar.
-class FakeTestScreen final : public VisionTestViewController {
+class FakeTestScreen final : public vistrel::VisionTestViewController {
 public:
     explicit FakeTestScreen(std::shared_ptr<FakeRun> run)
-        : VisionTestViewController(std::make_unique<FakeEngine>(run),
-                                   ui::make<VisionTestAnswerOptionsBar>(false)),
+        : vistrel::VisionTestViewController(std::make_unique<FakeEngine>(run),
+                                            ui::make<vistrel::VisionTestAnswerOptionsBar>(false)),
           run(std::move(run)) {}
 
-    using VisionTestViewController::advance;
-    using VisionTestViewController::showResult;
+    using vistrel::VisionTestViewController::advance;
+    using vistrel::VisionTestViewController::showResult;
 
     std::shared_ptr<FakeRun> run;
     std::shared_ptr<ui::View> content = std::make_shared<ui::View>();
@@ -131,4 +131,4 @@ protected:
     }
 };
 
-}  // namespace vistrel::testing
+}  // namespace testsupport

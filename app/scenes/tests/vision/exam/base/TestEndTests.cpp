@@ -4,13 +4,14 @@
 #include <set>
 #include <vector>
 
+#include "foundation/ScopedReplacement.h"
 #include "resources/Asset.h"
 #include "scenes/vision/exam/base/RecordFinishedTest.h"
 #include "scenes/vision/exam/base/RequestReviewIfNeeded.h"
 #include "scenes/vision/exam/base/VisionLossColor.h"
 #include "services/storereview/StoreReview.h"
-#include "support/CountingStoreReview.h"
-#include "support/SceneWorld.h"
+#include "testsupport/CountingStoreReview.h"
+#include "testsupport/FakeWorld.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
@@ -20,9 +21,6 @@ namespace {
 
 class TestEndTest : public ::testing::Test {
 protected:
-    void SetUp() override { previousReview_ = services::StoreReview::install(review_); }
-    void TearDown() override { services::StoreReview::install(previousReview_); }
-
     std::vector<analytics::AnalyticsEvent::Plain> events() const {
         std::vector<analytics::AnalyticsEvent::Plain> plain;
         for (const auto& event : world_.analytics->events)
@@ -30,9 +28,11 @@ protected:
         return plain;
     }
 
-    testing::SceneWorld world_;
-    std::shared_ptr<testing::CountingStoreReview> review_ = std::make_shared<testing::CountingStoreReview>();
-    std::shared_ptr<services::StoreReview> previousReview_;
+    testsupport::FakeWorld world_;
+    std::shared_ptr<testsupport::CountingStoreReview> review_ =
+        std::make_shared<testsupport::CountingStoreReview>();
+    foundation::ScopedReplacement<std::shared_ptr<services::StoreReview>> installedReview_{
+        services::StoreReview::slot(), review_};
 };
 
 TEST_F(TestEndTest, AFinishedTestIsStoredOncePublishedOnceAndReported) {

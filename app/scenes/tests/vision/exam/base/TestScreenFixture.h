@@ -9,24 +9,25 @@
 
 #include "analytics/AnalyticsEvent.h"
 #include "core/Tweaks.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
 #include "scenes/vision/exam/instruction/VisionTestInstructionPopup.h"
 #include "scenes/vision/exam/result/VisionTestResultViewController.h"
 #include "services/storereview/StoreReview.h"
-#include "support/CountingStoreReview.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
+#include "testsupport/CountingStoreReview.h"
+#include "testsupport/FakeWorld.h"
+#include "testsupport/ScreenGeometry.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
 #include "ui/views/Make.h"
 
-namespace vistrel::testing {
+namespace testsupport {
 
 // Stands in for the test's description screen: shows the test above itself and removes it, and
 // everything above it, in one step.
-class PresentingScreen final : public ui::ViewController, public VisionTestViewControllerDelegate {
+class PresentingScreen final : public ui::ViewController, public vistrel::VisionTestViewControllerDelegate {
 public:
     void viewDidLoad() override { view()->setBackgroundColor(ui::Color::white()); }
     void dismiss(bool animated, std::function<void()> completion) override {
@@ -40,11 +41,11 @@ public:
 // world of the test's own; the clock moves only when the test moves it.
 class TestScreenFixture : public ::testing::Test {
 protected:
-    void SetUp() override { previousReview_ = services::StoreReview::install(review); }
-    void TearDown() override { services::StoreReview::install(previousReview_); }
+    // As the launch does: letter sizes from the host's screen, answer words from the strings table.
+    TestScreenFixture() { world.installLiveServices(); }
 
     // Presents `screen` over the presenter and waits for it and its first instruction to arrive.
-    void start(const std::shared_ptr<VisionTestViewController>& screen) {
+    void start(const std::shared_ptr<vistrel::VisionTestViewController>& screen) {
         host.show(presenter);
         ui::Application::shared().becomeActive();
         screen->setDelegate(presenter);
@@ -61,7 +62,7 @@ protected:
 
     // The answer delay on the manual clock, and whatever it starts.
     void waitAnswerDelay() {
-        host.advance(Tweaks::value(Tweaks::answerIdle()));
+        host.advance(vistrel::Tweaks::value(vistrel::Tweaks::answerIdle()));
         settle();
     }
 
@@ -74,42 +75,42 @@ protected:
     }
 
     // The card of `value` ("" is the Nothing card); fails the test when there is none.
-    static std::shared_ptr<VisionTestOptionButton> card(const VisionTestViewController& screen,
-                                                        const std::string& value) {
+    static std::shared_ptr<vistrel::VisionTestOptionButton> card(
+        const vistrel::VisionTestViewController& screen, const std::string& value) {
         const auto& bar = *screen.answerBar();
         if (value.empty() && bar.hasNothingOption()) return bar.nothingButton();
         for (const auto& view : bar.optionsStackView()->arrangedSubviews())
-            if (auto button = std::dynamic_pointer_cast<VisionTestOptionButton>(view))
+            if (auto button = std::dynamic_pointer_cast<vistrel::VisionTestOptionButton>(view))
                 if (button->value() == value) return button;
         ADD_FAILURE() << "no card \"" << value << "\"";
         return nullptr;
     }
-    std::vector<std::string> cardValues(const VisionTestViewController& screen) const {
+    std::vector<std::string> cardValues(const vistrel::VisionTestViewController& screen) const {
         std::vector<std::string> values;
         for (const auto& view : screen.answerBar()->optionsStackView()->arrangedSubviews())
-            if (auto button = std::dynamic_pointer_cast<VisionTestOptionButton>(view))
+            if (auto button = std::dynamic_pointer_cast<vistrel::VisionTestOptionButton>(view))
                 values.push_back(button->value());
         return values;
     }
     // A finger on the card, as the user chooses it.
-    std::shared_ptr<VisionTestOptionButton> choose(const VisionTestViewController& screen,
-                                                   const std::string& value) {
+    std::shared_ptr<vistrel::VisionTestOptionButton> choose(const vistrel::VisionTestViewController& screen,
+                                                            const std::string& value) {
         auto button = card(screen, value);
         if (button) host.tap(*button);
         return button;
     }
     // Chooses and waits out the answer delay.
-    void answer(const VisionTestViewController& screen, const std::string& value) {
+    void answer(const vistrel::VisionTestViewController& screen, const std::string& value) {
         choose(screen, value);
         waitAnswerDelay();
     }
 
     // The instruction popup on top, if one is.
-    std::shared_ptr<VisionTestInstructionPopup> instructionPopup() const {
-        return topAs<VisionTestInstructionPopup>();
+    std::shared_ptr<vistrel::VisionTestInstructionPopup> instructionPopup() const {
+        return topAs<vistrel::VisionTestInstructionPopup>();
     }
     // The texts of its instructions, in order.
-    static std::vector<std::string> texts(const VisionTestInstructionPopup& popup) {
+    static std::vector<std::string> texts(const vistrel::VisionTestInstructionPopup& popup) {
         std::vector<std::string> out;
         for (const auto& instruction : popup.instructions()) out.push_back(instruction.text());
         return out;
@@ -140,13 +141,14 @@ protected:
         return found;
     }
 
-    SceneWorld world;
+    FakeWorld world;
     ui::HeadlessHost host{phoneProfile()};
     std::shared_ptr<PresentingScreen> presenter = std::make_shared<PresentingScreen>();
     std::shared_ptr<CountingStoreReview> review = std::make_shared<CountingStoreReview>();
 
 private:
-    std::shared_ptr<services::StoreReview> previousReview_;
+    foundation::ScopedReplacement<std::shared_ptr<services::StoreReview>> installedReview_{
+        services::StoreReview::slot(), review};
 };
 
-}  // namespace vistrel::testing
+}  // namespace testsupport

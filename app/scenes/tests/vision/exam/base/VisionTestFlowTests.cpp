@@ -15,17 +15,17 @@
 namespace vistrel {
 namespace {
 
-using testing::FakeRun;
-using testing::FakeTestScreen;
-using testing::windowFrame;
+using testsupport::FakeRun;
+using testsupport::FakeTestScreen;
+using testsupport::windowFrame;
 
 const std::string keepAway = "Keep your phone 30 cm away from your eyes";
 
 // The common flow over a fake engine: two items, "A" then "B", for each eye.
-class VisionTestFlowTest : public testing::TestScreenFixture {
+class VisionTestFlowTest : public testsupport::TestScreenFixture {
 protected:
     void startRun(bool eyeByEye = true, bool leaveFirstInstructions = true) {
-        presenter = std::make_shared<testing::PresentingScreen>();
+        presenter = std::make_shared<testsupport::PresentingScreen>();
         run = std::make_shared<FakeRun>(std::vector<std::string>{"A", "B"}, eyeByEye);
         screen = ui::make<FakeTestScreen>(run);
         start(screen);

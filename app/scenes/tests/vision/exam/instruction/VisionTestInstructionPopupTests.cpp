@@ -8,10 +8,11 @@
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
 #include "scenes/vision/exam/instruction/VisionTestInstructionPopup.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/PlainScreen.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
 #include "vision/exam/instruction/VisionTestInstructionDistancePageView.h"
@@ -20,7 +21,7 @@
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::windowFrame;
 
 class InstructionPopupTest : public ::testing::Test {
 protected:
@@ -44,10 +45,10 @@ protected:
         return std::dynamic_pointer_cast<VisionTestInstructionEyesPageView>(popup.pageViews().at(index));
     }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
-    std::shared_ptr<testing::PlainScreen> screen = [this] {
-        auto plain = std::make_shared<testing::PlainScreen>();
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
+    std::shared_ptr<testsupport::PlainScreen> screen = [this] {
+        auto plain = std::make_shared<testsupport::PlainScreen>();
         host.show(plain);
         return plain;
     }();
@@ -216,20 +217,20 @@ TEST_F(InstructionPopupTest, TouchDownOnTheButtonGivesFeedback) {
 
 TEST_F(InstructionPopupTest, Snapshots) {
     auto one = present({VisionTestInstruction::close(Eye::right)}, true);
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("instruction-popup-cover-right")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "instruction-popup-cover-right")));
     host.tap(*one->nextButton());
     settle();
 
     auto two =
         present({VisionTestInstruction::keepAwayCM(), VisionTestInstruction::close(std::nullopt)}, false);
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("instruction-popup-distance")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "instruction-popup-distance")));
     host.tap(*two->nextButton());
     settle();
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("instruction-popup-both-eyes-open")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "instruction-popup-both-eyes-open")));
 }
 
 TEST_F(InstructionPopupTest, ASecondPressWhileClosingLeavesTheScreenBelowAlone) {
-    auto test = std::make_shared<testing::PlainScreen>();
+    auto test = std::make_shared<testsupport::PlainScreen>();
     screen->present(test, false);
     host.runUntilIdle();
     auto popup =

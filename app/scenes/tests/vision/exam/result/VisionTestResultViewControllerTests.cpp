@@ -7,17 +7,18 @@
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
 #include "scenes/vision/exam/result/VisionTestResultViewController.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/PlainScreen.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::windowFrame;
 
 class ResultScreenTest : public ::testing::Test {
 protected:
@@ -27,15 +28,15 @@ protected:
 
     // Presents the screen over a plain one, as the test screens do.
     void present(ui::HeadlessHost& on, const std::shared_ptr<VisionTestResultViewController>& screen) {
-        auto root = std::make_shared<testing::PlainScreen>();
+        auto root = std::make_shared<testsupport::PlainScreen>();
         on.show(root);
         root->present(screen, false);
         on.runUntilIdle();
         presenter = root;
     }
 
-    testing::SceneWorld world;
-    ui::HeadlessHost host{testing::phoneProfile()};
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<ui::ViewController> presenter;
     int doneRuns = 0;
 };
@@ -166,7 +167,7 @@ TEST_F(ResultScreenTest, Snapshot) {
     screen->setLeftEyeColor(Asset::grass().color());
     screen->setRightEyeColor(Asset::tomato().color());
     present(host, screen);
-    EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath("result-screen")));
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "result-screen")));
 }
 
 }  // namespace

@@ -15,14 +15,14 @@
 #include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
-#include "support/Snapshots.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/SnapshotPath.h"
 #include "vision/exam/base/TestScreenFixture.h"
 
 namespace vistrel {
 namespace {
 
-using testing::windowFrame;
+using testsupport::windowFrame;
 
 const std::string keepAway = "Keep your phone 30 cm away from your eyes";
 
@@ -37,11 +37,11 @@ bool samePicture(const ui::Image& a, const ui::Image& b) {
 }
 
 // One person taking one test on screen, from the first instruction to Done.
-class TestScreenWalk : public testing::TestScreenFixture {
+class TestScreenWalk : public testsupport::TestScreenFixture {
 protected:
     void snapshot(const std::string& name) {
         host.render();
-        EXPECT_TRUE(host.saveSnapshot(testing::snapshotPath(name)));
+        EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", name)));
     }
 
     // The first appearance: the distance and the eye to cover, not closable, left through its button.
@@ -247,7 +247,7 @@ TEST_F(TestScreenWalk, VisualFieldAndAstigmatism) {
         SCOPED_TRACE(name);
         world.analytics->events.clear();
         world.settings->finishedTests = {};
-        presenter = std::make_shared<testing::PresentingScreen>();
+        presenter = std::make_shared<testsupport::PresentingScreen>();
         review->requests = 0;
 
         auto screen = ui::make<VisionTestQuestionsViewController>(walk.test);

@@ -10,9 +10,9 @@
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/vision/exam/instruction/TestDistance.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
-#include "support/SceneWorld.h"
-#include "support/ScreenHost.h"
-#include "support/Snapshots.h"
+#include "testsupport/FakeWorld.h"
+#include "testsupport/ScreenGeometry.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
 
@@ -58,7 +58,8 @@ class VisualAcuityLetterSize : public ::testing::TestWithParam<LetterProfile> {}
 
 TEST_P(VisualAcuityLetterSize, TheDrawnCapitalIsAsHighAsTheLevelAsks) {
     const auto& [device, levels] = GetParam();
-    testing::SceneWorld world;
+    testsupport::FakeWorld world;
+    world.installLiveServices();
     ui::HeadlessHost host(device);
     auto screen = ui::make<VisualAcuityTestViewController>();
     host.show(screen);
@@ -75,13 +76,14 @@ TEST_P(VisualAcuityLetterSize, TheDrawnCapitalIsAsHighAsTheLevelAsks) {
             host.runUntilIdle();
             const ui::Image picture = host.snapshot();
             const double expected = VisualAcuityTestQuestion::pointSize(level, testDistance()) * device.scale;
-            const double drawn =
-                inkHeight(picture, testing::windowFrame(letterView), device.scale, letterView.textColor());
+            const double drawn = inkHeight(picture, testsupport::windowFrame(letterView), device.scale,
+                                           letterView.textColor());
             EXPECT_NEAR(drawn, expected, std::max(0.01 * expected, 1.0))
                 << letter << " at " << level << " on " << device.name << ", font size "
                 << letterView.font().size();
             if (level == levels.front() && std::string(letter) == "E") {
-                EXPECT_TRUE(picture.writePng(testing::snapshotPath("visual-acuity-letter-" + device.name)));
+                EXPECT_TRUE(picture.writePng(
+                    testsupport::snapshotPath("scenes", "visual-acuity-letter-" + device.name)));
             }
         }
     }

@@ -8,7 +8,4 @@ namespace vistrel {
 // and its pixels per point, read at each call.
 ScreenDensity liveScreenDensity();
 
-// Makes liveScreenDensity() the lookup the letter sizes use, unless another lookup is installed.
-void installLiveScreenDensityIfNone();
-
 }  // namespace vistrel

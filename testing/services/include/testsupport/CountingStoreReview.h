@@ -2,7 +2,7 @@
 
 #include "services/storereview/StoreReview.h"
 
-namespace vistrel::testing {
+namespace testsupport {
 
 // Counts the review requests instead of asking the store.
 class CountingStoreReview final : public services::StoreReview {
@@ -11,4 +11,4 @@ public:
     int requests = 0;
 };
 
-}  // namespace vistrel::testing
+}  // namespace testsupport

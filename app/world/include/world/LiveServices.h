@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vistrel {
+
+// Puts the application's live look-ups in their slots, the one place that does:
+// - ScreenDensity::lookupSlot(): liveScreenDensity(), the density of ui::Screen::main(), which the
+//   acuity test sizes its letters from;
+// - VisionTestQuestion::answerWordsSlot(): liveAnswerWords(), the strings table's "yes" and "no".
+//
+// The launch calls it once, on the main thread, before it makes the first screen: the question
+// tables are built on first use with the words in the slot at that moment. Screens never install
+// a look-up themselves. Screen tests call it through their fake world, which puts the previous
+// look-ups back when it ends. A live look-up added later belongs here, and in that list.
+void installLiveServices();
+
+}  // namespace vistrel

@@ -1,0 +1,12 @@
+#include "world/ScreenDensityLive.h"
+
+#include "ui/views/Screen.h"
+
+namespace vistrel {
+
+ScreenDensity liveScreenDensity() {
+    auto screen = ui::Screen::main();
+    return {screen->pixelsPerInch(), screen->scale()};
+}
+
+}  // namespace vistrel

@@ -1,0 +1,47 @@
+#include "world/LiveServices.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/ScreenDensity.h"
+#include "core/VisionTestQuestion.h"
+#include "foundation/ScopedReplacement.h"
+#include "resources/LocalizedStrings.h"
+#include "ui/views/Screen.h"
+
+namespace vistrel {
+namespace {
+
+// Every slot installLiveServices() fills comes back as it was after each test.
+class LiveServicesTest : public ::testing::Test {
+protected:
+    foundation::ScopedReplacement<ScreenDensity::Lookup> density_{ScreenDensity::lookupSlot(), nullptr};
+    foundation::ScopedReplacement<VisionTestQuestion::AnswerWordsLookup> answerWords_{
+        VisionTestQuestion::answerWordsSlot(), nullptr};
+};
+
+TEST_F(LiveServicesTest, LetterSizesFollowTheScreenTheWindowsShowOn) {
+    EXPECT_EQ(ScreenDensity::current().pixelsPerInch, 96);  // nothing installed yet
+    installLiveServices();
+
+    foundation::ScopedReplacement screen(ui::Screen::slot(),
+                                         std::make_shared<ui::Screen>(ui::Size{390, 844}, 2, 326));
+    EXPECT_EQ(ScreenDensity::current().pixelsPerInch, 326);
+    EXPECT_EQ(ScreenDensity::current().scale, 2);
+    // Read at each call: a host that sets up another screen is seen at once.
+    screen.replace(std::make_shared<ui::Screen>(ui::Size{390, 844}, 3, 460));
+    EXPECT_EQ(ScreenDensity::current().pixelsPerInch, 460);
+    EXPECT_EQ(ScreenDensity::current().scale, 3);
+}
+
+TEST_F(LiveServicesTest, TheQuestionTablesTakeTheirWordsFromTheStringsTable) {
+    installLiveServices();
+    auto installed = VisionTestQuestion::answerWordsSlot().current();
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed().yes, LocalizedStrings::yes());
+    EXPECT_EQ(installed().no, LocalizedStrings::no());
+}
+
+}  // namespace
+}  // namespace vistrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "ui/controllers/ViewController.h"
+#include "ui/drawing/Color.h"
+#include "ui/views/View.h"
+
+namespace testsupport {
+
+// A plain white screen whose view-did-load step is the test's: enough to place a bar or a view on,
+// or to present a popup or another screen from.
+class PlainScreen : public ui::ViewController {
+public:
+    explicit PlainScreen(std::function<void(ui::ViewController&)> build = nullptr)
+        : build_(std::move(build)) {}
+    void viewDidLoad() override {
+        view()->setBackgroundColor(ui::Color::white());
+        if (build_) build_(*this);
+    }
+
+private:
+    std::function<void(ui::ViewController&)> build_;
+};
+
+}  // namespace testsupport
