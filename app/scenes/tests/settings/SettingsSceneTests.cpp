@@ -14,6 +14,7 @@
 #include "services/sharing/ShareSheetViewController.h"
 #include "settings/SettingsFixture.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/SamePicture.h"
 #include "testsupport/ScreenGeometry.h"
 #include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
@@ -23,19 +24,11 @@
 namespace vistrel {
 namespace {
 
+using testsupport::samePicture;
 using testsupport::windowFrame;
 
 const std::vector<SettingsCell> actionRows{SettingsCell::instagram, SettingsCell::shareApp,
                                            SettingsCell::rateUs, SettingsCell::privacy, SettingsCell::eula};
-
-// Two pictures of the same pixels (each read of an asset makes a new picture).
-bool samePicture(const ui::Image& a, const ui::Image& b) {
-    if (!a || !b || a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    for (int y = 0; y < a.pixelHeight(); ++y)
-        for (int x = 0; x < a.pixelWidth(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return a.isTemplate() == b.isTemplate();
-}
 
 class SettingsSceneTest : public testsupport::SettingsFixture {
 protected:
@@ -73,6 +66,7 @@ TEST_F(SettingsSceneTest, SixFiftyPointRowsInTheirOrderInAColumn65PointsBelowThe
         EXPECT_EQ(control->iconView()->frame(), (ui::Rect{20, 9, 32, 32}));
         EXPECT_EQ(control->iconView()->contentMode(), ui::ContentMode::center);
         EXPECT_TRUE(samePicture(control->icon(), icon(cell)));
+        EXPECT_EQ(control->icon().isTemplate(), icon(cell).isTemplate());
         EXPECT_EQ(control->titleLabel()->frame().minX(), 67);
         EXPECT_DOUBLE_EQ(control->titleLabel()->frame().midY(), 25);
         EXPECT_EQ(control->tintColor(), Asset::ash().color());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "drawing/TextLayout.h"
 #include "drawing/TextSystem.h"
@@ -164,11 +165,35 @@ Font Label::effectiveFont() const {
     if (c.fitted && c.fittedWidth == b.width() && c.fittedHeight == b.height()) return *c.fitted;
 
     double minimum = minimumScale_ > 0 ? std::min(minimumScale_, 1.0) : kSmallestShrink;
+    // Wrapped text keeps its words whole while it shrinks: a word wider than a line makes the font
+    // smaller instead of breaking inside. The widest word at full size stands for all of them.
+    std::string widestWord;
+    if (lines_ != 1) {
+        TextStyle oneLine{font_, alignment_, 1, LineBreakMode::byClipping};
+        double widest = 0;
+        for (std::size_t start = 0; start < text_.size();) {
+            std::size_t end = text_.find_first_of(" \t\n", start);
+            if (end == std::string::npos) end = text_.size();
+            if (end > start) {
+                std::string word = text_.substr(start, end - start);
+                c.measure->configure(word, oneLine, -1);
+                if (double width = c.measure->size().width; width > widest) {
+                    widest = width;
+                    widestWord = std::move(word);
+                }
+            }
+            start = end + 1;
+        }
+    }
     auto fits = [&](double scale) {
         TextStyle style{font_.withSize(font_.size() * scale), alignment_, lines_, lineBreak_};
         if (lines_ == 1) {
             c.measure->configure(text_, style, -1);
             return c.measure->size().width <= b.width() + 1e-6;
+        }
+        if (!widestWord.empty()) {
+            c.measure->configure(widestWord, {style.font, alignment_, 1, LineBreakMode::byClipping}, -1);
+            if (c.measure->size().width > b.width() + 1e-6) return false;
         }
         c.measure->configure(text_, style, b.width());
         if (c.measure->isTruncated()) return false;

@@ -20,19 +20,64 @@ void boxSizes(double sigma, int sizes[3]) {
     for (int i = 0; i < 3; ++i) sizes[i] = std::max(1, i < m ? lower : upper);
 }
 
+// The rounded mean of `window` bytes whose sum is `sum`, by multiplying with a reciprocal
+// instead of dividing: exact while sum x window stays below 2^32, which a window of bytes keeps.
+class RoundedMean {
+public:
+    explicit RoundedMean(int window)
+        : half_(std::uint32_t(window / 2)),
+          reciprocal_((std::uint64_t(1) << 32) / std::uint32_t(window) + 1) {}
+    std::uint8_t operator()(int sum) const {
+        return std::uint8_t((std::uint64_t(std::uint32_t(sum) + half_) * reciprocal_) >> 32);
+    }
+
+private:
+    std::uint32_t half_;
+    std::uint64_t reciprocal_;
+};
+
 // One box pass over `count` values spaced `step` apart, `channels` interleaved bytes each.
 void boxLine(std::uint8_t* data, int count, int step, int radius, std::uint8_t* scratch) {
     if (radius <= 0 || count <= 0) return;
     for (int i = 0; i < count; ++i) scratch[i] = data[i * step];
-    int window = 2 * radius + 1;
+    RoundedMean mean(2 * radius + 1);
     // Outside the image counts as zero, so shapes fade out at the edges of their mask.
     int sum = 0;
     for (int i = 0; i <= std::min(radius, count - 1); ++i) sum += scratch[i];
     for (int i = 0; i < count; ++i) {
-        data[i * step] = std::uint8_t((sum + window / 2) / window);
+        data[i * step] = mean(sum);
         int add = i + radius + 1, remove = i - radius;
         if (add < count) sum += scratch[add];
         if (remove >= 0) sum -= scratch[remove];
+    }
+}
+
+// One box pass down every column at once, row after row, so that memory is read in order.
+// `copy` holds the rows as they were before the pass; the arithmetic is boxLine's.
+void boxColumns(std::uint8_t* data, int rowBytes, int height, int stride, int radius,
+                std::vector<std::uint8_t>& copy, std::vector<int>& sums) {
+    if (radius <= 0 || height <= 0) return;
+    copy.resize(std::size_t(rowBytes) * std::size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(data + std::size_t(y) * stride, rowBytes, copy.data() + std::size_t(y) * rowBytes);
+    sums.assign(std::size_t(rowBytes), 0);
+    for (int y = 0; y <= std::min(radius, height - 1); ++y) {
+        const std::uint8_t* row = copy.data() + std::size_t(y) * rowBytes;
+        for (int j = 0; j < rowBytes; ++j) sums[j] += row[j];
+    }
+    RoundedMean mean(2 * radius + 1);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* out = data + std::size_t(y) * stride;
+        for (int j = 0; j < rowBytes; ++j) out[j] = mean(sums[j]);
+        int add = y + radius + 1, remove = y - radius;
+        if (add < height) {
+            const std::uint8_t* row = copy.data() + std::size_t(add) * rowBytes;
+            for (int j = 0; j < rowBytes; ++j) sums[j] += row[j];
+        }
+        if (remove >= 0) {
+            const std::uint8_t* row = copy.data() + std::size_t(remove) * rowBytes;
+            for (int j = 0; j < rowBytes; ++j) sums[j] -= row[j];
+        }
     }
 }
 
@@ -49,14 +94,14 @@ void blurSurface(cairo_surface_t* surface, double sigma) {
     int sizes[3];
     boxSizes(sigma, sizes);
     std::vector<std::uint8_t> scratch(std::max(width, height));
+    std::vector<std::uint8_t> copy;
+    std::vector<int> sums;
     for (int pass = 0; pass < 3; ++pass) {
         int radius = (sizes[pass] - 1) / 2;
         for (int y = 0; y < height; ++y)
             for (int c = 0; c < channels; ++c)
                 boxLine(data + y * stride + c, width, channels, radius, scratch.data());
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < channels; ++c)
-                boxLine(data + x * channels + c, height, stride, radius, scratch.data());
+        boxColumns(data, width * channels, height, stride, radius, copy, sums);
     }
     cairo_surface_mark_dirty(surface);
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ResampledImage.h"
+
 namespace ui {
 
 namespace {
@@ -119,21 +121,43 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, std::optio
 
 void GraphicsContext::drawImagePart(const Image& image, const Rect& source, const Rect& dest,
                                     const std::optional<Color>& tint) const {
+    bool whole = source.x() == 0 && source.y() == 0 && source.size == image.size();
+    // A whole picture drawn smaller than its pixels, upright: its pixels resampled once to the
+    // size it takes on the device, then drawn about one to one.
+    cairo_surface_t* resampled = nullptr;
+    if (whole) {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        if (m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0) {
+            long width = std::lround(dest.width() * m.xx), height = std::lround(dest.height() * m.yy);
+            if (width > 0 && height > 0 && width <= image.pixelWidth() && height <= image.pixelHeight() &&
+                (width < image.pixelWidth() || height < image.pixelHeight()))
+                resampled = resampledImage(image.surface(), int(width), int(height));
+        }
+    }
     cairo_save(cr_);
     cairo_rectangle(cr_, dest.x(), dest.y(), dest.width(), dest.height());
     cairo_clip(cr_);
-    cairo_translate(cr_, dest.x(), dest.y());
-    // Source pixels to destination points.
-    double pointsPerPixelX = dest.width() / (source.width() * image.scale());
-    double pointsPerPixelY = dest.height() / (source.height() * image.scale());
-    cairo_scale(cr_, pointsPerPixelX, pointsPerPixelY);
+    if (resampled) {
+        // Pixel for pixel from the device pixel nearest to the corner, so that it is copied, not
+        // filtered again; it is less than half a pixel off the exact size.
+        double x = dest.x(), y = dest.y();
+        cairo_user_to_device(cr_, &x, &y);
+        cairo_identity_matrix(cr_);
+        cairo_translate(cr_, std::round(x), std::round(y));
+    } else {
+        cairo_translate(cr_, dest.x(), dest.y());
+        // Source pixels to destination points.
+        cairo_scale(cr_, dest.width() / (source.width() * image.scale()),
+                    dest.height() / (source.height() * image.scale()));
+    }
     // A slice samples only its own pixels, so stretched edges do not pick up their neighbours.
-    bool whole = source.x() == 0 && source.y() == 0 && source.size == image.size();
     cairo_surface_t* slice =
-        whole ? cairo_surface_reference(image.surface())
-              : cairo_surface_create_for_rectangle(image.surface(), source.x() * image.scale(),
-                                                   source.y() * image.scale(), source.width() * image.scale(),
-                                                   source.height() * image.scale());
+        resampled ? cairo_surface_reference(resampled)
+        : whole   ? cairo_surface_reference(image.surface())
+                  : cairo_surface_create_for_rectangle(
+                        image.surface(), source.x() * image.scale(), source.y() * image.scale(),
+                        source.width() * image.scale(), source.height() * image.scale());
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(slice);
     cairo_surface_destroy(slice);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);

@@ -44,10 +44,9 @@ Rect layoutFrame(const View& view) {
 }
 
 void setLayoutFrame(View& view, const Rect& frame) {
-    Rect bounds = view.bounds();
-    if (bounds.size != frame.size) view.setBounds({bounds.origin, frame.size});
     Point anchor = view.layer().anchorPoint();
-    view.setCenter({frame.x() + anchor.x * frame.width(), frame.y() + anchor.y * frame.height()});
+    view.setSizeAndCenter(frame.size,
+                          {frame.x() + anchor.x * frame.width(), frame.y() + anchor.y * frame.height()});
 }
 
 // Solutions carry rounding residue; whole points come out whole.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "fundrel/Assertions.h"
 #include "ui/controllers/ViewController.h"
@@ -54,15 +55,38 @@ Rect View::frame() const {
 }
 
 void View::setFrame(const Rect& frame) {
-    // One frame notification for the size and position change together.
     Rect before = this->frame();
-    ++frameBatch_;
+    beginFrameBatch();
     Rect r = frame.standardized();
     layer_->setFrame({r.origin, adjustedSize(r.size)});
-    --frameBatch_;
-    Rect after = this->frame();
-    if (observers_ && after != before) Observers::notify(observers_->frame, after);
+    endFrameBatch(before);
     if (auto* engine = servingLayoutEngine()) engine->frameDidChange(*this);
+}
+
+void View::setSizeAndCenter(Size size, Point center) {
+    Rect before = frame();
+    beginFrameBatch();
+    Rect bounds = this->bounds();
+    if (bounds.size != size) layer_->setBounds({bounds.origin, size});
+    layer_->setPosition(center);
+    endFrameBatch(before);
+    if (auto* engine = servingLayoutEngine()) engine->frameDidChange(*this);
+}
+
+void View::beginFrameBatch() {
+    ++frameBatch_;
+}
+
+void View::endFrameBatch(const Rect& frameBefore) {
+    if (--frameBatch_ > 0) return;
+    // An observer that reads the view's geometry sees the whole change: the new size at its new
+    // place, never the new size at the old centre.
+    bool boundsChanged = std::exchange(boundsChangedInBatch_, false);
+    if (!observers_) return;
+    auto observers = observers_;  // an observer may drop the last observation
+    if (boundsChanged) Observers::notify(observers->bounds, bounds());
+    Rect after = frame();
+    if (after != frameBefore) Observers::notify(observers->frame, after);
 }
 
 void View::setBounds(const Rect& bounds) {
@@ -82,7 +106,10 @@ void View::layerDidChange(LayerProperty property, const LayerState& before) {
     switch (property) {
         case LayerProperty::bounds:
             if (now.bounds.size != before.bounds.size) setNeedsLayout();
-            if (observers_) Observers::notify(observers_->bounds, now.bounds);
+            if (frameBatch_ > 0)
+                boundsChangedInBatch_ = true;
+            else if (observers_)
+                Observers::notify(observers_->bounds, now.bounds);
             [[fallthrough]];
         case LayerProperty::position:
         case LayerProperty::anchorPoint:

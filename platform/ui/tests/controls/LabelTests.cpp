@@ -84,6 +84,28 @@ TEST(Label, MultiLineShrinkFitsTheLinesWithoutCutting) {
     EXPECT_LE(check.sizeThatFits({200, 0}).height, 2 * font.lineHeight() + 1);
 }
 
+TEST(Label, MultiLineShrinkKeepsAWordWiderThanALineWhole) {
+    Label label("Astigmatism");
+    label.setFont(Font::system(16, FontWeight::bold));
+    double natural = label.intrinsicContentSize().width;
+    label.setNumberOfLines(2);
+    label.setFrame({0, 0, natural * 0.9, 40});
+    EXPECT_EQ(label.effectiveFont().size(), 16);  // shrinking is off: the word breaks
+    label.setAdjustsFontSizeToFitWidth(true);
+    double shrunk = label.effectiveFont().size();
+    EXPECT_LT(shrunk, 16 * 0.9 + 0.1);
+    EXPECT_GT(shrunk, 16 * 0.9 - 0.5);
+
+    Label words("Color Blindness");
+    words.setFont(Font::system(16, FontWeight::bold));
+    words.setNumberOfLines(2);
+    words.setAdjustsFontSizeToFitWidth(true);
+    Label longest("Blindness");
+    longest.setFont(words.font());
+    words.setFrame({0, 0, longest.intrinsicContentSize().width + 1, 40});
+    EXPECT_EQ(words.effectiveFont().size(), 16) << "two lines of whole words need no shrinking";
+}
+
 TEST(Label, IntrinsicSizeChangesAreReportedToTheSuperview) {
     auto parent = std::make_shared<View>(Rect{0, 0, 100, 100});
     auto label = std::make_shared<Label>("a");

@@ -170,6 +170,45 @@ TEST_F(Rendering, NineSliceKeepsTheCapsAndStretchesTheMiddle) {
     expectColor(at(50, 31.5), Color::black());
 }
 
+// A picture drawn smaller than its pixels is filtered, not sampled: its one-pixel checks blend to
+// grey, at each size it is shown at, on every frame, also as a tinted template.
+TEST_F(Rendering, APictureDrawnSmallerBlendsItsPixelsAtEverySize) {
+    // 300 x 300 pixels at scale 3: red on the left, blue on the right, black and white checks below.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 300);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_rectangle(cr, 0, 0, 150, 150);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_rectangle(cr, 150, 0, 150, 150);
+    cairo_fill(cr);
+    for (int y = 150; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) {
+            double v = (x + y) % 2;
+            cairo_set_source_rgb(cr, v, v, v);
+            cairo_rectangle(cr, x, y, 1, 1);
+            cairo_fill(cr);
+        }
+    cairo_destroy(cr);
+    auto view = std::make_shared<ImageView>(Image::fromSurface(s, 3));
+    cairo_surface_destroy(s);
+    root->addSubview(view);
+
+    const Color grey{0.5, 0.5, 0.5, 1};
+    for (double side : {40.0, 60.0, 40.0}) {
+        SCOPED_TRACE(side);
+        view->setFrame({10, 10, side, side});
+        for (int frame = 0; frame < 2; ++frame) {
+            expectColor(at(10 + side / 4, 10 + side / 4), Color::red());
+            expectColor(at(10 + side * 3 / 4, 10 + side / 4), Color::hex(0x0000FF));
+            expectColor(at(10 + side / 2, 10 + side * 3 / 4), grey, 0.1);
+        }
+    }
+    view->setImage(view->image().withRenderingMode(ImageRenderingMode::alwaysTemplate));
+    view->setTintColor(Color::hex(0x00FF00));
+    expectColor(at(20, 20), Color::hex(0x00FF00));
+}
+
 TEST_F(Rendering, GradientRunsFromStartToEnd) {
     auto view = add({0, 0, 100, 100}, Color::clear());
     auto gradient = std::make_shared<GradientLayer>();

@@ -7,6 +7,8 @@
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "testsupport/GeometryPrinting.h"
+#include "ui/layout/LayoutAnchors.h"
+#include "ui/layout/LayoutConstraint.h"
 #include "ui/views/Layer.h"
 #include "ui/views/Make.h"
 #include "ui/views/View.h"
@@ -193,6 +195,30 @@ TEST(ViewObservers, FrameAndBoundsObserversRunOnChangeUntilTheTokenGoes) {
     v->setFrame({0, 0, 1, 1});
     EXPECT_EQ(bounds, (std::vector<Rect>{{0, 0, 10, 10}, {0, 0, 20, 10}}));
     EXPECT_EQ(frames, (std::vector<Rect>{{5, 5, 20, 10}, {-10, -5, 20, 10}, {0, 0, 1, 1}}));
+}
+
+// A bounds observer that lays out or reads the view's place (as a collection layout adapter does)
+// must see the view where it ends up, not its new size at its old centre.
+TEST(ViewObservers, AMoveAndResizeReachesTheObserversOnceItIsWhole) {
+    auto root = viewAt({0, 0, 400, 800});
+    auto v = std::make_shared<View>();
+    root->addSubview(v);
+    std::vector<Rect> framesSeenByBounds, frames;
+    auto boundsToken = v->observeBounds([&](const Rect&) { framesSeenByBounds.push_back(v->frame()); });
+    auto frameToken = v->observeFrame([&](const Rect& r) { frames.push_back(r); });
+
+    v->setFrame({0, 100, 390, 700});
+    LayoutConstraint::activate({
+        anchors(*v).left().constraintEqualTo(anchors(*root).left(), 10),
+        anchors(*v).top().constraintEqualTo(anchors(*root).top(), 20),
+        anchors(*v).width().constraintEqualToConstant(300),
+        anchors(*v).height().constraintEqualToConstant(400),
+    });
+    root->layoutIfNeeded();
+    v->setSizeAndCenter({300, 400}, {0, 0});  // a move alone tells only the frame observers
+
+    EXPECT_EQ(framesSeenByBounds, (std::vector<Rect>{{0, 100, 390, 700}, {10, 20, 300, 400}}));
+    EXPECT_EQ(frames, (std::vector<Rect>{{0, 100, 390, 700}, {10, 20, 300, 400}, {-150, -200, 300, 400}}));
 }
 
 TEST(ViewMake, HookReachesTheSubclassAfterConstruction) {

@@ -51,6 +51,9 @@ public:
     void setBounds(const Rect& bounds);
     Point center() const { return layer_->position(); }
     void setCenter(Point center);
+    // A new size and centre as one change (as layout places a view, the transform left aside):
+    // the observers of the bounds and of the frame hear of it once both are set.
+    void setSizeAndCenter(Size size, Point center);
     Transform transform() const { return layer_->transform(); }
     void setTransform(const Transform& transform);
 
@@ -144,7 +147,8 @@ public:
     EdgeInsets additionalSafeAreaInsets() const { return additionalSafeArea_; }
 
     // Observers of the frame and bounds; each runs with the new value after every change (and
-    // once at once when `initial`). The observation ends when the token is dropped.
+    // once at once when `initial`). A change of size and position together (setFrame, layout)
+    // reaches them once it is whole. The observation ends when the token is dropped.
     [[nodiscard]] reactive::AnyCancellable observeFrame(std::function<void(const Rect&)> observer,
                                                         bool initial = false);
     [[nodiscard]] reactive::AnyCancellable observeBounds(std::function<void(const Rect&)> observer,
@@ -193,6 +197,9 @@ private:
 
     LayoutEngine* servingLayoutEngine() const;
     void layerDidChange(LayerProperty property, const LayerState& before);
+    // Around a change of several geometry properties: the observers hear of it at the end.
+    void beginFrameBatch();
+    void endFrameBatch(const Rect& frameBefore);
     void attach(std::shared_ptr<View> view, std::size_t index);
     void detach(View& view);
     void setWindowRecursively(Window* window);
@@ -216,6 +223,7 @@ private:
     std::shared_ptr<Observers> observers_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
     int frameBatch_ = 0;
+    bool boundsChangedInBatch_ = false;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
 #include "testsupport/PlainScreen.h"
+#include "testsupport/SamePicture.h"
 #include "testsupport/ScreenGeometry.h"
 #include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -21,16 +22,8 @@
 namespace vistrel {
 namespace {
 
+using testsupport::samePicture;
 using testsupport::windowFrame;
-
-// Whether two pictures show the same pixels.
-bool samePicture(const ui::Image& a, const ui::Image& b) {
-    if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    for (int y = 0; y < a.pixelHeight(); ++y)
-        for (int x = 0; x < a.pixelWidth(); ++x)
-            if (!(a.pixel(x, y) == b.pixel(x, y))) return false;
-    return true;
-}
 
 class RecordingDelegate : public VisionTestNavigationBarDelegate {
 public:

@@ -10,6 +10,7 @@
 #include "analytics/AnalyticsEvent.h"
 #include "core/Tweaks.h"
 #include "foundation/ScopedReplacement.h"
+#include "fundrel_ui/AlertController.h"
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
@@ -66,8 +67,10 @@ protected:
         settle();
     }
 
+    // The screen on top of whatever the window shows (the presenter, unless a test shows another root).
     std::shared_ptr<ui::ViewController> top() const {
-        return fundrel_ui::topPresentedViewController(*presenter);
+        const auto& root = host.window()->rootViewController();
+        return fundrel_ui::topPresentedViewController(root ? *root : *presenter);
     }
     template <class T>
     std::shared_ptr<T> topAs() const {
@@ -125,6 +128,18 @@ protected:
             settle();
         }
         ADD_FAILURE() << "the instruction popup does not go away";
+    }
+
+    // The close confirmation on top, if it is.
+    std::shared_ptr<fundrel_ui::AlertController> alert() const {
+        return topAs<fundrel_ui::AlertController>();
+    }
+    void tapAlertButton(const std::string& title) {
+        auto shown = alert();
+        ASSERT_TRUE(shown);
+        for (const auto& button : shown->buttons())
+            if (button->currentTitle() == title) return host.tap(*button);
+        FAIL() << "no button " << title;
     }
 
     // The plain events sent so far with this name.

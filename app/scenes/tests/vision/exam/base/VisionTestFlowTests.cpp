@@ -40,16 +40,6 @@ protected:
             answer(*screen, "A");
         }
     }
-    std::shared_ptr<fundrel_ui::AlertController> alert() const {
-        return topAs<fundrel_ui::AlertController>();
-    }
-    void tapAlertButton(const std::string& title) {
-        auto shown = alert();
-        ASSERT_TRUE(shown);
-        for (const auto& button : shown->buttons())
-            if (button->currentTitle() == title) return host.tap(*button);
-        FAIL() << "no button " << title;
-    }
     std::shared_ptr<VisionTestResultViewController> result() const {
         return topAs<VisionTestResultViewController>();
     }

@@ -16,25 +16,17 @@
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/SamePicture.h"
 #include "testsupport/SnapshotPath.h"
 #include "vision/exam/base/TestScreenFixture.h"
 
 namespace vistrel {
 namespace {
 
+using testsupport::samePicture;
 using testsupport::windowFrame;
 
 const std::string keepAway = "Keep your phone 30 cm away from your eyes";
-
-bool samePicture(const ui::Image& a, const ui::Image& b) {
-    if (!a || !b || a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return false;
-    for (int i = 1; i < 8; ++i)
-        for (int j = 1; j < 8; ++j)
-            if (a.pixel(a.pixelWidth() * i / 8, a.pixelHeight() * j / 8) !=
-                b.pixel(b.pixelWidth() * i / 8, b.pixelHeight() * j / 8))
-                return false;
-    return true;
-}
 
 // One person taking one test on screen, from the first instruction to Done.
 class TestScreenWalk : public testsupport::TestScreenFixture {

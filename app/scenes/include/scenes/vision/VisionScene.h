@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "kit/BaseViewController.h"
+#include "scenes/vision/about/VisionTestAboutViewControllerDelegate.h"
+#include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
+#include "scenes/vision/list/VisionTestListViewController.h"
+#include "scenes/vision/list/VisionTestListViewControllerDelegate.h"
+
+namespace vistrel {
+
+// The vision tab: the test list, and the road through one test. A card opens the test's
+// description; its Start shows the test screen over the description; the end of the test (Done,
+// or a confirmed close) removes the description, the test and its result in one dismissal and
+// then asks for a store review. Opening and closing a description and starting a test are each
+// reported once, right after the presentation or dismissal is asked for.
+class VisionScene : public BaseViewController,
+                    public VisionTestListViewControllerDelegate,
+                    public VisionTestAboutViewControllerDelegate,
+                    public VisionTestViewControllerDelegate {
+public:
+    VisionScene();
+
+    const std::shared_ptr<VisionTestListViewController>& testListViewController() const {
+        return testListViewController_;
+    }
+
+    void viewDidLoad() override;
+
+    void visionTestList(VisionTestListViewController& list, VisionTest test) override;
+    void visionTestAboutDidCancel(VisionTestAboutViewController& screen) override;
+    void visionTestAbout(VisionTestAboutViewController& screen, VisionTest test) override;
+    // The toolkit's own dismissal of everything the scene presented, in one step.
+    void dismiss(bool animated, std::function<void()> completion) override;
+
+private:
+    std::shared_ptr<VisionTestListViewController> testListViewController_;
+};
+
+}  // namespace vistrel

@@ -1,0 +1,75 @@
+#include "scenes/vision/VisionScene.h"
+
+#include <string>
+
+#include "analytics/AnalyticsEvent.h"
+#include "fundrel_ui/ViewControllerContainment.h"
+#include "scenes/vision/about/VisionTestAboutViewController.h"
+#include "scenes/vision/exam/screens/ColorBlindnessTestViewController.h"
+#include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
+#include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
+#include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
+#include "ui/views/Make.h"
+#include "world/AppWorld.h"
+
+namespace vistrel {
+
+namespace {
+
+void logTestEvent(const std::string& name, VisionTest test) {
+    AppWorld::shared()->analytics->log(
+        analytics::AnalyticsEvent::plain(name, {{"Test", std::string(rawValue(test))}}, false));
+}
+
+// The screen that runs `test`.
+std::shared_ptr<VisionTestViewController> makeTestScreen(VisionTest test) {
+    switch (test) {
+        case VisionTest::colorBlindness:
+            return ui::make<ColorBlindnessTestViewController>();
+        case VisionTest::visualAcuity:
+            return ui::make<VisualAcuityTestViewController>();
+        case VisionTest::contrastVision:
+            return ui::make<ContrastVisionTestViewController>();
+        case VisionTest::visualField:
+        case VisionTest::astigmatism:
+            return ui::make<VisionTestQuestionsViewController>(test);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+VisionScene::VisionScene() : testListViewController_(std::make_shared<VisionTestListViewController>()) {}
+
+void VisionScene::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    testListViewController_->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
+    fundrel_ui::addFullscreenChild(*this, testListViewController_);
+}
+
+void VisionScene::visionTestList(VisionTestListViewController&, VisionTest test) {
+    auto about = std::make_shared<VisionTestAboutViewController>(test);
+    about->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
+    present(about, true);
+    logTestEvent("Test About Opened", test);
+}
+
+void VisionScene::visionTestAboutDidCancel(VisionTestAboutViewController& screen) {
+    auto test = screen.test();
+    screen.dismiss(true);
+    logTestEvent("Test About Closed", test);
+}
+
+void VisionScene::visionTestAbout(VisionTestAboutViewController& screen, VisionTest test) {
+    auto testScreen = makeTestScreen(test);
+    if (!testScreen) return;
+    testScreen->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
+    screen.present(testScreen, true);
+    logTestEvent("Test Started", test);
+}
+
+void VisionScene::dismiss(bool animated, std::function<void()> completion) {
+    ui::ViewController::dismiss(animated, std::move(completion));
+}
+
+}  // namespace vistrel

@@ -1,0 +1,24 @@
+#include "scenes/vision/list/VisionTestCellViewModel.h"
+
+#include "resources/Asset.h"
+#include "resources/ImageAsset.h"
+#include "world/AppWorld.h"
+
+namespace vistrel {
+
+std::shared_ptr<VisionTestCellViewModel> VisionTestCellViewModel::make(VisionTest test) {
+    auto model = std::shared_ptr<VisionTestCellViewModel>(new VisionTestCellViewModel(test));
+    std::weak_ptr<VisionTestCellViewModel> weak = model;
+    model->storeCancellable(AppWorld::shared()->settings->finishedTests.publisher().sink(
+        [weak](const std::set<VisionTest>& finished) {
+            if (auto self = weak.lock()) self->update(finished);
+        }));
+    return model;
+}
+
+void VisionTestCellViewModel::update(const std::set<VisionTest>& finishedTests) {
+    startColor = Asset::grass().color();
+    accessory = finishedTests.contains(test_) ? ImageAsset{"success-check-icon"}.image() : ui::Image{};
+}
+
+}  // namespace vistrel
