@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 namespace services {
 namespace {
@@ -13,15 +15,6 @@ namespace {
 constexpr const char* kName = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr const char* kInterface = "org.freedesktop.Notifications";
-
-gboolean runPosted(gpointer data) {
-    (*static_cast<std::function<void()>*>(data))();
-    return G_SOURCE_REMOVE;
-}
-
-void deletePosted(gpointer data) {
-    delete static_cast<std::function<void()>*>(data);
-}
 
 struct VariantDeleter {
     void operator()(GVariant* variant) const { g_variant_unref(variant); }
@@ -66,12 +59,19 @@ struct DBusNotificationConnection::Core {
     }
 
     void connect();
+    // Runs what was posted so far, in order, until the connection is stopped.
+    void runPosted();
 
     std::optional<std::string> address;
     int timeoutMs;
     Signals signals;
     GMainContext* context;
     std::atomic<bool> stopping = false;
+    // Posted work waits here, under a lock of ours, and the context is only woken for it. Handed over as
+    // context sources it would be ordered by GLib's internal locks alone, which ThreadSanitizer cannot see
+    // (the system's GLib is not instrumented), so every posted block would read as a race.
+    std::mutex postedMutex;
+    std::deque<std::function<void()>> posted;
     GCancellable* cancellable;
     GDBusConnection* connection = nullptr;
     guint subscription = 0;
@@ -87,7 +87,10 @@ DBusNotificationConnection::DBusNotificationConnection(std::optional<std::string
     thread_ = std::thread([core = core_] {
         // Signals of the connection made on this thread are dispatched to this context.
         g_main_context_push_thread_default(core->context);
-        while (!core->stopping.load()) g_main_context_iteration(core->context, TRUE);
+        while (!core->stopping.load()) {
+            g_main_context_iteration(core->context, TRUE);
+            core->runPosted();
+        }
         g_main_context_pop_thread_default(core->context);
     });
 }
@@ -104,10 +107,23 @@ DBusNotificationConnection::~DBusNotificationConnection() {
 }
 
 void DBusNotificationConnection::post(std::function<void()> work) {
-    GSource* source = g_idle_source_new();
-    g_source_set_callback(source, &runPosted, new std::function<void()>(std::move(work)), &deletePosted);
-    g_source_attach(source, core_->context);
-    g_source_unref(source);
+    {
+        std::lock_guard lock(core_->postedMutex);
+        core_->posted.push_back(std::move(work));
+    }
+    g_main_context_wakeup(core_->context);  // remembered until the next iteration if the thread is busy
+}
+
+void DBusNotificationConnection::Core::runPosted() {
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(postedMutex);
+        batch.swap(posted);
+    }
+    for (auto& work : batch) {
+        if (stopping.load()) return;  // the connection went first: the rest is dropped
+        work();
+    }
 }
 
 void DBusNotificationConnection::Core::connect() {

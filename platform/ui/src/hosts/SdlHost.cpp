@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "foundation/MainQueue.h"
 #include "foundation/SystemClock.h"
@@ -23,6 +24,20 @@ constexpr int kMouseFinger = 0;
 // Touch ids of fingers start above the mouse's.
 int fingerId(SDL_FingerID id) {
     return 1 + int(std::uint32_t(id) & 0x3FFFFFFF);
+}
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// The video drivers of the display sessions that are there, in SDL's own order of preference; none
+// when there is no display. SDL would otherwise fall back to an offscreen window nobody sees.
+std::string displayDrivers() {
+    std::string drivers;
+    if (isSet("DISPLAY")) drivers = "x11";
+    if (isSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
 }
 }  // namespace
 
@@ -47,6 +62,15 @@ void SdlHost::quit() {
 }
 
 bool SdlHost::setUp() {
+    // A driver chosen by the user is theirs to choose (offscreen included).
+    if (!isSet("SDL_VIDEODRIVER")) {
+        auto drivers = displayDrivers();
+        if (drivers.empty()) {
+            logWarning("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;
@@ -87,6 +111,7 @@ int SdlHost::run(std::shared_ptr<ApplicationDelegate> delegate) {
         window->setSafeAreaInsets({});
         window->setFrame({{0, 0}, options_.size});
     }
+    for (const auto& url : options_.urls) application.handleOpenURL(url);
     application.becomeActive();
 
     while (!quit_) {
@@ -145,6 +170,9 @@ void SdlHost::handleEvents(int timeoutMs) {
                         break;
                 }
                 break;
+            case SDL_KEYDOWN:
+                handleKey(event.key);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (window && event.button.button == SDL_BUTTON_LEFT &&
                     event.button.which != SDL_TOUCH_MOUSEID)
@@ -186,6 +214,14 @@ void SdlHost::handleEvents(int timeoutMs) {
             }
         }
     } while (!quit_ && SDL_PollEvent(&event));
+}
+
+void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
+    // The shake of a phone, as a chord no one presses by chance; held keys repeat nothing.
+    const auto mod = key.keysym.mod;
+    bool chord = (mod & KMOD_CTRL) && (mod & KMOD_SHIFT) && !(mod & (KMOD_ALT | KMOD_GUI));
+    if (key.repeat || key.keysym.sym != SDLK_z || !chord) return;
+    if (auto window = this->window()) window->motionEnded(EventSubtype::motionShake);
 }
 
 void SdlHost::present(Window& window) {

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/drawing/Renderer.h"
 #include "ui/geometry/Point.h"
 #include "ui/geometry/Size.h"
 
+struct SDL_KeyboardEvent;
 struct SDL_Window;
 
 namespace ui {
@@ -19,8 +21,10 @@ class ApplicationDelegate;
 class Window;
 
 // Runs the application in a desktop window: a portrait window the size of a phone screen,
-// mouse and touch input turned into touches, the main queue on the system clock, a repaint only
-// when something changed, and became-active when the window gains focus.
+// mouse and touch input turned into touches, Ctrl+Shift+Z into the shake, the main queue on the
+// system clock, a repaint only when something changed, and became-active when the window gains
+// focus. Without a display (neither DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER
+// chosen) it says so in one line and opens nothing.
 class SdlHost {
 public:
     struct Options {
@@ -30,6 +34,9 @@ public:
         std::optional<double> scale;
         // Runs after each frame is shown (tests watch the window with it).
         std::function<void(SdlHost&)> afterFrame;
+        // Handed to the application once it has launched, before it becomes active, as URLs that
+        // another program opened with it.
+        std::vector<std::string> urls;
     };
 
     explicit SdlHost(Options options);
@@ -54,6 +61,7 @@ public:
 private:
     bool setUp();
     void handleEvents(int timeoutMs);
+    void handleKey(const SDL_KeyboardEvent& key);
     void present(Window& window);
     Point toPoints(double x, double y) const;
 
