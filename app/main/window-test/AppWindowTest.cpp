@@ -1,8 +1,10 @@
 // Starts the built vistrel as its own process in a virtual X server, with fresh data and config
-// folders, and uses it as a person would: answers the tracking prompt with a click, looks at the home
-// screen, switches tabs, closes the window. Then starts it again over the same folders (straight to
-// home), and once without a display. Saves a screenshot at each step. Run by run-app-window-test.sh
-// under Xvfb; exits 0 when every step held.
+// folders, and uses it as a person would: answers the tracking prompt with a click, takes the
+// astigmatism test from its card to Done with both eyes, switches tabs, closes the window. Then
+// starts it again over the same folders (straight to home, the test still marked), and once without
+// a display. Saves a screenshot at each step; every run must end with status 0 and leave no
+// sanitizer report on its error output. Run by run-app-window-test.sh under Xvfb; exits 0 when
+// every step held.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -54,6 +56,10 @@ constexpr Rgb kSilver{0xF2, 0xF4, 0xF7};
 // Silver under the alert's dimming (black at 40 %).
 constexpr Rgb kDimmedSilver{0x91, 0x92, 0x94};
 constexpr Rgb kAsh{0x2D, 0x31, 0x42};
+constexpr Rgb kGrass{0x27, 0xAE, 0x60};
+// The blue of the test screens' buttons and answer cards, and the check mark's.
+constexpr Rgb kBlue{0x2F, 0x80, 0xED};
+constexpr Rgb kCheckBlue{0x00, 0x7A, 0xFF};
 
 int failures = 0;
 
@@ -63,8 +69,12 @@ int ignoreXErrors(Display*, XErrorEvent*) {
     return 0;
 }
 
+const auto began = std::chrono::steady_clock::now();
+
+// Each step with the time it was reached, so that a slow step shows in the log.
 void check(bool condition, const std::string& what) {
-    std::printf("%s %s\n", condition ? "ok:  " : "FAIL:", what.c_str());
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("%s %5.1f s  %s\n", condition ? "ok:  " : "FAIL:", seconds, what.c_str());
     if (!condition) ++failures;
 }
 
@@ -152,8 +162,9 @@ public:
     int height() const { return height_; }
 
     // Repeats `condition` against fresh frames until it holds or patience runs out.
-    bool waitFor(const std::function<bool()>& condition) {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
+    bool waitFor(const std::function<bool()>& condition) { return waitFor(kPatience, condition); }
+    bool waitFor(std::chrono::milliseconds patience, const std::function<bool()>& condition) {
+        auto deadline = std::chrono::steady_clock::now() + patience;
         while (std::chrono::steady_clock::now() < deadline) {
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -172,6 +183,32 @@ public:
         unsigned long pixel = XGetPixel(image, 0, 0);
         XDestroyImage(image);
         return {int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF)};
+    }
+
+    // Waits until two frames 50 ms apart are the same picture (an animation has ended), leaving out
+    // the rows from `skipTop` to `skipBottom` (points), where something may move for as long as it
+    // shows.
+    bool waitUntilStill(double skipTop = 0, double skipBottom = 0) {
+        int skipFrom = int(std::floor(skipTop * scale())), skipTo = int(std::ceil(skipBottom * scale()));
+        std::vector<std::uint32_t> previous;
+        return waitFor(std::chrono::seconds(5), [&] {
+            auto* image =
+                XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
+            if (!image) {
+                refind();
+                return false;
+            }
+            // The colours only: the padding byte of each pixel is not part of the picture.
+            std::vector<std::uint32_t> frame;
+            frame.reserve(std::size_t(width_) * std::size_t(height_));
+            for (int y = 0; y < height_; ++y)
+                for (int x = 0; x < width_ && (y < skipFrom || y > skipTo); ++x) frame.push_back(std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+            XDestroyImage(image);
+            bool still = frame == previous;
+            previous = std::move(frame);
+            if (!still) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return still;
+        });
     }
 
     bool save(const fs::path& file) {
@@ -292,6 +329,48 @@ bool homeIsShown(AppWindow& screen) {
            cursorUnder(screen, 0);
 }
 
+// The astigmatism test, as the desktop window lays it out (no safe-area insets): its card's Start
+// button, the description's Start button, the instruction popup's button (Next on both pages of the
+// first popup, OK on the eye switch), the Yes card, the result's Done button; the card's check mark.
+constexpr double kCardStartX = 105, kCardStartY = 690;
+constexpr double kDescriptionStartX = 195, kDescriptionStartY = 784;
+constexpr double kPopupButtonX = 195, kPopupButtonY = 540;
+constexpr double kYesX = 120, kYesY = 789;
+// Away from the tab bar's hearing item, which a repeated click would reach once the grid is back.
+constexpr double kDoneX = 120, kDoneY = 774;
+constexpr double kMarkX = 158, kMarkY = 541;
+// The instruction popup's illustration (the hand over an eye moves for as long as it shows).
+constexpr double kIllustrationTop = 330, kIllustrationBottom = 500;
+
+bool descriptionIsShown(AppWindow& screen) {
+    return screen.at(5, 5).near(kSilver) && screen.at(100, kDescriptionStartY).near(kGrass);
+}
+// The instruction popup's card over the dimmed test, on page `page` (0 or 1) of its page dots, or
+// without dots (the eye switch) when `page` is negative.
+bool popupIsShown(AppWindow& screen, int page) {
+    if (!screen.at(50, 450).near(kWhite) || !screen.at(120, kPopupButtonY).near(kBlue)) return false;
+    if (page < 0) return screen.at(183, 491).near(kWhite) && screen.at(207, 491).near(kWhite);
+    return screen.at(page == 0 ? 183 : 207, 491).near(kBlue);
+}
+bool questionIsShown(AppWindow& screen) {
+    return screen.at(5, 5).near(kWhite) && screen.at(70, kYesY).near(kBlue) &&
+           screen.at(120, kPopupButtonY).near(kWhite);
+}
+bool resultIsShown(AppWindow& screen) {
+    return screen.at(5, 5).near(kWhite) && screen.at(195, 760).near(kBlue) && !screen.at(70, kYesY).near(kBlue);
+}
+bool astigmatismIsMarked(AppWindow& screen) {
+    return screen.at(kMarkX, kMarkY).near(kCheckBlue, 10);
+}
+
+// What a sanitizer writes when it finds a fault; the process's error output must hold none of it.
+bool hasSanitizerReport(const std::string& errors) {
+    for (const char* marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                               "ERROR: UndefinedBehaviorSanitizer"})
+        if (errors.find(marker) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -305,6 +384,7 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/vistrel-window-XXXXXX";
     if (!mkdtemp(pattern)) return 2;
     fs::path home = pattern;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "no X display\n");
@@ -337,14 +417,47 @@ int main(int argc, char** argv) {
               "a click on Allow leads to the home screen, vision selected");
         screen.save(shots / "2-home-vision.png");
 
+        // The astigmatism test, one question per eye, clicked through from its card to Done.
+        check(!astigmatismIsMarked(screen), "no test is marked on a fresh installation");
+        check(clickUntil(screen, kCardStartX, kCardStartY, [&] { return descriptionIsShown(screen); }),
+              "Start on the astigmatism card opens its description");
+        screen.waitUntilStill();
+        screen.save(shots / "3-astigmatism-description.png");
+        check(clickUntil(screen, kDescriptionStartX, kDescriptionStartY, [&] { return popupIsShown(screen, 0); }),
+              "Start on the description opens the test under its first instruction");
+        screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
+        screen.save(shots / "4-astigmatism-instruction.png");
+        check(clickUntil(screen, kPopupButtonX, kPopupButtonY, [&] { return popupIsShown(screen, 1); }),
+              "Next turns to the instruction to cover the right eye");
+        screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
+        check(clickUntil(screen, kPopupButtonX, kPopupButtonY, [&] { return questionIsShown(screen); }),
+              "Next again leaves the instructions for the question");
+        screen.waitUntilStill();
+        screen.save(shots / "5-astigmatism-question.png");
+        check(clickUntil(screen, kYesX, kYesY, [&] { return popupIsShown(screen, -1); }),
+              "Yes for the left eye leads to the instruction to cover the left eye");
+        screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
+        screen.save(shots / "6-astigmatism-eye-switch.png");
+        check(clickUntil(screen, kPopupButtonX, kPopupButtonY, [&] { return questionIsShown(screen); }),
+              "OK shows the question again for the right eye");
+        screen.waitUntilStill();
+        check(clickUntil(screen, kYesX, kYesY, [&] { return resultIsShown(screen); }),
+              "Yes for the right eye leads to the result");
+        screen.waitUntilStill();
+        screen.save(shots / "7-astigmatism-result.png");
+        check(clickUntil(screen, kDoneX, kDoneY, [&] { return homeIsShown(screen) && astigmatismIsMarked(screen); }),
+              "Done returns to the grid, the astigmatism card marked");
+        screen.waitUntilStill();
+        screen.save(shots / "8-home-astigmatism-marked.png");
+
         check(clickUntil(screen, itemX(1), kItemY, [&] { return cursorUnder(screen, 1); }),
               "a click on the hearing item moves the cursor under it");
         std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the cursor's spring settles
-        screen.save(shots / "3-home-hearing.png");
+        screen.save(shots / "9-home-hearing.png");
         check(clickUntil(screen, itemX(2), kItemY, [&] { return cursorUnder(screen, 2); }),
               "a click on the profile item moves the cursor under it");
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        screen.save(shots / "4-home-profile.png");
+        screen.save(shots / "10-home-profile.png");
 
         screen.close();
         auto status = app.waitForExit();
@@ -355,6 +468,7 @@ int main(int argc, char** argv) {
                   preferences.find("\"is-onboard\": true") != std::string::npos,
               "the preferences keep the user onboarded");
         check(preferences.find("authorized") != std::string::npos, "the preferences keep the answer");
+        check(!hasSanitizerReport(contents(home / "first-launch.err")), "the first launch leaves no sanitizer report");
     }
     {
         // The second launch over the same folders goes straight to the home screen; a vistrel:// URL
@@ -362,9 +476,11 @@ int main(int argc, char** argv) {
         App app(binary, home, true, home / "second-launch.err", {"vistrel://home?from=window-test"});
         check(screen.findWindow("Vistrel"), "the second launch shows its window");
         check(screen.waitFor([&] { return homeIsShown(screen); }), "the second launch shows home, no prompt");
-        screen.save(shots / "5-second-launch.png");
+        check(astigmatismIsMarked(screen), "the astigmatism card is still marked");
+        screen.save(shots / "11-second-launch.png");
         screen.close();
         check(app.waitForExit() == 0, "the second launch ends with status 0");
+        check(!hasSanitizerReport(contents(home / "second-launch.err")), "the second launch leaves no sanitizer report");
         auto calls = contents(home / "data" / "vistrel" / "sdk-events.jsonl");
         check(calls.find("\"openUrl\"") != std::string::npos &&
                   calls.find("\"scheme\":\"vistrel\"") != std::string::npos,
@@ -384,6 +500,7 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     std::error_code ignored;
     fs::remove_all(home, ignored);
-    std::printf("%s, screenshots in %s\n", failures ? "FAILED" : "passed", shots.c_str());
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("%s in %.1f s, screenshots in %s\n", failures ? "FAILED" : "passed", seconds, shots.c_str());
     return failures ? 1 : 0;
 }
