@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string url(reinterpret_cast<const char*>(data) + 1, size - 1);
     outside.opener->opened.clear();
 
-    const bool handed = fundrel::redirect(url);
+    const bool handed = fundrel_ui::redirect(url);
     fuzz::expect(handed == !outside.opener->opened.empty(), "redirect says whether it handed the URL over");
     fuzz::expect(!handed || outside.accepting, "only a URL the opener can open is handed over");
     if (handed) {

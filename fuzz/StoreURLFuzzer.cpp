@@ -66,7 +66,7 @@ std::optional<std::string> queryValue(const std::string& url, std::string_view n
 void expectOpened(testsupport::RecordingURLOpener& opener, const std::string& url) {
     opener.opened.clear();
     fuzz::expect(ui::isWebURL(url), "a store link is a web URL");
-    fuzz::expect(fundrel::redirect(url), "a store link is handed to the opener");
+    fuzz::expect(fundrel_ui::redirect(url), "a store link is handed to the opener");
     fuzz::expect(opener.opened.size() == 1 && opener.opened.front() == url, "a store link is handed as made");
 }
 
@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto provider = input.ConsumeRandomLengthString(256);
     const auto campaign = input.ConsumeRemainingBytesAsString();
 
-    const auto link = fundrel::storeURL(appId, provider, campaign);
-    const auto rateLink = fundrel::storeRateURL(appId);
+    const auto link = fundrel_ui::storeURL(appId, provider, campaign);
+    const auto rateLink = fundrel_ui::storeRateURL(appId);
     fuzz::expect(link.has_value() == isDecimal(appId), "a link exactly for a decimal id");
     fuzz::expect(rateLink.has_value() == isDecimal(appId), "a rating link exactly for a decimal id");
     if (!link) return 0;
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  "the provider token is carried intact");
     fuzz::expect(queryValue(*link, "ct") == (campaign.empty() ? std::nullopt : std::optional(campaign)),
                  "the campaign is carried intact");
-    fuzz::expect(fundrel::percentEncoded(campaign).find_first_of("&=?#/") == std::string::npos,
+    fuzz::expect(fundrel_ui::percentEncoded(campaign).find_first_of("&=?#/") == std::string::npos,
                  "an encoded value cannot end its query item");
     return 0;
 }

@@ -37,8 +37,8 @@ private:
 
     foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> opener_{
         ui::Application::shared().urlOpenerSlot(), opener};
-    foundation::ScopedReplacement<std::optional<fundrel::Target>> target_{
-        fundrel::Target::slot(), fundrel::Target{"Vistrel", "app.vistrel", {std::string(ownScheme)}}};
+    foundation::ScopedReplacement<std::optional<fundrel_ui::Target>> target_{
+        fundrel_ui::Target::slot(), fundrel_ui::Target{"Vistrel", "app.vistrel", {std::string(ownScheme)}}};
     foundation::ScopedReplacement<ui::URLSchemeHandlers::Lookup> handlers_{
         ui::URLSchemeHandlers::lookupSlot(),
         [](const std::string& scheme) { return scheme == ownScheme || scheme == queriedScheme; }};

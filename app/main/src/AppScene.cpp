@@ -25,8 +25,8 @@ void AppScene::updateRoot(bool isOnboard) {
     }
     auto previous = rootViewController();
     setRootViewController(screen);
-    fundrel::dropFromParent(*previous);
-    if (!screen->parent()) fundrel::addFullscreenChild(*this, screen);
+    fundrel_ui::dropFromParent(*previous);
+    if (!screen->parent()) fundrel_ui::addFullscreenChild(*this, screen);
 }
 
 }  // namespace vistrel

@@ -9,9 +9,9 @@
 
 #include "Launch.h"
 #include "analytics/Analytics.h"
-#include "analytics/FacebookAnalyticsDrain.h"
-#include "analytics/FirebaseAnalyticsDrain.h"
-#include "analytics/TenjinAnalyticsDrain.h"
+#include "analytics_drains/FacebookAnalyticsDrain.h"
+#include "analytics_drains/FirebaseAnalyticsDrain.h"
+#include "analytics_drains/TenjinAnalyticsDrain.h"
 #include "world/YandexMetricaAnalyticsDrain.h"
 #include "core/Tweaks.h"
 #include "fundrel_ui/StoreURL.h"
@@ -92,7 +92,7 @@ protected:
         return std::dynamic_pointer_cast<HomeScene>(launch.appScene()->rootViewController());
     }
     static std::shared_ptr<ui::ViewController> top(const Launch& launch) {
-        return fundrel::topPresentedViewController(*launch.appScene());
+        return fundrel_ui::topPresentedViewController(*launch.appScene());
     }
     template <class T>
     static std::shared_ptr<T> topAs(const Launch& launch) {
@@ -241,7 +241,7 @@ protected:
         }
         const auto& links = LinkSettings::shared();
         EXPECT_EQ(opener->opened, (std::vector<std::string>{links.instagramWebPage(),
-                                                            fundrel::storeRateURL(links.appStoreId()).value_or("")}))
+                                                            fundrel_ui::storeRateURL(links.appStoreId()).value_or("")}))
             << "the instagram page (no application for its scheme here) and the store's rating page";
     }
 

@@ -42,8 +42,8 @@ public:
     std::shared_ptr<AppScene> appScene() const {
         return std::dynamic_pointer_cast<AppScene>(delegate->window()->rootViewController());
     }
-    std::shared_ptr<fundrel::AlertController> prompt() const {
-        return std::dynamic_pointer_cast<fundrel::AlertController>(appScene()->presentedViewController());
+    std::shared_ptr<fundrel_ui::AlertController> prompt() const {
+        return std::dynamic_pointer_cast<fundrel_ui::AlertController>(appScene()->presentedViewController());
     }
     // The plain events sent so far, as "Name Key=Value".
     std::vector<std::string> events() const {

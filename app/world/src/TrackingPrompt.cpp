@@ -24,15 +24,15 @@ services::StoredTrackingAuthorization::Prompt TrackingPrompt::make(std::string a
             if (answer) answer(std::nullopt);
             return;
         }
-        auto alert = ui::make<fundrel::AlertController>(title(applicationName), usageDescription);
+        auto alert = ui::make<fundrel_ui::AlertController>(title(applicationName), usageDescription);
         // Neither answer is the suggested one: both are drawn alike.
-        alert->addAction({askNotToTrack, fundrel::AlertController::ActionStyle::normal, [answer] {
+        alert->addAction({askNotToTrack, fundrel_ui::AlertController::ActionStyle::normal, [answer] {
                               if (answer) answer(false);
                           }});
-        alert->addAction({allow, fundrel::AlertController::ActionStyle::normal, [answer] {
+        alert->addAction({allow, fundrel_ui::AlertController::ActionStyle::normal, [answer] {
                               if (answer) answer(true);
                           }});
-        fundrel::topPresentedViewController(*root)->present(alert, true);
+        fundrel_ui::topPresentedViewController(*root)->present(alert, true);
     };
 }
 

@@ -24,7 +24,7 @@ TEST(TrackingPrompt, AsksOverWhatTheKeyWindowShowsAndAnswersOnceItHasGone) {
     auto prompt = TrackingPrompt::make("Vistrel");
     prompt([&](std::optional<bool> allowed) { answers.push_back(allowed); });
     host.advance(1);
-    auto alert = std::dynamic_pointer_cast<fundrel::AlertController>(covering->presentedViewController());
+    auto alert = std::dynamic_pointer_cast<fundrel_ui::AlertController>(covering->presentedViewController());
     ASSERT_NE(alert, nullptr) << "on top of what is presented";
     EXPECT_EQ(
         alert->title(),

@@ -10,7 +10,7 @@
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 constexpr double textInset = 16;
@@ -91,9 +91,12 @@ void AlertController::viewDidLoad() {
             17, action.style == ActionStyle::preferred ? ui::FontWeight::semibold : ui::FontWeight::regular));
         button->setBackgroundImage(image(highlightColor, {1, 1}), ui::ControlState::highlighted);
         button->setHightlightAlpha(1);
-        button->addAction(ui::ControlEvents::touchUpInside, [weak, i](ui::Control&, const ui::Event*) {
-            if (auto alert = weak.lock()) alert->choose(i);
-        });
+        button
+            ->addAction(ui::ControlEvents::touchUpInside,
+                        [weak, i](ui::Control&, const ui::Event*) {
+                            if (auto alert = weak.lock()) alert->choose(i);
+                        })
+            .store(buttonActions_);
         card_->addSubview(button);
         buttons_.push_back(button);
     }
@@ -159,4 +162,4 @@ void AlertController::choose(std::size_t index) {
     });
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

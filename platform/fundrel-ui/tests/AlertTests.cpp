@@ -10,7 +10,7 @@
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 class Alert : public ::testing::Test {
@@ -149,4 +149,4 @@ TEST(AlertTransition, UnanimatedIsImmediate) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -32,7 +32,7 @@ void visionGridRepaint(benchmark::State& state) {
     auto scene = ui::make<vistrel::VisionScene>();
     host.show(std::make_shared<testsupport::PlainScreen>([scene](ui::ViewController& home) {
         home.view()->setBackgroundColor(vistrel::Asset::silver().color());
-        fundrel::addFullscreenChild(home, scene);
+        fundrel_ui::addFullscreenChild(home, scene);
     }));
     host.advance(1);
     host.render();  // the first frame fills the caches

@@ -24,10 +24,10 @@ std::shared_ptr<HomeTabBarItemView> makeItem(const ImageAsset& normal, const Ima
 
 HomeScene::HomeScene() : visionScene_(std::make_shared<VisionScene>()) {}
 
-const std::shared_ptr<fundrel::TabBarViewController>& HomeScene::tabsController() {
+const std::shared_ptr<fundrel_ui::TabBarViewController>& HomeScene::tabsController() {
     if (tabsController_) return tabsController_;
     auto bar = std::make_shared<HomeTabBarView>(HomeTabBarView::defaultHeight);
-    std::vector<fundrel::TabBarItem> tabs{
+    std::vector<fundrel_ui::TabBarItem> tabs{
         {identifier(HomeTab::vision), visionScene_, makeItem(Asset::eyeOpenedIcon(), Asset::eyeFilledIcon())},
         {identifier(HomeTab::hearing), std::make_shared<HearingScene>(),
          makeItem(Asset::earIcon(), Asset::earFilledIcon())},
@@ -35,9 +35,9 @@ const std::shared_ptr<fundrel::TabBarViewController>& HomeScene::tabsController(
          makeItem(Asset::profileIcon(), ImageAsset{"profile-filled-icon"})},
     };
     // The bar lies over the tabs' screens, which keep their content clear of it through their safe area.
-    tabsController_ = std::make_shared<fundrel::TabBarViewController>(
-        fundrel::TabBarViewController::ChildLayout::fullscreen, true,
-        fundrel::TabBarViewController::TabPivot::bottom, bar, std::move(tabs));
+    tabsController_ = std::make_shared<fundrel_ui::TabBarViewController>(
+        fundrel_ui::TabBarViewController::ChildLayout::fullscreen, true,
+        fundrel_ui::TabBarViewController::TabPivot::bottom, bar, std::move(tabs));
     return tabsController_;
 }
 
@@ -45,15 +45,15 @@ void HomeScene::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(Asset::silver().color());
     const auto& tabs = tabsController();
-    fundrel::addFullscreenChild(*this, tabs);
+    fundrel_ui::addFullscreenChild(*this, tabs);
     tabs->setDelegate(std::static_pointer_cast<HomeScene>(shared()));
     tabs->selectTab(identifier(HomeTab::vision), false);
 }
 
-void HomeScene::tabBarViewControllerWillSelect(fundrel::TabBarViewController&, const fundrel::TabBarItem&) {}
+void HomeScene::tabBarViewControllerWillSelect(fundrel_ui::TabBarViewController&, const fundrel_ui::TabBarItem&) {}
 
-void HomeScene::tabBarViewControllerDidSelect(fundrel::TabBarViewController&,
-                                              const fundrel::TabBarItem& tab) {
+void HomeScene::tabBarViewControllerDidSelect(fundrel_ui::TabBarViewController&,
+                                              const fundrel_ui::TabBarItem& tab) {
     auto world = AppWorld::shared();
     if (world->settings->vibrationOn.value()) {
         world->haptics->selectionGenerator.selectionChanged();

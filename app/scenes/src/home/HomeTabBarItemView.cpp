@@ -6,7 +6,8 @@
 
 namespace vistrel {
 
-HomeTabBarItemView::HomeTabBarItemView(ui::Image normalIcon, std::optional<ui::Image> selectedIcon)
+HomeTabBarItemView::HomeTabBarItemView(ui::MakeKey, ui::Image normalIcon,
+                                       std::optional<ui::Image> selectedIcon)
     : iconView_(std::make_shared<ui::ImageView>()),
       selectedIcon_(std::move(selectedIcon)),
       normalIcon_(std::move(normalIcon)) {}
@@ -28,7 +29,7 @@ void HomeTabBarItemView::didConstruct() {
     updateAppearance();
 }
 
-void HomeTabBarItemView::setState(fundrel::TabBarItemState state) {
+void HomeTabBarItemView::setState(fundrel_ui::TabBarItemState state) {
     if (state_ == state) return;
     state_ = state;
     updateAppearance();
@@ -39,7 +40,7 @@ void HomeTabBarItemView::onTap(ui::TapGestureRecognizer&) {
 }
 
 void HomeTabBarItemView::updateAppearance() {
-    if (state_ == fundrel::TabBarItemState::selected) {
+    if (state_ == fundrel_ui::TabBarItemState::selected) {
         iconView_->setImage(selectedIcon_.value_or(normalIcon_));
         iconView_->setTintColor(Asset::ash().color());
     } else {

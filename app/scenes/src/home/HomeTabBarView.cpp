@@ -24,7 +24,7 @@ HomeTabBarView::HomeTabBarView(double height)
     addSubview(cursorView_);
 }
 
-void HomeTabBarView::setItems(std::vector<std::shared_ptr<fundrel::TabBarItemViewable>> items) {
+void HomeTabBarView::setItems(std::vector<std::shared_ptr<fundrel_ui::TabBarItemViewable>> items) {
     items_ = std::move(items);
     std::weak_ptr<HomeTabBarView> weakBar = sharedAs<HomeTabBarView>();
     std::vector<std::shared_ptr<ui::View>> views;
@@ -32,7 +32,7 @@ void HomeTabBarView::setItems(std::vector<std::shared_ptr<fundrel::TabBarItemVie
         const auto& item = items_[i];
         if (!item) continue;
         int index = int(i);
-        item->setTapHandler([weakBar, index](fundrel::TabBarItemViewable& tapped) {
+        item->setTapHandler([weakBar, index](fundrel_ui::TabBarItemViewable& tapped) {
             auto bar = weakBar.lock();
             if (!bar) return;
             if (auto delegate = bar->delegate()) delegate->tabBarViewDidTapItem(*bar, tapped, index);
@@ -74,8 +74,8 @@ void HomeTabBarView::layoutSubviews() {
 void HomeTabBarView::select(int index, bool animated) {
     for (std::size_t k = 0; k < items_.size(); ++k) {
         if (!items_[k]) continue;
-        items_[k]->setState(int(k) == index ? fundrel::TabBarItemState::selected
-                                            : fundrel::TabBarItemState::normal);
+        items_[k]->setState(int(k) == index ? fundrel_ui::TabBarItemState::selected
+                                            : fundrel_ui::TabBarItemState::normal);
     }
     if (index < 0 || std::size_t(index) >= items_.size()) return;
     auto item = std::dynamic_pointer_cast<ui::View>(items_[std::size_t(index)]);

@@ -22,7 +22,7 @@
 namespace vistrel {
 namespace {
 
-using fundrel::TabBarItemState;
+using fundrel_ui::TabBarItemState;
 using testsupport::windowFrame;
 using ui::HeadlessHost;
 

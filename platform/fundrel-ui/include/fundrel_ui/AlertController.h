@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "reactive/AnyCancellable.h"
 #include "ui/controllers/ViewController.h"
 
 namespace ui {
@@ -12,7 +13,7 @@ class Label;
 class View;
 }  // namespace ui
 
-namespace fundrel {
+namespace fundrel_ui {
 
 class ExtendedButton;
 
@@ -55,8 +56,9 @@ private:
     std::vector<Action> actions_;
     std::shared_ptr<ui::View> card_;
     std::vector<std::shared_ptr<ExtendedButton>> buttons_;
+    reactive::CancellableSet buttonActions_;
     std::shared_ptr<ui::TransitioningDelegate> transition_;
     bool chosen_ = false;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

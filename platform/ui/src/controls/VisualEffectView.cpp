@@ -54,7 +54,8 @@ void VisualEffectView::layoutSubviews() {
 void VisualEffectView::draw(GraphicsContext& context) const {
     if (strength_ <= 0) return;
     Color full = tint(style_);
-    drawBackdropBlur(context, bounds(), fullBlurRadius * strength_, full.withAlpha(full.a * strength_));
+    drawBackdropBlur(context, bounds(), fullBlurRadius * strength_, full.withAlpha(full.a * strength_),
+                     layer().renderCache().backdrop);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -232,7 +233,8 @@ void upscale(const std::vector<std::uint32_t>& small, int width, int height, int
 
 }  // namespace
 
-void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
+void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint,
+                      Layer::RenderCache::Backdrop& cache) {
     cairo_t* cr = context.cairo();
     cairo_surface_t* backdrop = context.target();
     bool readable = backdrop && cairo_surface_get_type(backdrop) == CAIRO_SURFACE_TYPE_IMAGE &&
@@ -257,28 +259,17 @@ void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius,
     int left = int(std::floor(x0)) - margin, top = int(std::floor(y0)) - margin;
     int width = (int(std::ceil(x1)) + margin - left + factor - 1) / factor;
     int height = (int(std::ceil(y1)) + margin - top + factor - 1) / factor;
-
-    // Kept between frames: an animated blur redraws on every one, mostly over a backdrop that
-    // has not changed (a popup moves over a still screen). The painted pixels depend only on the
-    // reduced copy and these numbers, so an equal copy reuses them.
-    struct Cache {
-        std::vector<std::uint32_t> copy, small, frame;
-        int key[9] = {};
-        double sigma = 0;
-        Color tint;
-    };
-    thread_local Cache cache;
+    // An equal reduced copy under equal numbers repaints from the layer's cache.
     int outWidth = outRight - outLeft, outHeight = outBottom - outTop;
-    const int key[9] = {width, height, left, top, factor, outLeft, outTop, outWidth, outHeight};
+    const std::array<int, 9> key{width, height, left, top, factor, outLeft, outTop, outWidth, outHeight};
     auto& copy = cache.copy;
     copy.resize(std::size_t(width) * std::size_t(height));
     downsample(cairo_image_surface_get_data(backdrop), sourceWidth, sourceHeight,
                cairo_image_surface_get_stride(backdrop), copy.data(), width, height, left, top, factor);
-    bool same = std::equal(std::begin(key), std::end(key), std::begin(cache.key)) && cache.sigma == sigma &&
-                cache.tint == tint && cache.small == copy;
+    bool same = cache.key == key && cache.sigma == sigma && cache.tint == tint && cache.small == copy;
     if (!same) {
         cache.small = copy;
-        std::copy(std::begin(key), std::end(key), std::begin(cache.key));
+        cache.key = key;
         cache.sigma = sigma;
         cache.tint = tint;
         std::vector<std::uint32_t> blurred = copy;

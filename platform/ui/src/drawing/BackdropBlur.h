@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/LayerRenderCache.h"
 #include "ui/drawing/Color.h"
 #include "ui/geometry/Rect.h"
 
@@ -12,7 +13,9 @@ class GraphicsContext;
 // far as the blur allows, blurred with box passes (about a Gaussian of `radius` points standard
 // deviation) and stretched back with bilinear filtering; pixels beyond the surface's edges repeat
 // the edge, so a blur that fills the screen does not darken at its borders. Only the
-// translation and scale of the current transform are followed.
-void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint);
+// translation and scale of the current transform are followed. `cache` is the blurring layer's:
+// an unchanged backdrop under unchanged numbers repaints from it.
+void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint,
+                      Layer::RenderCache::Backdrop& cache);
 
 }  // namespace ui

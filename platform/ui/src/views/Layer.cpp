@@ -7,12 +7,10 @@
 
 namespace ui {
 
-namespace {
-Layer::ChangeObserver& changeObserver() {
-    static Layer::ChangeObserver observer;
+Layer::ChangeObserver& Layer::changeObserver() {
+    static ChangeObserver observer;
     return observer;
 }
-}  // namespace
 
 Layer::Layer() = default;
 

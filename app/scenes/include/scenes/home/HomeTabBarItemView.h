@@ -7,24 +7,25 @@
 #include "ui/controls/ImageView.h"
 #include "ui/drawing/Image.h"
 #include "ui/input/TapGestureRecognizer.h"
+#include "ui/views/Make.h"
 #include "ui/views/View.h"
 
 namespace vistrel {
 
 // One icon of the home tab bar: the selected icon tinted "ash" while selected, the normal icon
-// tinted "stone" otherwise. A tap hands the item to the tap handler that the bar sets. Make with
-// ui::make<HomeTabBarItemView>(normal, selected).
-class HomeTabBarItemView : public ui::View, public fundrel::TabBarItemViewable {
+// tinted "stone" otherwise. A tap hands the item to the tap handler that the bar sets. Made only
+// with ui::make<HomeTabBarItemView>(normal, selected).
+class HomeTabBarItemView : public ui::View, public fundrel_ui::TabBarItemViewable {
 public:
     // Without a selected icon the normal one shows in both states.
-    HomeTabBarItemView(ui::Image normalIcon, std::optional<ui::Image> selectedIcon);
+    HomeTabBarItemView(ui::MakeKey, ui::Image normalIcon, std::optional<ui::Image> selectedIcon);
 
     // Places the icon, adds the tap recognizer and draws: steps that need the finished object.
     void didConstruct() override;
 
-    fundrel::TabBarItemState state() const override { return state_; }
+    fundrel_ui::TabBarItemState state() const override { return state_; }
     // A change redraws the item; the same state again does nothing.
-    void setState(fundrel::TabBarItemState state) override;
+    void setState(fundrel_ui::TabBarItemState state) override;
     const TapHandler& tapHandler() const override { return tapHandler_; }
     void setTapHandler(TapHandler handler) override { tapHandler_ = std::move(handler); }
 
@@ -38,7 +39,7 @@ public:
 private:
     void updateAppearance();
 
-    fundrel::TabBarItemState state_ = fundrel::TabBarItemState::normal;
+    fundrel_ui::TabBarItemState state_ = fundrel_ui::TabBarItemState::normal;
     TapHandler tapHandler_;
     std::shared_ptr<ui::ImageView> iconView_;
     std::optional<ui::Image> selectedIcon_;

@@ -23,7 +23,7 @@ void visualAcuityScreenRepaint(benchmark::State& state) {
     auto screen = ui::make<vistrel::VisualAcuityTestViewController>();
     host.show(screen);
     host.advance(1);
-    if (auto shown = fundrel::topPresentedViewController(*screen); shown != screen) shown->dismiss(false);
+    if (auto shown = fundrel_ui::topPresentedViewController(*screen); shown != screen) shown->dismiss(false);
     host.advance(1);
 
     ui::Renderer renderer;

@@ -1,6 +1,6 @@
-#include "services/notifications/UserNotificationCenter.h"
+#include "services/usernotifications/UserNotificationCenter.h"
 
-#include "services/notifications/DesktopNotificationCenter.h"
+#include "services/usernotifications/DesktopNotificationCenter.h"
 
 namespace services {
 

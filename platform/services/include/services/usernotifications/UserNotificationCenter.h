@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "foundation/Replaceable.h"
-#include "services/notifications/NotificationError.h"
-#include "services/notifications/NotificationOptions.h"
-#include "services/notifications/NotificationRequest.h"
-#include "services/notifications/NotificationSettings.h"
-#include "services/notifications/UserNotificationCenterDelegate.h"
+#include "services/usernotifications/NotificationError.h"
+#include "services/usernotifications/NotificationOptions.h"
+#include "services/usernotifications/NotificationRequest.h"
+#include "services/usernotifications/NotificationSettings.h"
+#include "services/usernotifications/UserNotificationCenterDelegate.h"
 
 namespace services {
 

@@ -7,7 +7,7 @@
 #include "FakeNotificationServer.h"
 #include "foundation/ManualClock.h"
 #include "foundation/ScopedReplacement.h"
-#include "services/notifications/DesktopNotificationCenter.h"
+#include "services/usernotifications/DesktopNotificationCenter.h"
 
 namespace services {
 namespace {

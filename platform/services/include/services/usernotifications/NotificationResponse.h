@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/notifications/Notification.h"
+#include "services/usernotifications/Notification.h"
 
 namespace services {
 

@@ -1,4 +1,4 @@
-#include "notifications/DBusNotificationConnection.h"
+#include "usernotifications/DBusNotificationConnection.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "services/notifications/NotificationRequest.h"
+#include "services/usernotifications/NotificationRequest.h"
 
 namespace services {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/MainQueue.h"
-#include "services/notifications/UserNotificationCenter.h"
+#include "services/usernotifications/UserNotificationCenter.h"
 
 namespace services {
 

@@ -1,9 +1,9 @@
-#include "services/notifications/DesktopNotificationCenter.h"
+#include "services/usernotifications/DesktopNotificationCenter.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "notifications/DBusNotificationConnection.h"
+#include "usernotifications/DBusNotificationConnection.h"
 
 namespace services {
 

@@ -1,4 +1,4 @@
-#include "services/notifications/DesktopNotificationCenter.h"
+#include "services/usernotifications/DesktopNotificationCenter.h"
 
 #include <gtest/gtest.h>
 

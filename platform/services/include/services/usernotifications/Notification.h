@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/notifications/NotificationRequest.h"
+#include "services/usernotifications/NotificationRequest.h"
 
 namespace services {
 

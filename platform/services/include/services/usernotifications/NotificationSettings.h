@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/notifications/NotificationAuthorizationStatus.h"
+#include "services/usernotifications/NotificationAuthorizationStatus.h"
 
 namespace services {
 

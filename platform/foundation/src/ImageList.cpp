@@ -1,13 +1,14 @@
-#include "assetgen/ImageList.h"
+#include "foundation/ImageList.h"
 
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-namespace assetgen {
+namespace foundation {
 
-std::vector<ImageEntry> readImageList(std::istream& in) {
-    std::vector<ImageEntry> specs;
+std::vector<ImageListEntry> readImageList(std::istream& in) {
+    std::vector<ImageListEntry> entries;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -16,16 +17,16 @@ std::vector<ImageEntry> readImageList(std::istream& in) {
         if (first == std::string::npos || line[first] == '#') continue;
         std::istringstream fields(line);
         fields.imbue(std::locale::classic());
-        ImageEntry entry;
+        ImageListEntry entry;
         std::string rendering, extra;
         if (!(fields >> entry.name >> entry.width >> entry.height >> rendering) || (fields >> extra) ||
             entry.width <= 0 || entry.height <= 0 || (rendering != "template" && rendering != "original")) {
             throw std::runtime_error("image list line " + std::to_string(number) + " is malformed: " + line);
         }
         entry.isTemplate = rendering == "template";
-        specs.push_back(entry);
+        entries.push_back(entry);
     }
-    return specs;
+    return entries;
 }
 
-}  // namespace assetgen
+}  // namespace foundation

@@ -1,4 +1,4 @@
-#include "services/notifications/RemoteNotificationRegistrar.h"
+#include "services/usernotifications/RemoteNotificationRegistrar.h"
 
 #include <atomic>
 
