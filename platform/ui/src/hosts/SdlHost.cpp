@@ -87,11 +87,6 @@ bool SdlHost::setUp() {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
-    // Frames are painted by Cairo in memory and only copied to the window: SDL's default of copying
-    // them through an OpenGL texture would load a GL driver (on a machine without a GPU a software
-    // one, LLVM included) for no gain, costing most of the start-up time and tens of megabytes.
-    // A user's own choice of the hint (its environment variable) still wins.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;
