@@ -1,6 +1,10 @@
-#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
-int main() {
-    std::puts("Vistrel: no screen exists yet.");
-    return 0;
+#include "main/AppDelegate.h"
+#include "ui/hosts/ApplicationMain.h"
+
+int main(int argc, char** argv) {
+    std::exit(ui::applicationMain(argc, argv, std::make_shared<vistrel::AppDelegate>(),
+                                  vistrel::AppDelegate::info()));
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "assetgen/ImageList.h"
 #include "assetgen/Renderer.h"
+#include "foundation/ImageList.h"
 
 int main(int argc, char** argv) {
     std::string list, fonts, out;
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     try {
         std::ifstream in(list);
         if (!in) throw std::runtime_error("cannot read " + list);
-        const auto specs = assetgen::readImageList(in);
+        const auto specs = foundation::readImageList(in);
         std::filesystem::create_directories(out);
         const assetgen::Renderer renderer(fonts, scale);
         for (const auto& entry : specs) renderer.render(entry, out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TwoEyeProgress.h"
 #include "core/ContrastVisionTestResult.h"
 #include "core/Letters.h"
 #include "core/RandomSource.h"
@@ -64,8 +65,7 @@ void ContrastVisionTestViewModel::updateQuestion() {
     const int count = static_cast<int>(questions->size());
     if (index >= 0 && index < count) {
         question = questions.value()[static_cast<std::size_t>(index)];
-        double fraction = static_cast<double>(index) / (2.0 * count);
-        progress = fundrel::Percent{eye.value() == Eye::right ? fraction + 0.5 : fraction};
+        progress = twoEyeProgress(eye.value(), index, count);
     } else {
         question = std::nullopt;
         progress = fundrel::Percent{1};

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "TwoEyeProgress.h"
+
 namespace vistrel {
 
 VisionTestQuestionsViewModel::VisionTestQuestionsViewModel(std::vector<VisionTestQuestion> questions)
@@ -35,8 +37,7 @@ void VisionTestQuestionsViewModel::updateQuestion() {
     const int count = static_cast<int>(questions.size());
     if (index >= 0 && index < count) {
         question = questions[static_cast<std::size_t>(index)];
-        double fraction = static_cast<double>(index) / (2.0 * count);
-        progress = fundrel::Percent{eye.value() == Eye::right ? fraction + 0.5 : fraction};
+        progress = twoEyeProgress(eye.value(), index, count);
     } else {
         question = std::nullopt;
         progress = fundrel::Percent{1};

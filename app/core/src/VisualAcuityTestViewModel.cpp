@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "TwoEyeProgress.h"
+
 namespace vistrel {
 namespace {
 
@@ -57,8 +59,7 @@ void VisualAcuityTestViewModel::updateQuestion() {
     if (index >= 0 && index < levelCount()) {
         currentQuestion = VisualAcuityTestQuestion::random(wrongOptionsPerQuestion,
                                                            VisualAcuityTestQuestion::acuityLevels()[index]);
-        double fraction = static_cast<double>(index) / (2.0 * levelCount());
-        progress = fundrel::Percent{eye.value() == Eye::right ? fraction + 0.5 : fraction};
+        progress = twoEyeProgress(eye.value(), index, levelCount());
     } else {
         currentQuestion = std::nullopt;
         progress = fundrel::Percent{1};

@@ -11,14 +11,11 @@ std::string makeActionKey() {
     return "[" + std::to_string(counter.fetch_add(1, std::memory_order_relaxed)) + "]";
 }
 
-TargetAction::Token addAction(ui::Control& control, ui::ControlEvents events, std::function<void()> closure) {
+reactive::AnyCancellable addAction(ui::Control& control, ui::ControlEvents events,
+                                   std::function<void()> closure) {
     auto holder = std::make_shared<TargetAction>(std::move(closure), makeActionKey());
-    // The control's action table keeps the holder: it goes with the control or the token.
-    auto id = control.addAction(events, [holder](ui::Control&, const ui::Event*) { holder->invoke(); });
-    std::weak_ptr<ui::Control> weak = control.sharedAs<ui::Control>();
-    return {[weak, id] {
-        if (auto strong = weak.lock()) strong->removeAction(id);
-    }};
+    // The control's action table keeps the holder: it goes with the control or the handle.
+    return control.addAction(events, [holder](ui::Control&, const ui::Event*) { holder->invoke(); });
 }
 
 }  // namespace vistrel

@@ -4,10 +4,10 @@
 
 namespace vistrel {
 
-void applyStyle(fundrel::ExtendedButton& button, const ButtonStyle& style) {
+void applyStyle(fundrel_ui::ExtendedButton& button, const ButtonStyle& style) {
     double r = style.cornerRadius;
     auto background =
-        fundrel::image(style.backgroundColor, {2 * r + 1, 2 * r + 1}, r).resizableImage({r, r, r, r});
+        fundrel_ui::image(style.backgroundColor, {2 * r + 1, 2 * r + 1}, r).resizableImage({r, r, r, r});
     button.setBackgroundImage(background, ui::ControlState::normal);
     button.setBackgroundImage(background, ui::ControlState::highlighted);
 

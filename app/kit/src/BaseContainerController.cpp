@@ -26,7 +26,7 @@ void BaseContainerController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(ui::Color::clear());
     // A root that already has a parent stays where it is.
-    if (!root_->parent()) fundrel::addFullscreenChild(*this, root_);
+    if (!root_->parent()) fundrel_ui::addFullscreenChild(*this, root_);
 }
 
 }  // namespace vistrel

@@ -4,7 +4,8 @@
 
 namespace vistrel {
 
-BubbleView::BubbleView(ui::Size contentSize, ui::EdgeInsets insets, ui::Image image, ui::Image icon)
+BubbleView::BubbleView(ui::MakeKey, ui::Size contentSize, ui::EdgeInsets insets, ui::Image image,
+                       ui::Image icon)
     : contentView_(std::make_shared<ui::View>()),
       contentSize_(contentSize),
       image_(std::move(image)),
@@ -17,8 +18,8 @@ void BubbleView::didConstruct() {
     contentView_->setUserInteractionEnabled(false);  // the bubble itself takes the touches
     imageView_->setContentMode(ui::ContentMode::scaleAspectFit);
     imageView_->setImage(icon_ ? icon_ : image_);
-    fundrel::fill(contentView_, *this, insets_);
-    fundrel::fill(imageView_, *contentView_);
+    fundrel_ui::fill(contentView_, *this, insets_);
+    fundrel_ui::fill(imageView_, *contentView_);
 }
 
 ui::Size BubbleView::intrinsicContentSize() const {

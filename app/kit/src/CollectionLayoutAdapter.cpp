@@ -5,7 +5,7 @@
 namespace vistrel {
 
 FlowLayoutMetrics flowLayoutMetrics(const ui::CollectionViewFlowLayout& layout) {
-    auto workspace = fundrel::workspaceSize(layout);
+    auto workspace = fundrel_ui::workspaceSize(layout);
     return {layout.scrollDirection() == ui::CollectionViewFlowLayout::ScrollDirection::vertical
                 ? ScrollDirection::vertical
                 : ScrollDirection::horizontal,

@@ -6,7 +6,7 @@ namespace vistrel {
 
 void LaidoutBounds::update(const ui::Rect& bounds) {
     // A move of exactly a hundredth, give or take rounding of the coordinates, counts as none.
-    if (fundrel::distance(bounds, value_) > threshold + 1e-9) value_ = bounds;
+    if (fundrel_ui::distance(bounds, value_) > threshold + 1e-9) value_ = bounds;
 }
 
 }  // namespace vistrel

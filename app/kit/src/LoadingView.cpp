@@ -6,7 +6,7 @@
 
 namespace vistrel {
 
-LoadingView::LoadingView(const ui::Rect& frame)
+LoadingView::LoadingView(ui::MakeKey, const ui::Rect& frame)
     : ui::View(frame),
       loadingView_(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::large)) {
     setBackgroundColor(ui::Color::white().withAlpha(0.5));

@@ -15,8 +15,10 @@ std::shared_ptr<PressableButton> makeButton(std::optional<std::string> title, ui
     label->setFont(font);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setBaselineAdjustment(ui::BaselineAdjustment::alignCenters);
-    addAction(*button, ui::ControlEvents::touchDown,
-              [] { playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click()); });
+    // The button keeps its own press feedback, for as long as it lives.
+    button->storeCancellable(addAction(*button, ui::ControlEvents::touchDown, [] {
+        playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+    }));
     return button;
 }
 

@@ -25,8 +25,8 @@ void Popup::viewDidLoad() {
     BaseViewController::viewDidLoad();
     const auto& root = view();
     root->setBackgroundColor(ui::Color::clear());
-    fundrel::fill(blurView_, *root);
-    fundrel::fill(workspace_, *root);
+    fundrel_ui::fill(blurView_, *root);
+    fundrel_ui::fill(workspace_, *root);
 
     contentView_->setBackgroundColor(ui::Color::white());
     contentView_->layer().setCornerRadius(cornerRadius);

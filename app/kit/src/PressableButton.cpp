@@ -8,13 +8,13 @@ PressableButton::PressableButton() {
     setHightlightAlpha(1.0);
 }
 
-PressableButton::PressableButton(const ui::Rect& frame) : fundrel::ExtendedButton(frame) {
+PressableButton::PressableButton(const ui::Rect& frame) : fundrel_ui::ExtendedButton(frame) {
     setHightlightAlpha(1.0);
 }
 
 void PressableButton::setHighlighted(bool highlighted) {
     const bool before = isHighlighted();
-    fundrel::ExtendedButton::setHighlighted(highlighted);
+    fundrel_ui::ExtendedButton::setHighlighted(highlighted);
     // Tracking repeats the same state on every move; only a change starts the animation.
     if (isHighlighted() != before) animatePress(*this, *this);
 }

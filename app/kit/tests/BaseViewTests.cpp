@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "kit/BaseControl.h"
 #include "kit/BaseView.h"
+#include "kit/BubbleView.h"
+#include "kit/LoadingView.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -24,6 +28,27 @@ TEST(BaseView, SetupRunsOnceAfterTheFrameIsSet) {
     view->didConstruct();
     EXPECT_EQ(view->setups, 1);
     EXPECT_EQ(view->laidoutBounds(), ui::Rect{});
+}
+
+// A view whose setup hook must run is made only through ui::make: its constructors want the key
+// that only ui::make creates, so std::make_shared, new or a plain object do not compile, whether
+// the subclass inherits the constructors or writes its own.
+struct OwnConstructorView : BaseView {
+    OwnConstructorView(ui::MakeKey key, int n) : BaseView(key), n(n) {}
+    int n;
+};
+static_assert(!std::is_default_constructible_v<ui::MakeKey>, "only ui::make creates a key");
+static_assert(!std::is_constructible_v<BaseView>);
+static_assert(!std::is_constructible_v<BaseView, ui::Rect>);
+static_assert(!std::is_constructible_v<CountingView>);
+static_assert(!std::is_constructible_v<CountingView, ui::Rect>);
+static_assert(!std::is_constructible_v<OwnConstructorView, int>);
+static_assert(!std::is_constructible_v<LoadingView>);
+static_assert(!std::is_constructible_v<BubbleView, ui::Size, ui::EdgeInsets>);
+
+TEST(BaseView, IsMadeThroughMakeWithTheArgumentsOfItsOwnConstructor) {
+    EXPECT_EQ(ui::make<OwnConstructorView>(7)->n, 7);
+    EXPECT_EQ(ui::make<CountingView>()->setups, 1);
 }
 
 TEST(BaseControl, HasNoSetupHook) {

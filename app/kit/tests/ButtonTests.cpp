@@ -34,7 +34,7 @@ TEST(ApplyStyle, StretchableRoundedBackgroundInsetsFontAndShadow) {
         double horizontalInset;
     };
     for (const Case& c : {Case{10, {21, 21}, 5}, Case{0, {1, 1}, 0}, Case{30, {61, 61}, 15}}) {
-        fundrel::ExtendedButton button;
+        fundrel_ui::ExtendedButton button;
         auto style = styleWithRadius(c.radius);
         applyStyle(button, style);
         auto normal = button.backgroundImage(ui::ControlState::normal);
@@ -47,7 +47,7 @@ TEST(ApplyStyle, StretchableRoundedBackgroundInsetsFontAndShadow) {
         EXPECT_EQ(button.contentEdgeInsets(), (ui::EdgeInsets{0, c.horizontalInset, 0, c.horizontalInset}));
     }
 
-    fundrel::ExtendedButton button;
+    fundrel_ui::ExtendedButton button;
     auto style = styleWithRadius(10);
     applyStyle(button, style);
     EXPECT_EQ(button.titleColor(ui::ControlState::normal), style.titleColor);
@@ -109,7 +109,8 @@ TEST_F(MadeButton, TitleColourFontAndTouchArea) {
 TEST_F(MadeButton, TouchDownGivesALightTapThenTheClick) {
     world.settings->vibrationOn = true;
     int purpose = 0;
-    button->addAction(ui::ControlEvents::touchUpInside, [&](ui::Control&, const ui::Event*) { ++purpose; });
+    auto purposeful = button->addAction(ui::ControlEvents::touchUpInside,
+                                        [&](ui::Control&, const ui::Event*) { ++purpose; });
     host.touchDown({95, 95});  // inside the widened touch area
     EXPECT_EQ(world.feedback(), (std::vector<std::string>{"haptic impact(light)", "sound click"}));
     world.clear();

@@ -45,7 +45,7 @@ protected:
         layout->setMinimumInteritemSpacing(20);
         layout->setMinimumLineSpacing(20);
         collection = ui::make<ui::CollectionView>(layout);
-        fundrel::registerCell<NameCell>(*collection);
+        fundrel_ui::registerCell<NameCell>(*collection);
     }
     void place(ui::Rect frame) {
         collection->setFrame(frame);
@@ -207,22 +207,27 @@ public:
 TEST_F(CollectionFixture, ADragThatStartsOnAButtonScrollsAndCancelsTheButton) {
     collection.reset();  // the fixture's plain collection view lets go of the layout
     collection = ui::make<ScrollingList>(layout);
-    fundrel::registerCell<NameCell>(*collection);
+    fundrel_ui::registerCell<NameCell>(*collection);
     std::vector<std::string> events;
+    reactive::CancellableSet buttonActions;
     auto source = std::make_shared<CollectionViewDataSource<int, NameCell>>(
         std::vector<int>(20, 0), [&](const int&, NameCell& cell, int row) {
             if (!cell.button) {
                 cell.button = std::make_shared<ui::Button>(ui::Rect{10, 10, 100, 60});
                 cell.contentView()->addSubview(cell.button);
             }
-            cell.button->addAction(ui::ControlEvents::touchUpInside,
-                                   [&events, row](ui::Control&, const ui::Event*) {
-                                       events.push_back("up " + std::to_string(row));
-                                   });
-            cell.button->addAction(ui::ControlEvents::touchCancel,
-                                   [&events, row](ui::Control&, const ui::Event*) {
-                                       events.push_back("cancel " + std::to_string(row));
-                                   });
+            cell.button
+                ->addAction(ui::ControlEvents::touchUpInside,
+                            [&events, row](ui::Control&, const ui::Event*) {
+                                events.push_back("up " + std::to_string(row));
+                            })
+                .store(buttonActions);
+            cell.button
+                ->addAction(ui::ControlEvents::touchCancel,
+                            [&events, row](ui::Control&, const ui::Event*) {
+                                events.push_back("cancel " + std::to_string(row));
+                            })
+                .store(buttonActions);
         });
     collection->setDataSource(source);
     collection->setDelaysContentTouches(false);  // the button reacts at once, as the vision list does

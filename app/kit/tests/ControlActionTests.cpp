@@ -17,8 +17,8 @@ TEST(AddAction, EveryCallAddsAnActionAndCancellingOneKeepsTheOthers) {
     auto first = addAction(*control, ui::ControlEvents::touchDown, [&] { runs.push_back("first"); });
     auto second = addAction(*control, ui::ControlEvents::touchDown, [&] { runs.push_back("second"); });
     auto closure = [&] { runs.push_back("twice"); };
-    addAction(*control, ui::ControlEvents::touchUpInside, closure);
-    addAction(*control, ui::ControlEvents::touchUpInside, closure);
+    auto third = addAction(*control, ui::ControlEvents::touchUpInside, closure);
+    auto fourth = addAction(*control, ui::ControlEvents::touchUpInside, closure);
 
     control->sendActions(ui::ControlEvents::touchDown);
     EXPECT_EQ(runs, (std::vector<std::string>{"first", "second"}));

@@ -28,14 +28,15 @@ public:
         button->setBackgroundColor(ui::Color::hex(0x5E5CE6));
         button->layer().setCornerRadius(12);
         button->setFrame({40, 320, 240, 50});
-        button->addAction(ui::ControlEvents::touchUpInside,
-                          [this](ui::Control&, const ui::Event*) { ++buttonTaps; });
+        buttonTap = button->addAction(ui::ControlEvents::touchUpInside,
+                                      [this](ui::Control&, const ui::Event*) { ++buttonTaps; });
         contentView()->addSubview(button);
     }
     void didTapOutside() override { ++outsideTaps; }
     std::shared_ptr<PressableButton> button;
     int outsideTaps = 0;
     int buttonTaps = 0;
+    reactive::AnyCancellable buttonTap;
 };
 
 // A screen with something to blur: coloured cards and text.

@@ -20,7 +20,8 @@ TEST(GradientView, CoversTheViewFromClearToTheColourAndLetsTouchesThrough) {
     screen->view()->setBackgroundColor(ui::Color::white());
     int taps = 0;
     auto below = std::make_shared<ui::Control>(ui::Rect{0, 0, 390, 400});
-    below->addAction(ui::ControlEvents::touchUpInside, [&](ui::Control&, const ui::Event*) { ++taps; });
+    auto tapped =
+        below->addAction(ui::ControlEvents::touchUpInside, [&](ui::Control&, const ui::Event*) { ++taps; });
     screen->view()->addSubview(below);
     auto gradient = std::make_shared<GradientView>(ui::Rect{0, 100, 390, 200});
     screen->view()->addSubview(gradient);

@@ -1,25 +1,22 @@
 #include "ImageCatalog.h"
 
 #include <fstream>
-#include <locale>
 #include <memory>
 #include <mutex>
-#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "foundation/ImageList.h"
 
 namespace vistrel {
 
 ImageCatalog ImageCatalog::parse(std::istream& in) {
     ImageCatalog catalog;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        fields.imbue(std::locale::classic());
-        std::string name, rendering;
-        double width = 0, height = 0;
-        if (!(fields >> name) || name.front() == '#') continue;
-        if (!(fields >> width >> height >> rendering) || width <= 0 || height <= 0) continue;
-        if (rendering != "template" && rendering != "original") continue;
-        catalog.entries_[name] = Entry{rendering == "template"};
+    try {
+        for (auto& entry : foundation::readImageList(in))
+            catalog.entries_[std::move(entry.name)] = Entry{entry.isTemplate};
+    } catch (const std::runtime_error&) {
+        return ImageCatalog{};
     }
     return catalog;
 }

@@ -8,9 +8,10 @@
 
 namespace vistrel {
 
-// The bundle's images.list: which pictures exist, and which of them are templates. One picture a
-// line, "name width height template|original"; '#' starts a comment line. Lines that do not
-// read are left out.
+// The bundle's images.list: which pictures exist, and which of them are templates. The build's
+// generator drew the pictures from the same list and refused it if any line was malformed, so a
+// list that does not read here is a damaged bundle: it lists no picture, and every image asset is
+// then missing.
 class ImageCatalog {
 public:
     struct Entry {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "../src/ColorCatalog.h"
+#include "../src/ImageCatalog.h"
 #include "TempBundle.h"
 #include "foundation/Locale.h"
 #include "resources/Asset.h"
@@ -30,6 +33,20 @@ TEST(ColorAssetTest, ConstantIsOneObjectThatKeepsItsColour) {
     // With the catalogue gone, the kept colour is still answered: no second lookup.
     testsupport::TempBundle empty;
     EXPECT_EQ(Asset::grass().color(), first);
+}
+
+// The generator refused any list with a malformed line when it drew the pictures, so such a list
+// here is a damaged bundle: no half of it is trusted.
+TEST(ImageCatalogTest, ReadsTheListWholeOrNotAtAll) {
+    std::istringstream listed("# icons\nclose-icon 24 24 template\namsler-grid 300 300 original\n");
+    const ImageCatalog catalog = ImageCatalog::parse(listed);
+    ASSERT_TRUE(catalog.entry("close-icon"));
+    EXPECT_TRUE(catalog.entry("close-icon")->isTemplate);
+    ASSERT_TRUE(catalog.entry("amsler-grid"));
+    EXPECT_FALSE(catalog.entry("amsler-grid")->isTemplate);
+
+    std::istringstream damaged("close-icon 24 24 template\namsler-grid 300 original\n");
+    EXPECT_TRUE(ImageCatalog::parse(damaged).entries().empty());
 }
 
 TEST(ImageAssetTest, EqualByName) {

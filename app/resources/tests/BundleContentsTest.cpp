@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "foundation/Bundle.h"
+#include "foundation/ImageList.h"
 #include "foundation/Locale.h"
 #include "foundation/ScopedReplacement.h"
 #include "resources/AppFont.h"
@@ -49,27 +49,9 @@ TEST_F(BundleContentsTest, AshKeepsLetterContrastOnWhite) {
     EXPECT_GT(1.05 / (y + 0.05), 12.0);
 }
 
-struct ListedImage {
-    std::string name;
-    double width;
-    double height;
-    bool isTemplate;
-};
-
-std::vector<ListedImage> listedImages() {
+std::vector<foundation::ImageListEntry> listedImages() {
     std::ifstream in(foundation::Bundle::main().resourcePath() / "images.list");
-    std::vector<ListedImage> images;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        ListedImage image;
-        std::string rendering;
-        if (fields >> image.name >> image.width >> image.height >> rendering && image.name[0] != '#') {
-            image.isTemplate = rendering == "template";
-            images.push_back(image);
-        }
-    }
-    return images;
+    return foundation::readImageList(in);
 }
 
 TEST_F(BundleContentsTest, EveryListedPictureLoadsAtItsSizeAndRendering) {

@@ -1,9 +1,9 @@
 #include "world/AnalyticsLive.h"
 
-#include "analytics/FacebookAnalyticsDrain.h"
-#include "analytics/FirebaseAnalyticsDrain.h"
-#include "analytics/TenjinAnalyticsDrain.h"
 #include "analytics/TraceAnalytics.h"
+#include "analytics_drains/FacebookAnalyticsDrain.h"
+#include "analytics_drains/FirebaseAnalyticsDrain.h"
+#include "analytics_drains/TenjinAnalyticsDrain.h"
 #include "world/YandexMetricaAnalyticsDrain.h"
 
 namespace vistrel {

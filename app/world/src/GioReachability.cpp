@@ -45,22 +45,28 @@ GioReachability::~GioReachability() {
 
 template <class Body>
 void GioReachability::runOnContext(Body body) {
-    struct Call {
-        Body body;
-        std::promise<void> done;
-    };
-    Call call{std::move(body), {}};
-    auto finished = call.done.get_future();
-    g_main_context_invoke(
-        context_,
-        [](gpointer data) -> gboolean {
-            auto* call = static_cast<Call*>(data);
-            call->body();
-            call->done.set_value();
-            return G_SOURCE_REMOVE;
-        },
-        &call);
+    std::promise<void> done;
+    auto finished = done.get_future();
+    {
+        std::lock_guard lock(callsMutex_);
+        calls_.emplace_back([&] {
+            body();
+            done.set_value();
+        });
+    }
+    g_main_context_invoke(context_, &GioReachability::runCalls, this);
     finished.wait();
+}
+
+int GioReachability::runCalls(void* self) {
+    auto* notifier = static_cast<GioReachability*>(self);
+    std::deque<std::function<void()>> calls;
+    {
+        std::lock_guard lock(notifier->callsMutex_);
+        calls.swap(notifier->calls_);
+    }
+    for (auto& call : calls) call();
+    return G_SOURCE_REMOVE;
 }
 
 void GioReachability::startNotifier() {

@@ -2,14 +2,18 @@
 
 #include "core/ScreenDensity.h"
 #include "core/VisionTestQuestion.h"
+#include "services/tracking/StoredTrackingAuthorization.h"
 #include "world/AnswerWordsLive.h"
+#include "world/ApplicationName.h"
 #include "world/ScreenDensityLive.h"
+#include "world/TrackingPrompt.h"
 
 namespace vistrel {
 
 void installLiveServices() {
     ScreenDensity::lookupSlot().replace(liveScreenDensity);
     VisionTestQuestion::answerWordsSlot().replace(liveAnswerWords);
+    services::StoredTrackingAuthorization::promptSlot().replace(TrackingPrompt::make(applicationName));
 }
 
 }  // namespace vistrel

@@ -1,9 +1,11 @@
 #include "world/ThirdParty.h"
 
 #include "core/Tweaks.h"
+#include "foundation/NotificationCenter.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/metrica/YandexMetricaConfiguration.h"
 #include "services/startup/StartupSdks.h"
+#include "services/tracking/TrackingAuthorization.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {
@@ -12,6 +14,14 @@ namespace {
 bool trackingAuthorized(const services::StartupSdks& sdks) {
     return sdks.trackingAuthorization &&
            sdks.trackingAuthorization->status() == services::TrackingAuthorizationStatus::authorized;
+}
+
+void optInOrOut(services::Tenjin& tenjin) {
+    if (trackingAuthorized(services::StartupSdks::current())) {
+        tenjin.optIn();
+    } else {
+        tenjin.optOut();
+    }
 }
 
 }  // namespace
@@ -37,6 +47,11 @@ void ThirdParty::start() {
     }
 
     std::weak_ptr<ThirdParty> weakSelf = weak_from_this();
+    storeCancellable(foundation::NotificationCenter::defaultCenter()
+                         .publisher(services::trackingAuthorizationStatusDidChangeNotification)
+                         .sink([weakSelf](const foundation::Notification&) {
+                             if (auto self = weakSelf.lock()) self->applyTrackingAuthorization();
+                         }));
     storeCancellable(world->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
         if (!isOnboard) return;
         if (auto self = weakSelf.lock()) self->startAttribution();
@@ -48,13 +63,16 @@ void ThirdParty::startAttribution() {
     isStarted_ = true;
     auto tenjin = services::AnalyticsSdks::current().tenjin;
     if (!tenjin) return;
-    if (trackingAuthorized(services::StartupSdks::current())) {
-        tenjin->optIn();
-    } else {
-        tenjin->optOut();
-    }
+    optInOrOut(*tenjin);
     tenjin->registerAppForAdNetworkAttribution();
     tenjin->connect();
+}
+
+void ThirdParty::applyTrackingAuthorization() {
+    auto sdks = services::StartupSdks::current();
+    if (sdks.facebookCore) sdks.facebookCore->setAdvertiserTrackingEnabled(trackingAuthorized(sdks));
+    if (!isStarted_) return;
+    if (auto tenjin = services::AnalyticsSdks::current().tenjin) optInOrOut(*tenjin);
 }
 
 bool ThirdParty::open(const std::string& url, const OpenUrlOptions& options) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analytics/Analytics.h"
+#include "foundation/NotificationCenter.h"
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Environment.h"
 #include "fundrel/ErrorTracker.h"
@@ -11,6 +12,7 @@
 #include "reactive/Just.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "services/startup/StartupSdks.h"
+#include "services/tracking/StoredTrackingAuthorization.h"
 #include "testsupport/CallLog.h"
 #include "testsupport/FixedTrackingAuthorization.h"
 #include "testsupport/RecordingFacebookCore.h"
@@ -254,6 +256,50 @@ TEST_F(AppWorldTest, TrackingIsReadAgainWhenAttributionStarts) {
     useTracking(TrackingAuthorizationStatus::authorized);
     settings_->isOnboard = true;
     EXPECT_EQ(calls().front(), "Tenjin.optIn()");
+}
+
+TEST_F(AppWorldTest, TheAnswerTakesEffectTheMomentItIsGiven) {
+    for (bool allowed : {true, false}) {
+        std::optional<services::StoredTrackingAuthorization::Answer> prompt;
+        auto tracking = std::make_shared<services::StoredTrackingAuthorization>(
+            std::make_shared<foundation::UserDefaults>(folder_ / (allowed ? "allowed.json" : "refused.json")),
+            [&](auto answer) { prompt = std::move(answer); });
+        auto sdks = services::StartupSdks::current();
+        sdks.trackingAuthorization = tracking;
+        startupSdks_.replace(sdks);
+        settings_->isOnboard = false;
+        auto world = makeWorld();
+        runSetup(*world);
+        calls();
+
+        // The consent step asks; the switch follows the answer before the step goes on.
+        std::vector<std::string> atAnswer;
+        tracking->requestAuthorization([&](TrackingAuthorizationStatus) { atAnswer = calls(); });
+        ASSERT_TRUE(prompt.has_value());
+        (*prompt)(allowed);
+        EXPECT_EQ(atAnswer,
+                  std::vector<std::string>{std::string("FacebookCore.setAdvertiserTrackingEnabled(") +
+                                           (allowed ? "true" : "false") + ")"});
+        settings_->isOnboard = true;
+        EXPECT_EQ(calls(), (std::vector<std::string>{allowed ? "Tenjin.optIn()" : "Tenjin.optOut()",
+                                                     "Tenjin.registerAppForAdNetworkAttribution()",
+                                                     "Tenjin.connect()"}));
+    }
+}
+
+TEST_F(AppWorldTest, AnAnswerAfterAttributionStartedChangesTheOptInAtOnce) {
+    useTracking(TrackingAuthorizationStatus::denied);
+    settings_->isOnboard = true;
+    auto world = makeWorld();
+    runSetup(*world);
+    calls();
+
+    useTracking(TrackingAuthorizationStatus::authorized);
+    foundation::NotificationCenter::defaultCenter().post(
+        services::trackingAuthorizationStatusDidChangeNotification);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"FacebookCore.setAdvertiserTrackingEnabled(true)",
+                                                 "Tenjin.optIn()"}));
+    EXPECT_TRUE(world->thirdParty->isStarted());
 }
 
 TEST_F(AppWorldTest, UnderTestsSetupDoesNothing) {

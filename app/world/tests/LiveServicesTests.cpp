@@ -8,6 +8,7 @@
 #include "core/VisionTestQuestion.h"
 #include "foundation/ScopedReplacement.h"
 #include "resources/LocalizedStrings.h"
+#include "services/tracking/StoredTrackingAuthorization.h"
 #include "ui/views/Screen.h"
 
 namespace vistrel {
@@ -19,6 +20,8 @@ protected:
     foundation::ScopedReplacement<ScreenDensity::Lookup> density_{ScreenDensity::lookupSlot(), nullptr};
     foundation::ScopedReplacement<VisionTestQuestion::AnswerWordsLookup> answerWords_{
         VisionTestQuestion::answerWordsSlot(), nullptr};
+    foundation::ScopedReplacement<services::StoredTrackingAuthorization::Prompt> prompt_{
+        services::StoredTrackingAuthorization::promptSlot(), nullptr};
 };
 
 TEST_F(LiveServicesTest, LetterSizesFollowTheScreenTheWindowsShowOn) {
@@ -41,6 +44,11 @@ TEST_F(LiveServicesTest, TheQuestionTablesTakeTheirWordsFromTheStringsTable) {
     ASSERT_TRUE(installed);
     EXPECT_EQ(installed().yes, LocalizedStrings::yes());
     EXPECT_EQ(installed().no, LocalizedStrings::no());
+}
+
+TEST_F(LiveServicesTest, TheTrackingQuestionIsPutByTheApplicationsOwnPrompt) {
+    installLiveServices();
+    EXPECT_TRUE(services::StoredTrackingAuthorization::promptSlot().current());
 }
 
 }  // namespace

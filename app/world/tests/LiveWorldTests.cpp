@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "analytics/FacebookAnalyticsDrain.h"
-#include "analytics/FirebaseAnalyticsDrain.h"
-#include "analytics/TenjinAnalyticsDrain.h"
 #include "analytics/TraceAnalytics.h"
+#include "analytics_drains/FacebookAnalyticsDrain.h"
+#include "analytics_drains/FirebaseAnalyticsDrain.h"
+#include "analytics_drains/TenjinAnalyticsDrain.h"
 #include "foundation/ScopedReplacement.h"
 #include "haptics/RecordingHapticBackend.h"
 #include "testsupport/ScopedEnvironment.h"

@@ -1,4 +1,4 @@
-#include "analytics/FacebookAnalyticsDrain.h"
+#include "analytics_drains/FacebookAnalyticsDrain.h"
 
 #include "services/analytics/AnalyticsSdks.h"
 

@@ -1,4 +1,4 @@
-#include "analytics/FirebaseAnalyticsDrain.h"
+#include "analytics_drains/FirebaseAnalyticsDrain.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "analytics/TenjinAnalyticsDrain.h"
+#include "analytics_drains/TenjinAnalyticsDrain.h"
 
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <vector>
 
-#include "analytics/TenjinWrapper.h"
+#include "analytics_drains/TenjinWrapper.h"
 
 namespace analytics {
 namespace {

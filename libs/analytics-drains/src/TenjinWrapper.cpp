@@ -1,4 +1,4 @@
-#include "analytics/TenjinWrapper.h"
+#include "analytics_drains/TenjinWrapper.h"
 
 #include "services/analytics/AnalyticsSdks.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "analytics/CompositeAnalytics.h"
-#include "analytics/FacebookAnalyticsDrain.h"
-#include "analytics/FirebaseAnalyticsDrain.h"
-#include "analytics/TenjinAnalyticsDrain.h"
+#include "analytics_drains/FacebookAnalyticsDrain.h"
+#include "analytics_drains/FirebaseAnalyticsDrain.h"
+#include "analytics_drains/TenjinAnalyticsDrain.h"
 #include "foundation/ScopedReplacement.h"
 #include "testsupport/RecordingAnalyticsSdks.h"
 

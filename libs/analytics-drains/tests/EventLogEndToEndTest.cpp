@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "analytics/Analytics.h"
-#include "analytics/FacebookAnalyticsDrain.h"
-#include "analytics/FirebaseAnalyticsDrain.h"
-#include "analytics/TenjinAnalyticsDrain.h"
-#include "analytics/TenjinWrapper.h"
 #include "analytics/TraceAnalytics.h"
+#include "analytics_drains/FacebookAnalyticsDrain.h"
+#include "analytics_drains/FirebaseAnalyticsDrain.h"
+#include "analytics_drains/TenjinAnalyticsDrain.h"
+#include "analytics_drains/TenjinWrapper.h"
 #include "foundation/ScopedReplacement.h"
 #include "services/analytics/AnalyticsSdks.h"
 #include "testsupport/TemporaryFolder.h"

@@ -1,10 +1,10 @@
-#include "analytics/TenjinAnalyticsDrain.h"
+#include "analytics_drains/TenjinAnalyticsDrain.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "analytics/TenjinWrapper.h"
+#include "analytics_drains/TenjinWrapper.h"
 #include "testsupport/RecordingAnalyticsSdks.h"
 #include "testsupport/TemporaryFolder.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/MainQueue.h"
 #include "foundation/NotificationCenter.h"
-#include "services/notifications/RemoteNotificationRegistrar.h"
+#include "services/usernotifications/RemoteNotificationRegistrar.h"
 
 namespace notifications {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "services/notifications/RemoteNotificationRegistrar.h"
-#include "services/notifications/UserNotificationCenter.h"
+#include "services/usernotifications/RemoteNotificationRegistrar.h"
+#include "services/usernotifications/UserNotificationCenter.h"
 
 // A centre that records each call by name and keeps the completions for the test to run,
 // standing in for the centre's own threads.

@@ -25,6 +25,10 @@ bool BoundedJsonParser::nestsTooDeep(std::string_view text) {
 }
 
 std::optional<nlohmann::json> BoundedJsonParser::parse(std::string_view text) {
+    // nlohmann's reader takes a NUL byte for the end of the text, so "true\0junk" would read as
+    // true. JSON has no place for one (in a string it must be escaped): a text holding one is
+    // not JSON.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     if (nestsTooDeep(text)) return std::nullopt;
     auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) return std::nullopt;

@@ -7,10 +7,12 @@
 namespace foundation {
 namespace {
 
+// The running program's folder, or nothing when the system does not say. Never the current folder: where the
+// program was started from says nothing of where it lives.
 std::filesystem::path executableFolder() {
     std::error_code error;
     auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return std::filesystem::current_path(error);
+    if (error) return {};
     return executable.parent_path();
 }
 
@@ -47,6 +49,7 @@ Replaceable<std::optional<Bundle>>& Bundle::slot() {
 std::filesystem::path Bundle::locateResources(const std::filesystem::path& executableFolder,
                                               std::optional<std::filesystem::path> override) {
     if (override) return *override;
+    if (!executableFolder.is_absolute()) return {};  // no bundle, rather than one found from the current folder
     auto beside = executableFolder / "resources";
     if (isDirectory(beside)) return beside;
     auto installed = (executableFolder / ".." / "share" / "vistrel").lexically_normal();
@@ -63,7 +66,8 @@ std::optional<std::filesystem::path> Bundle::url(std::string_view forResource,
         fileName += *withExtension;
     }
     std::filesystem::path relative = std::filesystem::path(subdirectory) / fileName;
-    if (fileName.empty() || !staysInside(subdirectory) || !staysInside(fileName)) return std::nullopt;
+    if (resourcePath_.empty() || fileName.empty() || !staysInside(subdirectory) || !staysInside(fileName))
+        return std::nullopt;
     auto path = resourcePath_ / relative;
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;

@@ -48,6 +48,12 @@ TEST(BoundedJsonParser, RefusesWhatIsNotOneJsonValueInUtf8) {
          {"", "  ", "[1,", "{\"a\" 1}", "[1] [2]", "\"caf\xe9\"", "\"\\ud800\"", "1e400", "NaN", "[1,]"}) {
         EXPECT_FALSE(BoundedJsonParser::parse(text)) << text;
     }
+    // A NUL byte anywhere, where a reader that stops at it would see a whole value before it.
+    using namespace std::string_literals;
+    for (const auto& text :
+         {"true\0junk"s, "[1]\0[2]"s, "{\"a\": 1}\0"s, "\"a\0b\""s, "{\"a\": 1\0, \"b\": 2}"s}) {
+        EXPECT_FALSE(BoundedJsonParser::parse(text)) << testing::PrintToString(text);
+    }
     auto value = BoundedJsonParser::parse(R"( {"a": [1, 2.5, "x", true, null]} )");
     ASSERT_TRUE(value);
     EXPECT_EQ(value->dump(), R"({"a":[1,2.5,"x",true,null]})");

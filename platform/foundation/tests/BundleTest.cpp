@@ -69,6 +69,19 @@ TEST_F(BundleTest, LocatesResourcesBesideTheExecutableThenInTheInstalledShareFol
     EXPECT_EQ(Bundle::locateResources(folder / "nowhere", std::nullopt), folder / "nowhere" / "resources");
 }
 
+// Without the program's own folder there is no bundle: never one found from wherever the program was started.
+TEST_F(BundleTest, WithoutTheExecutablesFolderNothingIsFoundFromTheCurrentFolder) {
+    touch("resources/colors.json");
+    touch("colors.json");
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    EXPECT_EQ(Bundle::locateResources({}, std::nullopt), std::filesystem::path());
+    EXPECT_EQ(Bundle::locateResources("bin", std::nullopt), std::filesystem::path());
+    EXPECT_EQ(Bundle(Bundle::locateResources({}, std::nullopt)).url("colors", "json"), std::nullopt);
+    EXPECT_EQ(Bundle(Bundle::locateResources({}, std::nullopt)).url("colors", "json", "resources"), std::nullopt);
+    std::filesystem::current_path(started);
+}
+
 TEST_F(BundleTest, MainBundleFollowsTheOverrideAndTestsMaySetItsFolder) {
     touch("env/a.txt");
     touch("set/b.txt");

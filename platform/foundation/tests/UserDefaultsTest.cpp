@@ -272,6 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"latin1_byte_in_a_value", "{\"a\": true, \"s\": \"caf\xe9\", \"b\": true}", {"a", "b"}},
         DamagedFile{"latin1_byte_in_a_key", "{\"a\": true, \"caf\xe9\": 1, \"b\": true}", {"a", "b"}},
         DamagedFile{"lone_surrogate", R"({"a": true, "s": "\ud800", "b": true})", {"a", "b"}},
+        DamagedFile{"nul_byte_after_a_value",
+                    std::string(R"({"a": true, "c": true)") + '\0' + R"(junk, "b": true})",
+                    {"a", "b"}},
         DamagedFile{"nested_past_the_bound",
                     R"({"a": true, "deep": )" + std::string(BoundedJsonParser::maxDepth + 1, '[') +
                         std::string(BoundedJsonParser::maxDepth + 1, ']') + R"(, "b": true})",

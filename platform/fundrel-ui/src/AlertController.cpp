@@ -10,10 +10,12 @@
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 constexpr double textInset = 16;
+// The least room kept on each side of a button's title.
+constexpr double buttonTextInset = 8;
 constexpr double hairline = 0.5;
 const ui::Color dimColor = ui::Color::black().withAlpha(0.4);
 const ui::Color separatorColor = ui::Color::rgba(0.24, 0.24, 0.26, 0.29);
@@ -77,10 +79,9 @@ void AlertController::viewDidLoad() {
     constraints.push_back(s.trailing().constraintEqualTo(card.trailing()));
     constraints.push_back(s.height().constraintEqualToConstant(hairline));
 
-    // The buttons share the row equally, a hairline between neighbours.
+    // The buttons share one row equally while every title fits its share, and otherwise stand in a
+    // column, as the system's alerts do; a hairline between neighbours either way.
     std::weak_ptr<AlertController> weak = std::static_pointer_cast<AlertController>(shared());
-    auto count = double(std::max<std::size_t>(actions_.size(), 1));
-    std::shared_ptr<ui::View> previous;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         const auto& action = actions_[i];
         auto button = std::make_shared<ExtendedButton>();
@@ -90,31 +91,62 @@ void AlertController::viewDidLoad() {
             17, action.style == ActionStyle::preferred ? ui::FontWeight::semibold : ui::FontWeight::regular));
         button->setBackgroundImage(image(highlightColor, {1, 1}), ui::ControlState::highlighted);
         button->setHightlightAlpha(1);
-        button->addAction(ui::ControlEvents::touchUpInside, [weak, i](ui::Control&, const ui::Event*) {
-            if (auto alert = weak.lock()) alert->choose(i);
-        });
+        button
+            ->addAction(ui::ControlEvents::touchUpInside,
+                        [weak, i](ui::Control&, const ui::Event*) {
+                            if (auto alert = weak.lock()) alert->choose(i);
+                        })
+            .store(buttonActions_);
         card_->addSubview(button);
+        buttons_.push_back(button);
+    }
+    auto count = double(std::max<std::size_t>(buttons_.size(), 1));
+    double share = (cardWidth - (count - 1) * hairline) / count;
+    bool inColumn =
+        buttons_.size() > 2 || std::any_of(buttons_.begin(), buttons_.end(), [&](const auto& button) {
+            return button->titleLabel()->intrinsicContentSize().width > share - 2 * buttonTextInset;
+        });
+    std::shared_ptr<ui::View> previous;
+    for (const auto& button : buttons_) {
         auto b = ui::anchors(*button);
-        constraints.push_back(b.top().constraintEqualTo(s.bottom()));
-        constraints.push_back(b.bottom().constraintEqualTo(card.bottom()));
         constraints.push_back(b.height().constraintEqualToConstant(buttonHeight));
-        constraints.push_back(b.width().constraintEqualTo(card.width(), ui::Multiplier{1 / count},
-                                                          -(count - 1) * hairline / count));
+        std::shared_ptr<ui::View> divider;
         if (previous) {
-            auto divider = std::make_shared<ui::View>();
+            divider = std::make_shared<ui::View>();
             divider->setBackgroundColor(separatorColor);
             card_->addSubview(divider);
-            auto d = ui::anchors(*divider);
-            constraints.push_back(d.leading().constraintEqualTo(ui::anchors(*previous).trailing()));
-            constraints.push_back(d.width().constraintEqualToConstant(hairline));
-            constraints.push_back(d.top().constraintEqualTo(b.top()));
-            constraints.push_back(d.bottom().constraintEqualTo(b.bottom()));
-            constraints.push_back(b.leading().constraintEqualTo(d.trailing()));
-        } else {
+        }
+        if (inColumn) {
             constraints.push_back(b.leading().constraintEqualTo(card.leading()));
+            constraints.push_back(b.trailing().constraintEqualTo(card.trailing()));
+            if (divider) {
+                auto d = ui::anchors(*divider);
+                constraints.push_back(d.top().constraintEqualTo(ui::anchors(*previous).bottom()));
+                constraints.push_back(d.height().constraintEqualToConstant(hairline));
+                constraints.push_back(d.leading().constraintEqualTo(card.leading()));
+                constraints.push_back(d.trailing().constraintEqualTo(card.trailing()));
+                constraints.push_back(b.top().constraintEqualTo(d.bottom()));
+            } else {
+                constraints.push_back(b.top().constraintEqualTo(s.bottom()));
+            }
+            if (button == buttons_.back()) constraints.push_back(b.bottom().constraintEqualTo(card.bottom()));
+        } else {
+            constraints.push_back(b.top().constraintEqualTo(s.bottom()));
+            constraints.push_back(b.bottom().constraintEqualTo(card.bottom()));
+            constraints.push_back(b.width().constraintEqualTo(card.width(), ui::Multiplier{1 / count},
+                                                              -(count - 1) * hairline / count));
+            if (divider) {
+                auto d = ui::anchors(*divider);
+                constraints.push_back(d.leading().constraintEqualTo(ui::anchors(*previous).trailing()));
+                constraints.push_back(d.width().constraintEqualToConstant(hairline));
+                constraints.push_back(d.top().constraintEqualTo(b.top()));
+                constraints.push_back(d.bottom().constraintEqualTo(b.bottom()));
+                constraints.push_back(b.leading().constraintEqualTo(d.trailing()));
+            } else {
+                constraints.push_back(b.leading().constraintEqualTo(card.leading()));
+            }
         }
         previous = button;
-        buttons_.push_back(button);
     }
     if (actions_.empty()) constraints.push_back(s.bottom().constraintEqualTo(card.bottom()));
     ui::LayoutConstraint::activate(constraints);
@@ -130,4 +162,4 @@ void AlertController::choose(std::size_t index) {
     });
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

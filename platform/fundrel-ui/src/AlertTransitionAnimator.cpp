@@ -5,7 +5,7 @@
 #include "ui/controllers/TransitionContext.h"
 #include "ui/views/View.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 double AlertTransitionAnimator::transitionDuration(const ui::TransitionContext* context) const {
     if (!context || !context->isAnimated()) return 0;
@@ -35,4 +35,4 @@ void AlertTransitionAnimator::animateTransition(ui::TransitionContext& context) 
         [keep](bool) { keep->completeTransition(true); });
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -2,7 +2,7 @@
 
 #include "fundrel_ui/AlertTransitionAnimator.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 std::shared_ptr<ui::AnimatedTransitioning> AlertTransitioningDelegate::animationControllerForPresented(
     const std::shared_ptr<ui::ViewController>&, const std::shared_ptr<ui::ViewController>&,
@@ -15,4 +15,4 @@ std::shared_ptr<ui::AnimatedTransitioning> AlertTransitioningDelegate::animation
     return std::make_shared<AlertTransitionAnimator>(false);
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

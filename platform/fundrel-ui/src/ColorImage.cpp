@@ -2,11 +2,11 @@
 
 #include "ui/views/Screen.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 ui::Image image(ui::Color color, ui::Size size, double cornerRadius) {
     if (size.isEmpty()) return {};
     return ui::Image::filled(color, size, cornerRadius, ui::Screen::main()->scale());
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

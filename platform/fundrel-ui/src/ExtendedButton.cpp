@@ -1,6 +1,6 @@
 #include "fundrel_ui/ExtendedButton.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 void ExtendedButton::setHightlightAlpha(double alpha) {
     highlightAlpha_ = alpha;
@@ -32,4 +32,4 @@ bool ExtendedButton::isInsideForTracking(ui::Point point) const {
     return bounds().inset(tapAreaInsets_).insetBy(-trackingMargin, -trackingMargin).contains(point);
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

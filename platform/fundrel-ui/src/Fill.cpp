@@ -3,7 +3,7 @@
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 void fill(const std::shared_ptr<ui::View>& view, ui::View& container, ui::EdgeInsets insets) {
     if (!view) return;
@@ -17,4 +17,4 @@ void fill(const std::shared_ptr<ui::View>& view, ui::View& container, ui::EdgeIn
     });
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -2,7 +2,7 @@
 
 #include "ui/views/Application.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 std::shared_ptr<ui::Window> foregroundScene() {
     auto& application = ui::Application::shared();
@@ -10,4 +10,4 @@ std::shared_ptr<ui::Window> foregroundScene() {
     return application.keyWindow();
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

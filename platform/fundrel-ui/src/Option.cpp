@@ -2,7 +2,7 @@
 
 #include "ui/views/Make.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 std::shared_ptr<AlertController> option(std::string title, std::string message, std::string positive,
                                         std::string negative, std::function<void(bool positive)> callback) {
@@ -17,4 +17,4 @@ std::shared_ptr<AlertController> option(std::string title, std::string message, 
     return alert;
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -8,7 +8,7 @@
 #include "ui/hosts/URLScheme.h"
 #include "ui/views/Application.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 bool contains(const std::vector<std::string>& schemes, const std::string& scheme) {
@@ -42,4 +42,4 @@ bool redirect(const std::string& url) {
     return true;
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

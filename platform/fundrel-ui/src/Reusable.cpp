@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace fundrel {
+namespace fundrel_ui {
 
 std::string typeName(const std::type_info& type) {
     int status = 0;
@@ -14,4 +14,4 @@ std::string typeName(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

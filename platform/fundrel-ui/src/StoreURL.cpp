@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 constexpr std::string_view storeAppPrefix = "https://apps.apple.com/app/id";
@@ -62,4 +62,4 @@ std::optional<std::string> storeRateURL(std::string_view appId) {
     return url;
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -1,9 +1,9 @@
 #include "fundrel_ui/SystemFont.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 ui::Font systemFont(double size, ui::FontWeight weight) {
     return ui::Font::system(size, weight);
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -7,7 +7,7 @@
 #include "ui/layout/LayoutGuide.h"
 #include "ui/views/View.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 TabBarViewController::TabBarViewController(ChildLayout layout, bool inreasesSafeArea, TabPivot tabPivot,
                                            std::shared_ptr<TabBarViewable> tabBarView,
@@ -18,10 +18,11 @@ TabBarViewController::TabBarViewController(ChildLayout layout, bool inreasesSafe
       bar_(std::move(tabBarView)),
       barView_(std::dynamic_pointer_cast<ui::View>(bar_)),
       tabs_(std::move(tabs)) {
-    if (bar_ && !barView_) assertionWrapperFailure("invalid tab bar", "the tab bar must be a view");
+    if (bar_ && !barView_) fundrel::assertionWrapperFailure("invalid tab bar", "the tab bar must be a view");
     for (const auto& tab : tabs_)
         if (!tab.controller)
-            assertionWrapperFailure("invalid tab", "tab \"" + tab.identifier + "\" has no controller");
+            fundrel::assertionWrapperFailure("invalid tab",
+                                             "tab \"" + tab.identifier + "\" has no controller");
 }
 
 void TabBarViewController::viewDidLoad() {
@@ -123,4 +124,4 @@ void TabBarViewController::show(const TabBarItem& tab) {
     ui::LayoutConstraint::activate(constraints);
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

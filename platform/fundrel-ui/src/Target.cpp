@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace fundrel {
+namespace fundrel_ui {
 
 Target Target::current() {
     auto target =
@@ -19,4 +19,4 @@ foundation::Replaceable<std::optional<Target>>& Target::slot() {
     return target;
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -3,7 +3,7 @@
 #include "fundrel_ui/Fill.h"
 #include "ui/views/View.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 void addFullscreenChild(ui::ViewController& parent, const std::shared_ptr<ui::ViewController>& child) {
     if (!child) return;
@@ -26,4 +26,4 @@ std::shared_ptr<ui::ViewController> topPresentedViewController(ui::ViewControlle
     return top;
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -4,7 +4,7 @@
 
 #include "ui/scrolling/CollectionView.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 ui::Size workspaceSize(const ui::CollectionViewFlowLayout& layout) {
     const auto* collectionView = layout.collectionView();
@@ -14,4 +14,4 @@ ui::Size workspaceSize(const ui::CollectionViewFlowLayout& layout) {
     return {std::max(0.0, size.width - inset.horizontal()), std::max(0.0, size.height - inset.vertical())};
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -8,8 +8,9 @@
 #include "testsupport/SnapshotPath.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Make.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 class Alert : public ::testing::Test {
@@ -53,6 +54,35 @@ TEST_F(Alert, OverTheDimmedScreenWithTitleMessageAndTwoButtons) {
     EXPECT_NEAR(yes.maxX(), card.width(), 1e-6);
     EXPECT_NEAR(yes.maxY(), card.height(), 1e-6);
     host.saveSnapshot(testsupport::snapshotPath("fundrel-ui", "alert"));
+}
+
+TEST(AlertColumn, TitlesTooLongForARowStandInAColumnFirstOnTop) {
+    ui::HeadlessHost host;
+    auto screen = std::make_shared<ui::ViewController>();
+    host.show(screen);
+    int chosen = -1;
+    auto alert = ui::make<AlertController>("Allow tracking?", "What the answer changes.");
+    alert->addAction({"Ask App Not to Track", AlertController::ActionStyle::normal, [&] { chosen = 0; }});
+    alert->addAction({"Allow", AlertController::ActionStyle::normal, [&] { chosen = 1; }});
+    screen->present(alert, true);
+    host.advance(1);
+
+    ASSERT_EQ(alert->buttons().size(), 2u);
+    auto card = alert->cardView()->frame();
+    auto first = alert->buttons()[0]->frame(), second = alert->buttons()[1]->frame();
+    for (const auto& button : {first, second}) {
+        EXPECT_DOUBLE_EQ(button.x(), 0);
+        EXPECT_DOUBLE_EQ(button.width(), AlertController::cardWidth);
+        EXPECT_DOUBLE_EQ(button.height(), AlertController::buttonHeight);
+    }
+    EXPECT_NEAR(second.y(), first.maxY() + 0.5, 1e-6);
+    EXPECT_NEAR(second.maxY(), card.height(), 1e-6);
+    EXPECT_LE(alert->buttons()[0]->titleLabel()->intrinsicContentSize().width, AlertController::cardWidth);
+    host.saveSnapshot(testsupport::snapshotPath("fundrel-ui", "alert-column"));
+
+    host.tap(*alert->buttons()[1]);
+    host.advance(1);
+    EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(Alert, PositiveAnswersTrueAfterTheAlertIsGone) {
@@ -119,4 +149,4 @@ TEST(AlertTransition, UnanimatedIsImmediate) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -7,7 +7,7 @@
 #include "ui/scrolling/CollectionView.h"
 #include "ui/scrolling/CollectionViewFlowLayout.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 class PlainCell : public ui::CollectionViewCell {};
@@ -62,4 +62,4 @@ TEST(WorkspaceSize, BoundsLessAdjustedContentInsetAndSectionInset) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

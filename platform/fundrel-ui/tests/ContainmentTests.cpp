@@ -5,7 +5,7 @@
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 TEST(Fill, PinsTheFourEdgesWithInsets) {
@@ -56,4 +56,4 @@ TEST(Containment, TopPresentedIsTheTopOfTheChainOrItself) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -4,7 +4,7 @@
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 class ExtendedButtonTest : public ::testing::Test {
@@ -13,14 +13,15 @@ protected:
         host.show(screen);
         button = std::make_shared<ExtendedButton>(ui::Rect{100, 100, 20, 20});
         screen->view()->addSubview(button);
-        button->addAction(ui::ControlEvents::touchUpInside,
-                          [this](ui::Control&, const ui::Event*) { ++taps; });
+        tapped = button->addAction(ui::ControlEvents::touchUpInside,
+                                   [this](ui::Control&, const ui::Event*) { ++taps; });
         host.runUntilIdle();
     }
     ui::HeadlessHost host{ui::DeviceProfile::flat()};
     std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
     std::shared_ptr<ExtendedButton> button;
     int taps = 0;
+    reactive::AnyCancellable tapped;
 };
 
 TEST_F(ExtendedButtonTest, NegativeTapAreaInsetsWidenTheTouchArea) {
@@ -68,4 +69,4 @@ TEST_F(ExtendedButtonTest, ShadowColourGoesToTheLayer) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -5,7 +5,7 @@
 #include "fundrel_ui/SystemFont.h"
 #include "ui/hosts/HeadlessHost.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 TEST(RectDistance, IsTheLargestDifferenceOfTheFourNumbers) {
@@ -54,4 +54,4 @@ TEST(SystemFont, SizeAndWeight) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

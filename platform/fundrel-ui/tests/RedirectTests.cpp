@@ -15,7 +15,7 @@
 #include "ui/hosts/URLSchemeHandlers.h"
 #include "ui/views/Application.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 class Redirect : public ::testing::Test {
@@ -96,4 +96,4 @@ TEST(ForegroundScene, TheKeyWindowWhileActive) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

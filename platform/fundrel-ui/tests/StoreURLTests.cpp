@@ -2,7 +2,7 @@
 
 #include "fundrel_ui/StoreURL.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 TEST(StoreURL, CampaignLinkWithEncodedComponents) {
@@ -33,4 +33,4 @@ TEST(PercentEncoded, KeepsOnlyUnreservedCharacters) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -9,14 +9,14 @@
 #include "ui/controls/Control.h"
 #include "ui/hosts/HeadlessHost.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 namespace {
 
 // An item that reports taps through its handler and paints its state.
 class FakeItem : public ui::Control, public TabBarItemViewable {
 public:
     explicit FakeItem(ui::Color color) : color_(color) {
-        addAction(ui::ControlEvents::touchUpInside, [this](ui::Control&, const ui::Event*) {
+        tapped_ = addAction(ui::ControlEvents::touchUpInside, [this](ui::Control&, const ui::Event*) {
             if (handler_) handler_(*this);
         });
         setState(TabBarItemState::normal);
@@ -33,6 +33,7 @@ private:
     ui::Color color_;
     TabBarItemState state_ = TabBarItemState::normal;
     TapHandler handler_;
+    reactive::AnyCancellable tapped_;
 };
 
 // A white bar that lines its items up and records every selection it is told.
@@ -240,4 +241,4 @@ TEST_F(TabBar, Snapshot) {
 }
 
 }  // namespace
-}  // namespace fundrel
+}  // namespace fundrel_ui

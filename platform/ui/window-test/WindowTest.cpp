@@ -16,6 +16,7 @@
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/MainQueue.h"
 #include "foundation/NotificationCenter.h"
+#include "reactive/AnyCancellable.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/hosts/SdlHost.h"
@@ -47,7 +48,7 @@ public:
         button->setTitle("Tap me");
         button->setBackgroundImage(ui::Image::filled(ui::Color::systemBlue(), {200, 60}, 12, 1));
         std::weak_ptr<State> weak = state_;
-        button->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
+        tapped_ = button->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
             if (auto state = weak.lock()) state->tapped = true;
         });
         screen->view()->addSubview(button);
@@ -60,6 +61,7 @@ public:
 private:
     std::shared_ptr<State> state_;
     std::shared_ptr<ui::Window> window_;
+    reactive::AnyCancellable tapped_;
 };
 
 // Starts xdotool directly (no shell): find the window, move into it, click.

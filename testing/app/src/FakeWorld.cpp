@@ -43,15 +43,17 @@ private:
     std::shared_ptr<Feedback> feedback_;
 };
 
-FakeWorld::FakeWorld()
+FakeWorld::FakeWorld(std::optional<std::filesystem::path> preferencesFile)
     : feedback_(std::make_shared<Feedback>()),
+      defaults_(std::make_shared<foundation::UserDefaults>(
+          preferencesFile.value_or(folder_ / "user-defaults.json"))),
       hapticBackend_(haptics::HapticBackend::slot(), std::make_shared<RecordingBackend>(feedback_)),
       installedWorld_(vistrel::AppWorld::slot()),
       screenDensity_(vistrel::ScreenDensity::lookupSlot()),
-      answerWords_(vistrel::VisionTestQuestion::answerWordsSlot()) {
-    auto defaults = std::make_shared<foundation::UserDefaults>(folder_ / "user-defaults.json");
-    settings = std::make_shared<vistrel::Settings>(defaults);
-    analytics = std::make_shared<analytics::HistoryAnalytics>(defaults);
+      answerWords_(vistrel::VisionTestQuestion::answerWordsSlot()),
+      trackingPrompt_(services::StoredTrackingAuthorization::promptSlot()) {
+    settings = std::make_shared<vistrel::Settings>(defaults_);
+    analytics = std::make_shared<analytics::HistoryAnalytics>(defaults_);
 
     auto feedback = feedback_;
     vistrel::Sounds sounds{

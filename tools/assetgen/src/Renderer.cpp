@@ -9,11 +9,12 @@
 
 namespace assetgen {
 
-std::string Renderer::fileName(const ImageEntry& entry) const {
+std::string Renderer::fileName(const foundation::ImageListEntry& entry) const {
     return entry.name + "@" + std::to_string(static_cast<int>(std::lround(scale_))) + "x.png";
 }
 
-void Renderer::render(const ImageEntry& entry, const std::filesystem::path& outputDirectory) const {
+void Renderer::render(const foundation::ImageListEntry& entry,
+                      const std::filesystem::path& outputDirectory) const {
     const Painter painter = painterFor(entry.name);
     if (!painter) throw std::runtime_error("no painter draws the image named " + entry.name);
     const int width = static_cast<int>(std::lround(entry.width * scale_));

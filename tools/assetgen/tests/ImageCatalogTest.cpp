@@ -5,35 +5,13 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <sstream>
 
 #include "TestData.h"
 #include "assetgen/ImageCatalog.h"
-#include "assetgen/ImageList.h"
 #include "assetgen/Renderer.h"
 
 namespace assetgen {
 namespace {
-
-TEST(ImageListTest, ReadsEntriesAndSkipsCommentsAndBlankLines) {
-    std::istringstream in("# header\n\nclose-icon 24 24 template\n  amsler-grid 300 300 original\r\n");
-    const auto specs = readImageList(in);
-    ASSERT_EQ(specs.size(), 2u);
-    EXPECT_EQ(specs[0].name, "close-icon");
-    EXPECT_TRUE(specs[0].isTemplate);
-    EXPECT_EQ(specs[1].name, "amsler-grid");
-    EXPECT_EQ(specs[1].width, 300);
-    EXPECT_FALSE(specs[1].isTemplate);
-}
-
-TEST(ImageListTest, RejectsMalformedLines) {
-    for (const char* bad :
-         {"close-icon 24 template\n", "close-icon 24 24 tinted\n", "close-icon 0 24 template\n",
-          "close-icon 24 24 template extra\n", "close-icon x 24 template\n"}) {
-        std::istringstream in(bad);
-        EXPECT_THROW(readImageList(in), std::runtime_error) << bad;
-    }
-}
 
 TEST(ImageCatalogTest, EveryListedImageHasAPainter) {
     const auto specs = testsupport::bundleImages();
@@ -57,7 +35,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    Rendered render(const ImageEntry& entry, double scale = 2) {
+    Rendered render(const foundation::ImageListEntry& entry, double scale = 2) {
         const Renderer renderer(testsupport::fontDir(), scale);
         renderer.render(entry, dir_);
         return {cairo_image_surface_create_from_png((dir_ / renderer.fileName(entry)).c_str())};
@@ -67,7 +45,7 @@ protected:
 };
 
 TEST_F(ImageFileTest, WritesThePictureAtItsPixelScale) {
-    const ImageEntry entry{"amsler-grid", 50, 40, false};
+    const foundation::ImageListEntry entry{"amsler-grid", 50, 40, false};
     EXPECT_EQ(Renderer(testsupport::fontDir(), 3).fileName(entry), "amsler-grid@3x.png");
     const Rendered png = render(entry, 3);
     ASSERT_EQ(cairo_surface_status(png.surface), CAIRO_STATUS_SUCCESS);
@@ -125,7 +103,7 @@ TEST_F(ImageFileTest, AmslerGridIsBlackOnWhiteWithACentreDot) {
 }
 
 TEST_F(ImageFileTest, RenderingIsReproducible) {
-    const ImageEntry entry{"ishihara_8", 100, 100, false};
+    const foundation::ImageListEntry entry{"ishihara_8", 100, 100, false};
     const Rendered a = render(entry);
     const Rendered b = render(entry);
     const int bytes = cairo_image_surface_get_stride(a.surface) * cairo_image_surface_get_height(a.surface);

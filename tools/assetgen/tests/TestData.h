@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "assetgen/ImageList.h"
+#include "foundation/ImageList.h"
 
 namespace testsupport {
 
@@ -20,10 +20,10 @@ inline std::filesystem::path fontDir() {
     return "/usr/share/fonts/opentype/inter";
 }
 
-inline std::vector<assetgen::ImageEntry> bundleImages() {
+inline std::vector<foundation::ImageListEntry> bundleImages() {
     std::ifstream in(sourceDir() / "app/resources/bundle/images.list");
     if (!in) throw std::runtime_error("image list not found under " + sourceDir().string());
-    return assetgen::readImageList(in);
+    return foundation::readImageList(in);
 }
 
 }  // namespace testsupport

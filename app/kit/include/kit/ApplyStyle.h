@@ -10,6 +10,6 @@ namespace vistrel {
 // insets of half the radius left and right, its spacing between image and title, its font and
 // lines (shrinking to fit the width, centres aligned), its shadow colour, and a soft shadow
 // below (offset 3, radius 6, opacity 0.4).
-void applyStyle(fundrel::ExtendedButton& button, const ButtonStyle& style);
+void applyStyle(fundrel_ui::ExtendedButton& button, const ButtonStyle& style);
 
 }  // namespace vistrel

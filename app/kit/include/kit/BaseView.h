@@ -1,16 +1,17 @@
 #pragma once
 
 #include "kit/LaidoutBounds.h"
+#include "ui/views/Make.h"
 #include "ui/views/View.h"
 
 namespace vistrel {
 
 // The base of the application's custom views: builds itself once in setup(), right after
-// construction, and remembers the bounds of its last real layout. Make with ui::make<T>(), so
-// that setup() reaches the subclass.
+// construction, and remembers the bounds of its last real layout. Made only with ui::make<T>(),
+// so that setup() reaches the subclass: every constructor takes the key that ui::make hands out.
 class BaseView : public ui::View {
 public:
-    explicit BaseView(const ui::Rect& frame = {}) : ui::View(frame) {}
+    explicit BaseView(ui::MakeKey, const ui::Rect& frame = {}) : ui::View(frame) {}
 
     // Runs setup() once; ui::make<T>() calls it.
     void didConstruct() override;

@@ -5,15 +5,17 @@
 #include "ui/controls/Control.h"
 #include "ui/controls/ImageView.h"
 #include "ui/drawing/Image.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 
 // A padded control: a content view of a fixed size inside insets, showing the icon (or, without
-// one, the image) fitted into it. Its intrinsic size is the content size plus the insets. Make it
-// with ui::make<BubbleView>(...), which builds its subviews.
+// one, the image) fitted into it. Its intrinsic size is the content size plus the insets. Made
+// only with ui::make<BubbleView>(...), which builds its subviews.
 class BubbleView : public ui::Control {
 public:
-    BubbleView(ui::Size contentSize, ui::EdgeInsets insets, ui::Image image = {}, ui::Image icon = {});
+    BubbleView(ui::MakeKey, ui::Size contentSize, ui::EdgeInsets insets, ui::Image image = {},
+               ui::Image icon = {});
 
     void didConstruct() override;
 

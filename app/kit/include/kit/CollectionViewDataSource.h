@@ -13,9 +13,9 @@
 namespace vistrel {
 
 // Turns a list of models into cells of one class: one item per model in every section, each
-// cell dequeued under the class's identifier (registered with fundrel::registerCell<Cell>) and
+// cell dequeued under the class's identifier (registered with fundrel_ui::registerCell<Cell>) and
 // handed with its model and row to the configurator.
-template <class Model, fundrel::Reusable Cell>
+template <class Model, fundrel_ui::Reusable Cell>
 class CollectionViewDataSource : public ui::CollectionViewDataSource {
 public:
     using CellConfigurator = std::function<void(const Model& model, Cell& cell, int row)>;
@@ -37,7 +37,7 @@ public:
     // error: it is reported and the cell comes back unconfigured.
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view,
                                                         const ui::IndexPath& indexPath) override {
-        auto cell = view.dequeueReusableCell(fundrel::reusableIdentifier<Cell>(), indexPath);
+        auto cell = view.dequeueReusableCell(fundrel_ui::reusableIdentifier<Cell>(), indexPath);
         int row = indexPath.row();
         if (row < 0 || std::size_t(row) >= models_.size()) {
             fundrel::assertionWrapperFailure(

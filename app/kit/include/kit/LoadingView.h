@@ -3,15 +3,16 @@
 #include <memory>
 
 #include "ui/controls/ActivityIndicatorView.h"
+#include "ui/views/Make.h"
 #include "ui/views/View.h"
 
 namespace vistrel {
 
 // A translucent white overlay with a large violet spinner in its middle, turning from creation
-// until the view is removed. Make it with ui::make<LoadingView>(), which places the spinner.
+// until the view is removed. Made only with ui::make<LoadingView>(), which places the spinner.
 class LoadingView : public ui::View {
 public:
-    explicit LoadingView(const ui::Rect& frame = {});
+    explicit LoadingView(ui::MakeKey, const ui::Rect& frame = {});
 
     void didConstruct() override;
 

@@ -6,14 +6,9 @@
 namespace vistrel {
 
 // Holds a closure as a control's action target. addAction() makes one per call and ties it to the
-// control, so it lives as long as the control or until its token cancels it.
+// control, so it lives as long as the control or until the handle addAction() returned ends it.
 class TargetAction {
 public:
-    // Undoes the addAction() that returned it: the closure no longer runs for later events.
-    struct Token {
-        std::function<void()> cancel;
-    };
-
     TargetAction(std::function<void()> closure, std::string key)
         : closure_(std::move(closure)), key_(std::move(key)) {}
     virtual ~TargetAction() = default;

@@ -9,15 +9,16 @@ namespace vistrel {
 
 void openPromotedApp(const PromotedApp& app) {
     if (app.scheme && ui::Application::shared().canOpenURL(*app.scheme)) {
-        fundrel::redirect(*app.scheme);
+        fundrel_ui::redirect(*app.scheme);
         return;
     }
     const auto& links = LinkSettings::shared();
-    auto fallback = app.installSource.address()
-                        ? app.installSource.address()
-                        : fundrel::storeURL(app.storeId, links.storeProviderToken(), links.storeCampaign());
+    auto fallback =
+        app.installSource.address()
+            ? app.installSource.address()
+            : fundrel_ui::storeURL(app.storeId, links.storeProviderToken(), links.storeCampaign());
     if (!fallback) return;
-    fundrel::redirect(*fallback);
+    fundrel_ui::redirect(*fallback);
 }
 
 }  // namespace vistrel

@@ -14,7 +14,7 @@ const PromotedApp& PromotedApp::instagram() {
             LocalizedStrings::instagram(),
             links.instagramStoreId(),
             std::string(instagramScheme) +
-                "://user?username=" + fundrel::percentEncoded(links.instagramAccount()),
+                "://user?username=" + fundrel_ui::percentEncoded(links.instagramAccount()),
             InstallSource::url(links.instagramWebPage()),
         };
     }();
@@ -23,7 +23,7 @@ const PromotedApp& PromotedApp::instagram() {
 
 const PromotedApp& PromotedApp::current() {
     static const PromotedApp app{
-        fundrel::Target::current().name,
+        fundrel_ui::Target::current().name,
         LinkSettings::shared().appStoreId(),
         "vistrel://",
         InstallSource::appstore(),

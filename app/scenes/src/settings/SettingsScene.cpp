@@ -84,8 +84,10 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
         auto control = ui::make<SettingsExpandCellControl>();
         control->setTitle(model->title());
         control->setIcon(icon(cell));
-        addAction(*control, ui::ControlEvents::touchDown,
-                  [] { playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click()); });
+        // The row keeps its own press feedback, for as long as it lives.
+        control->storeCancellable(addAction(*control, ui::ControlEvents::touchDown, [] {
+            playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+        }));
         std::weak_ptr<SettingsScene> weak = std::static_pointer_cast<SettingsScene>(shared());
         control->setOnTap([weak, cell] {
             if (auto scene = weak.lock()) scene->didTap(cell);
@@ -137,7 +139,7 @@ void SettingsScene::shareApp() {
     auto link =
         app.installSource.address()
             ? app.installSource.address()
-            : fundrel::storeURL(links.appStoreId(), links.storeProviderToken(), links.storeCampaign());
+            : fundrel_ui::storeURL(links.appStoreId(), links.storeProviderToken(), links.storeCampaign());
     if (!link) {
         fundrel::assertionWrapperFailure("invalid share app url");
         return;
@@ -148,12 +150,12 @@ void SettingsScene::shareApp() {
 }
 
 void SettingsScene::rateApp() {
-    auto link = fundrel::storeRateURL(PromotedApp::current().storeId);
+    auto link = fundrel_ui::storeRateURL(PromotedApp::current().storeId);
     if (!link) {
         fundrel::assertionWrapperFailure("invalid settings redirect url");
         return;
     }
-    fundrel::redirect(*link);
+    fundrel_ui::redirect(*link);
 }
 
 void SettingsScene::showDocument(const std::string& url) {

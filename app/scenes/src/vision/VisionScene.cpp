@@ -44,7 +44,7 @@ VisionScene::VisionScene() : testListViewController_(std::make_shared<VisionTest
 void VisionScene::viewDidLoad() {
     BaseViewController::viewDidLoad();
     testListViewController_->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
-    fundrel::addFullscreenChild(*this, testListViewController_);
+    fundrel_ui::addFullscreenChild(*this, testListViewController_);
 }
 
 void VisionScene::visionTestList(VisionTestListViewController&, VisionTest test) {

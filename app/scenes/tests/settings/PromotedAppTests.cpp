@@ -24,11 +24,11 @@ TEST_F(PromotedAppTest, TheTwoEntriesFromTheLinkSettings) {
     EXPECT_EQ(instagram.title, LocalizedStrings::instagram());
     EXPECT_EQ(instagram.storeId, links.instagramStoreId());
     EXPECT_EQ(instagram.scheme,
-              "instagram://user?username=" + fundrel::percentEncoded(links.instagramAccount()));
+              "instagram://user?username=" + fundrel_ui::percentEncoded(links.instagramAccount()));
     EXPECT_EQ(instagram.installSource, PromotedApp::InstallSource::url(links.instagramWebPage()));
 
     const auto& current = PromotedApp::current();
-    EXPECT_EQ(current.title, fundrel::Target::current().name);
+    EXPECT_EQ(current.title, fundrel_ui::Target::current().name);
     EXPECT_EQ(current.storeId, links.appStoreId());
     EXPECT_EQ(current.scheme, "vistrel://");
     EXPECT_EQ(current.installSource, PromotedApp::InstallSource::appstore());
@@ -73,7 +73,7 @@ TEST_F(PromotedAppTest, AnUndeclaredSchemeIsNotAskedAboutAndTheWebPageOpens) {
 TEST_F(PromotedAppTest, TheStoreFallbackCarriesTheCampaignAndANonNumericIdOpensNothing) {
     const auto& links = LinkSettings::shared();
     openPromotedApp(PromotedApp::current());
-    EXPECT_EQ(opener->opened, std::vector<std::string>{*fundrel::storeURL(
+    EXPECT_EQ(opener->opened, std::vector<std::string>{*fundrel_ui::storeURL(
                                   links.appStoreId(), links.storeProviderToken(), "vistrel")});
     opener->opened.clear();
     openPromotedApp({"Broken", "not-an-id", std::nullopt, PromotedApp::InstallSource::appstore()});

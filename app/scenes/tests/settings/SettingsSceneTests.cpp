@@ -158,8 +158,8 @@ TEST_F(SettingsSceneTest, APreferenceChangedElsewhereMovesTheSwitchAtOnceWithout
     auto scene = show();
     auto switcher = row<SettingsSwitchCellControl>(*scene, SettingsCell::vibration)->switcher();
     int valueChanges = 0;
-    switcher->addAction(ui::ControlEvents::valueChanged,
-                        [&](ui::Control&, const ui::Event*) { ++valueChanges; });
+    auto counted = switcher->addAction(ui::ControlEvents::valueChanged,
+                                       [&](ui::Control&, const ui::Event*) { ++valueChanges; });
     world.settings->vibrationOn = false;
     EXPECT_FALSE(switcher->isOn()) << "no frame, no animation step needed";
     world.settings->vibrationOn = false;
@@ -257,7 +257,7 @@ TEST_F(SettingsSceneTest, InstagramOpensTheApplicationWhenTheDesktopHasAHandlerA
     auto scene = show();
     const auto& links = LinkSettings::shared();
     const std::string profile =
-        "instagram://user?username=" + fundrel::percentEncoded(links.instagramAccount());
+        "instagram://user?username=" + fundrel_ui::percentEncoded(links.instagramAccount());
     handled = {"instagram"};
     host.tap(*row(*scene, SettingsCell::instagram));
     handled.clear();
@@ -270,7 +270,7 @@ TEST_F(SettingsSceneTest, TheShareSheetSharesExactlyTheStoreLinkAndCopyPutsItOnT
     auto scene = show();
     const auto& links = LinkSettings::shared();
     const auto link =
-        fundrel::storeURL(links.appStoreId(), links.storeProviderToken(), links.storeCampaign());
+        fundrel_ui::storeURL(links.appStoreId(), links.storeProviderToken(), links.storeCampaign());
     ASSERT_TRUE(link);
     host.tap(*row(*scene, SettingsCell::shareApp));
     settle();
@@ -309,7 +309,7 @@ TEST_F(SettingsSceneTest, RatingOpensTheStoresRatingLinkOutsideTheApplication) {
     auto scene = show();
     host.tap(*row(*scene, SettingsCell::rateUs));
     settle();
-    const auto link = fundrel::storeRateURL(LinkSettings::shared().appStoreId());
+    const auto link = fundrel_ui::storeRateURL(LinkSettings::shared().appStoreId());
     ASSERT_TRUE(link);
     EXPECT_EQ(opener->opened, std::vector<std::string>{*link});
     EXPECT_EQ(scene->presentedViewController(), nullptr);

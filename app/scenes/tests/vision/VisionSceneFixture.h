@@ -40,7 +40,7 @@ protected:
         if (!scene) scene = ui::make<CountingVisionScene>();
         home = std::make_shared<PlainScreen>([this](ui::ViewController& screen) {
             screen.view()->setBackgroundColor(vistrel::Asset::silver().color());
-            fundrel::addFullscreenChild(screen, scene);
+            fundrel_ui::addFullscreenChild(screen, scene);
         });
         host.show(home);
         ui::Application::shared().becomeActive();

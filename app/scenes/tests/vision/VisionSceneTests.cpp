@@ -222,10 +222,11 @@ TEST_F(VisionSceneTest, ADragThatBeginsOnAStartButtonScrollsTheGridAndCancelsThe
     ASSERT_TRUE(cell);
     auto button = cell->startButton();
     std::vector<std::string> buttonEvents;
-    button->addAction(ui::ControlEvents::touchUpInside,
-                      [&](ui::Control&, const ui::Event*) { buttonEvents.push_back("up"); });
-    button->addAction(ui::ControlEvents::touchCancel,
-                      [&](ui::Control&, const ui::Event*) { buttonEvents.push_back("cancel"); });
+    auto up = button->addAction(ui::ControlEvents::touchUpInside,
+                                [&](ui::Control&, const ui::Event*) { buttonEvents.push_back("up"); });
+    auto cancel = button->addAction(ui::ControlEvents::touchCancel, [&](ui::Control&, const ui::Event*) {
+        buttonEvents.push_back("cancel");
+    });
     const auto& grid = *list().collectionView();
     world.clear();
 

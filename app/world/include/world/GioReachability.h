@@ -1,7 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "world/Reachability.h"
@@ -32,8 +35,10 @@ public:
 private:
     explicit GioReachability(std::shared_ptr<reactive::Scheduler> notificationQueue);
 
+    // Runs `body` on the context's thread and waits for it.
     template <class Body>
     void runOnContext(Body body);
+    static int runCalls(void* self);
     static void onNetworkChanged(GNetworkMonitor* monitor, int available, void* self);
     void refresh(bool always);
 
@@ -43,6 +48,11 @@ private:
     GNetworkMonitor* monitor_ = nullptr;
     unsigned long handler_ = 0;
     std::thread thread_;
+    // Calls wait here, under a lock of ours, for the context's thread. Handed over through the context alone
+    // they would be ordered by GLib's internal locks, which ThreadSanitizer cannot see (the system's GLib is not
+    // instrumented), so every call would read as a race.
+    std::mutex callsMutex_;
+    std::deque<std::function<void()>> calls_;
     std::atomic<Connection> connection_{Connection::unavailable};
     Connection delivered_ = Connection::unavailable;  // on the context's thread
     bool hasDelivered_ = false;                       // on the context's thread

@@ -5,7 +5,9 @@ namespace vistrel {
 // Puts the application's live look-ups in their slots, the one place that does:
 // - ScreenDensity::lookupSlot(): liveScreenDensity(), the density of ui::Screen::main(), which the
 //   acuity test sizes its letters from;
-// - VisionTestQuestion::answerWordsSlot(): liveAnswerWords(), the strings table's "yes" and "no".
+// - VisionTestQuestion::answerWordsSlot(): liveAnswerWords(), the strings table's "yes" and "no";
+// - services::StoredTrackingAuthorization::promptSlot(): the tracking question as an alert drawn over
+//   the key window (TrackingPrompt).
 //
 // The launch calls it once, on the main thread, before it makes the first screen: the question
 // tables are built on first use with the words in the slot at that moment. Screens never install

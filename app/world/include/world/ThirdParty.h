@@ -11,9 +11,10 @@
 namespace vistrel {
 
 // Starts the outside SDKs in their fixed order, and the attribution SDK once the user is onboarded.
-// Tracking follows the user's answer to the tracking question, read at each start: advertiser
-// tracking and the attribution opt-in only while it is "authorized"; otherwise tracking is
-// switched off and the user opted out. Used on the main thread.
+// Tracking follows the user's answer to the tracking question: advertiser tracking and the
+// attribution opt-in only while it is "authorized"; otherwise tracking is switched off and the user
+// opted out. The answer is read at each start and applied again the moment the user gives it, so a
+// first run already tracks (or never tracks) as the user said. Used on the main thread.
 class ThirdParty final : public HasCancellables, public std::enable_shared_from_this<ThirdParty> {
 public:
     // The options that come with an opened URL, by name; values of any kind.
@@ -29,6 +30,9 @@ public:
     void start();
     // Once per process: opt in (or out), register for ad-network attribution, connect.
     void startAttribution();
+    // The user answered the tracking question: the advertiser-tracking switch follows, and so does
+    // the opt-in once attribution has started (before, its start reads the answer).
+    void applyTrackingAuthorization();
     // Hands an opened URL to the Facebook SDK; returns whether it took it.
     bool open(const std::string& url, const OpenUrlOptions& options);
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <variant>
 
-#include "services/notifications/Notification.h"
-#include "services/notifications/NotificationOptions.h"
-#include "services/notifications/NotificationResponse.h"
+#include "services/usernotifications/Notification.h"
+#include "services/usernotifications/NotificationOptions.h"
+#include "services/usernotifications/NotificationResponse.h"
 
 namespace notifications {
 

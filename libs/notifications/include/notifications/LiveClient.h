@@ -9,7 +9,7 @@
 #include "notifications/NotificationsClient.h"
 #include "reactive/AnyCancellable.h"
 #include "reactive/PassthroughSubject.h"
-#include "services/notifications/UserNotificationCenter.h"
+#include "services/usernotifications/UserNotificationCenter.h"
 
 namespace notifications {
 

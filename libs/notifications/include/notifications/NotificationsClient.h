@@ -9,9 +9,9 @@
 #include "notifications/CompletionAwaiter.h"
 #include "notifications/DelegateEvent.h"
 #include "reactive/AnyPublisher.h"
-#include "services/notifications/NotificationError.h"
-#include "services/notifications/NotificationOptions.h"
-#include "services/notifications/NotificationRequest.h"
+#include "services/usernotifications/NotificationError.h"
+#include "services/usernotifications/NotificationOptions.h"
+#include "services/usernotifications/NotificationRequest.h"
 
 namespace notifications {
 

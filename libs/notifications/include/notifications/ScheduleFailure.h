@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "services/notifications/NotificationError.h"
+#include "services/usernotifications/NotificationError.h"
 
 namespace notifications {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "reactive/AnyCancellable.h"
 #include "ui/controllers/ViewController.h"
 
 namespace ui {
@@ -12,14 +13,15 @@ class Label;
 class View;
 }  // namespace ui
 
-namespace fundrel {
+namespace fundrel_ui {
 
 class ExtendedButton;
 
-// A modal question: a card with a title, a message and a row of buttons, centred over the dimmed
-// screen it is presented on (over full screen, so the screen stays visible). A button dismisses
-// the alert and then runs its handler, once: the other buttons stop answering at the first tap.
-// It fades in and out with a transition of its own.
+// A modal question: a card with a title, a message and its buttons (in a row while their titles
+// fit side by side, else in a column, the first on top), centred over the dimmed screen it is
+// presented on (over full screen, so the screen stays visible). A button dismisses the alert and
+// then runs its handler, once: the other buttons stop answering at the first tap. It fades in and
+// out with a transition of its own.
 class AlertController : public ui::ViewController {
 public:
     enum class ActionStyle { normal, preferred };
@@ -35,8 +37,8 @@ public:
     AlertController(std::string title, std::string message);
 
     const std::string& message() const { return message_; }
-    // Buttons appear left to right in the order their actions were added; add them before the
-    // view loads.
+    // Buttons appear left to right (or top to bottom) in the order their actions were added; add
+    // them before the view loads.
     void addAction(Action action);
     const std::vector<Action>& actions() const { return actions_; }
 
@@ -54,8 +56,9 @@ private:
     std::vector<Action> actions_;
     std::shared_ptr<ui::View> card_;
     std::vector<std::shared_ptr<ExtendedButton>> buttons_;
+    reactive::CancellableSet buttonActions_;
     std::shared_ptr<ui::TransitioningDelegate> transition_;
     bool chosen_ = false;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

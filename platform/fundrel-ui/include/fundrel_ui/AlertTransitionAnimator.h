@@ -2,7 +2,7 @@
 
 #include "ui/controllers/AnimatedTransitioning.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // How an alert comes and goes: the dimmed screen fades in while the card settles from slightly
 // larger to its size, and everything fades out on the way back. Unanimated, it ends at once.
@@ -22,4 +22,4 @@ private:
     bool presenting_;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -2,7 +2,7 @@
 
 #include "ui/controllers/TransitioningDelegate.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // Gives an alert its fade for presentation and dismissal.
 class AlertTransitioningDelegate : public ui::TransitioningDelegate {
@@ -15,4 +15,4 @@ public:
         const std::shared_ptr<ui::ViewController>& dismissed) override;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -4,7 +4,7 @@
 
 #include "ui/controls/Button.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // A button whose touch area can reach beyond its bounds, which dims while highlighted, and whose
 // shadow colour is a property of its own.
@@ -40,4 +40,4 @@ private:
     std::optional<double> alphaBeforeHighlight_;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

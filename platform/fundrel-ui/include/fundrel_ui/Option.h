@@ -6,7 +6,7 @@
 
 #include "fundrel_ui/AlertController.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // A two-button question: `negative` on the left, `positive` (the preferred one) on the right.
 // Choosing a button dismisses the alert and then calls `callback` with true for the positive
@@ -14,4 +14,4 @@ namespace fundrel {
 std::shared_ptr<AlertController> option(std::string title, std::string message, std::string positive,
                                         std::string negative, std::function<void(bool positive)> callback);
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -2,7 +2,7 @@
 
 #include "ui/geometry/Rect.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // The middle of a rectangle.
 constexpr ui::Point center(const ui::Rect& rect) {
@@ -14,4 +14,4 @@ constexpr ui::Point center(const ui::Rect& rect) {
 // rectangles, symmetric, and a move of every edge by at most d is at most d away.
 double distance(const ui::Rect& a, const ui::Rect& b);
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // The longest URL handed to an opener. The desktop's opener launches a program with the URL as one
 // argument, and Linux takes no argument string longer than MAX_ARG_STRLEN (32 pages: 131072
@@ -19,4 +19,4 @@ inline constexpr std::size_t maxRedirectURLLength = 131071;
 // to the opener.
 bool redirect(const std::string& url);
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

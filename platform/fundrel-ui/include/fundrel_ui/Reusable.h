@@ -6,12 +6,15 @@
 
 #include "ui/scrolling/CollectionView.h"
 #include "ui/scrolling/CollectionViewCell.h"
+#include "ui/views/Make.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
-// A cell class that a collection view can make and reuse under an identifier of its own.
+// A cell class that a collection view can make (with ui::make and no arguments) and reuse under an
+// identifier of its own.
 template <class T>
-concept Reusable = std::derived_from<T, ui::CollectionViewCell> && std::default_initializable<T>;
+concept Reusable = std::derived_from<T, ui::CollectionViewCell> &&
+    (std::default_initializable<T> || std::constructible_from<T, ui::MakeKey>);
 
 // The readable name of a type ("vistrel::VisionTestCollectionViewCell").
 std::string typeName(const std::type_info& type);
@@ -29,4 +32,4 @@ void registerCell(ui::CollectionView& collectionView) {
     collectionView.registerClass<T>(reusableIdentifier<T>());
 }
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // The phone store's web link to an application's page, with the provider token and campaign of a
 // campaign link: https://apps.apple.com/app/id<appId>?pt=<provider>&ct=<campaign>&mt=8. The
@@ -21,4 +21,4 @@ std::optional<std::string> storeRateURL(std::string_view appId);
 // "_", "~") written as "%XX" in upper-case hexadecimal.
 std::string percentEncoded(std::string_view text);
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -2,9 +2,9 @@
 
 #include "ui/drawing/Font.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // The interface font of the system at a size in points and a weight.
 ui::Font systemFont(double size, ui::FontWeight weight = ui::FontWeight::regular);
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

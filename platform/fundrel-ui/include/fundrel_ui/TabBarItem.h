@@ -6,7 +6,7 @@
 #include "fundrel_ui/TabBarItemViewable.h"
 #include "ui/controllers/ViewController.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // One tab: its identifier, the controller it shows and its item in the bar.
 struct TabBarItem {
@@ -15,4 +15,4 @@ struct TabBarItem {
     std::shared_ptr<TabBarItemViewable> itemView;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

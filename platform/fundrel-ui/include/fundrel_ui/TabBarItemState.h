@@ -1,8 +1,8 @@
 #pragma once
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // How an item of a tab bar shows: the selected tab's item, or any other.
 enum class TabBarItemState { normal, selected };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

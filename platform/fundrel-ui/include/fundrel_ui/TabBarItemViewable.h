@@ -4,7 +4,7 @@
 
 #include "fundrel_ui/TabBarItemState.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // One item of a custom tab bar; implemented by a view. The bar sets the tap handler, which the
 // item calls with itself when the user taps it; the bar sets the state on every selection.
@@ -19,4 +19,4 @@ public:
     virtual void setTapHandler(TapHandler handler) = 0;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -15,7 +15,7 @@ namespace ui {
 class View;
 }  // namespace ui
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // Shows one of several child controllers under a custom tab bar. The bar (a view implementing
 // TabBarViewable) is pinned to the pivot edge, spanning the width, its height plus that edge's
@@ -69,4 +69,4 @@ private:
     std::optional<std::size_t> selected_;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace fundrel {
+namespace fundrel_ui {
 
 class TabBarViewController;
 struct TabBarItem;
@@ -16,4 +16,4 @@ public:
     virtual void tabBarViewControllerDidSelect(TabBarViewController& controller, const TabBarItem& tab) = 0;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

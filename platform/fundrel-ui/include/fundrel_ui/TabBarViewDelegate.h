@@ -1,6 +1,6 @@
 #pragma once
 
-namespace fundrel {
+namespace fundrel_ui {
 
 class TabBarItemViewable;
 class TabBarViewable;
@@ -12,4 +12,4 @@ public:
     virtual void tabBarViewDidTapItem(TabBarViewable& bar, TabBarItemViewable& item, int index) = 0;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -6,7 +6,7 @@
 #include "fundrel_ui/TabBarItemViewable.h"
 #include "fundrel_ui/TabBarViewDelegate.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // A custom tab bar; implemented by a view. It shows the items, reports their taps to its delegate
 // (held weakly) and shows the selection it is told.
@@ -24,4 +24,4 @@ public:
     virtual void select(int index, bool animated) = 0;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

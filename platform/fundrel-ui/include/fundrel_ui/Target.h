@@ -6,7 +6,7 @@
 
 #include "foundation/Replaceable.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // The build target that is running: its display name, its identifier and the URL schemes it
 // handles itself. The application puts its description in the slot once at start-up, before
@@ -23,4 +23,4 @@ struct Target {
     friend bool operator==(const Target&, const Target&) = default;
 };
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

@@ -4,7 +4,7 @@
 
 #include "ui/controllers/ViewController.h"
 
-namespace fundrel {
+namespace fundrel_ui {
 
 // Makes `child` a child controller of `parent` whose view fills the parent's view.
 void addFullscreenChild(ui::ViewController& parent, const std::shared_ptr<ui::ViewController>& child);
@@ -17,4 +17,4 @@ void dropFromParent(ui::ViewController& child);
 // presents nothing.
 std::shared_ptr<ui::ViewController> topPresentedViewController(ui::ViewController& controller);
 
-}  // namespace fundrel
+}  // namespace fundrel_ui

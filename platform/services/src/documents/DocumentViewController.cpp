@@ -61,7 +61,7 @@ void DocumentViewController::viewDidLoad() {
     done_ = std::make_shared<ui::Button>();
     done_->setTitle("Done");
     done_->titleLabel()->setFont(ui::Font::system(17, ui::FontWeight::semibold));
-    done_->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
+    doneTap_ = done_->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
         if (auto page = weak.lock()) page->done();
     });
     bar_->addSubview(done_);
@@ -85,7 +85,7 @@ void DocumentViewController::viewDidLoad() {
     open_->setTitle("Open in Browser");
     open_->titleLabel()->setFont(ui::Font::system(17, ui::FontWeight::semibold));
     open_->setEnabled(isWebPage_);
-    open_->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
+    openTap_ = open_->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
         if (auto page = weak.lock()) page->openInBrowser();
     });
     root.addSubview(open_);

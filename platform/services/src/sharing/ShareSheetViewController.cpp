@@ -71,7 +71,7 @@ void ShareSheetViewController::viewDidLoad() {
     cancel_->setBackgroundColor(ui::Color::white());
     cancel_->layer().setCornerRadius(cornerRadius);
     cancel_->setClipsToBounds(true);
-    cancel_->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
+    cancelTap_ = cancel_->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
         if (auto sheet = weak.lock()) sheet->cancel();
     });
     root.addSubview(cancel_);
@@ -133,7 +133,7 @@ void ShareSheetViewController::viewDidLoad() {
         separator->setBackgroundColor(separatorColor);
         card_->addSubview(separator);
         copy_ = makeRowButton("Copy", ui::FontWeight::regular);
-        copy_->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
+        copyTap_ = copy_->addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control&, const ui::Event*) {
             if (auto sheet = weak.lock()) sheet->copyText();
         });
         card_->addSubview(copy_);

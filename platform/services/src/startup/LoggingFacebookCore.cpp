@@ -18,6 +18,13 @@ void LoggingFacebookCore::setAdvertiserTrackingEnabled(bool enabled) {
     log_->append(kService, "setAdvertiserTrackingEnabled", {{"enabled", enabled}});
 }
 
+bool LoggingFacebookCore::applicationDidFinishLaunching(
+    const std::map<std::string, std::string>& launchOptions) {
+    log_->append(kService, "applicationDidFinishLaunching",
+                 {{"optionCount", static_cast<std::int64_t>(launchOptions.size())}});
+    return true;
+}
+
 bool LoggingFacebookCore::openUrl(const std::string& url, const std::optional<std::string>& sourceApplication,
                                   const std::any& annotation) {
     log_->append(kService, "openUrl",

@@ -1,6 +1,10 @@
 #include "services/tracking/StoredTrackingAuthorization.h"
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/NotificationCenter.h"
 
 namespace services {
 namespace {
@@ -19,10 +23,8 @@ const char* text(TrackingAuthorizationStatus status) {
     return "notDetermined";
 }
 
-}  // namespace
-
-TrackingAuthorizationStatus StoredTrackingAuthorization::status() const {
-    auto stored = store_->getString(statusKey);
+TrackingAuthorizationStatus read(const foundation::UserDefaults& store) {
+    auto stored = store.getString(StoredTrackingAuthorization::statusKey);
     for (auto status : {TrackingAuthorizationStatus::restricted, TrackingAuthorizationStatus::denied,
                         TrackingAuthorizationStatus::authorized}) {
         if (stored && *stored == text(status)) return status;
@@ -30,17 +32,55 @@ TrackingAuthorizationStatus StoredTrackingAuthorization::status() const {
     return TrackingAuthorizationStatus::notDetermined;
 }
 
+}  // namespace
+
+// The question while its prompt is up: everyone waiting for the answer.
+struct StoredTrackingAuthorization::Question {
+    bool asking = false;
+    std::vector<Completion> waiting;
+};
+
+StoredTrackingAuthorization::StoredTrackingAuthorization(std::shared_ptr<foundation::UserDefaults> store,
+                                                         Prompt prompt)
+    : store_(std::move(store)), prompt_(std::move(prompt)) {}
+
+TrackingAuthorizationStatus StoredTrackingAuthorization::status() const {
+    return read(*store_);
+}
+
 void StoredTrackingAuthorization::requestAuthorization(Completion completion) {
+    if (question_ && question_->asking) {
+        question_->waiting.push_back(std::move(completion));
+        return;
+    }
     auto current = status();
-    if (current != TrackingAuthorizationStatus::notDetermined || !prompt_) {
+    auto prompt = prompt_ ? prompt_ : promptSlot().current();
+    if (current != TrackingAuthorizationStatus::notDetermined || !prompt) {
         if (completion) completion(current);
         return;
     }
-    prompt_([store = store_, completion = std::move(completion)](bool allowed) {
-        auto answer = allowed ? TrackingAuthorizationStatus::authorized : TrackingAuthorizationStatus::denied;
-        store->setString(statusKey, text(answer));
-        if (completion) completion(answer);
+    question_ = std::make_shared<Question>();
+    question_->asking = true;
+    question_->waiting.push_back(std::move(completion));
+    // The answer may come after this object is gone; it needs only the store and the waiting list.
+    prompt([store = store_, question = question_](std::optional<bool> allowed) {
+        if (!question->asking) return;  // each prompt answers once
+        question->asking = false;
+        auto answer = TrackingAuthorizationStatus::notDetermined;
+        if (allowed) {
+            answer = *allowed ? TrackingAuthorizationStatus::authorized : TrackingAuthorizationStatus::denied;
+            store->setString(statusKey, text(answer));
+            foundation::NotificationCenter::defaultCenter().post(
+                trackingAuthorizationStatusDidChangeNotification);
+        }
+        for (auto& completion : std::exchange(question->waiting, {}))
+            if (completion) completion(answer);
     });
+}
+
+foundation::Replaceable<StoredTrackingAuthorization::Prompt>& StoredTrackingAuthorization::promptSlot() {
+    static foundation::Replaceable<Prompt> slot;
+    return slot;
 }
 
 }  // namespace services

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SdkEventLines.h"
+#include "foundation/NotificationCenter.h"
 #include "foundation/ScopedReplacement.h"
 #include "services/metrica/LoggingYandexMetrica.h"
 #include "services/metrica/YandexMetricaConfiguration.h"
@@ -88,6 +89,19 @@ TEST_F(StartupSdksTest, FacebookTakesNoUrlAndRecordsNoneOfItsText) {
     EXPECT_EQ(recorded[1]["arguments"]["enabled"], false);
 }
 
+TEST_F(StartupSdksTest, FacebookRecordsTheFinishedLaunchByItsOptionCountOnly) {
+    LoggingFacebookCore facebook(log());
+    EXPECT_TRUE(facebook.applicationDidFinishLaunching({}));
+    EXPECT_TRUE(facebook.applicationDidFinishLaunching({{"url", "vistrel://open?token=SECRET"}}));
+
+    EXPECT_EQ(contents().find("SECRET"), std::string::npos);
+    auto recorded = lines();
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0]["operation"], "applicationDidFinishLaunching");
+    EXPECT_EQ(recorded[0]["arguments"]["optionCount"], 0);
+    EXPECT_EQ(recorded[1]["arguments"]["optionCount"], 1);
+}
+
 TEST_F(StartupSdksTest, TrackingStaysUndeterminedWithoutAPrompt) {
     StoredTrackingAuthorization tracking(store());
     std::optional<TrackingAuthorizationStatus> answer;
@@ -100,7 +114,7 @@ TEST_F(StartupSdksTest, TheUsersAnswerIsKeptAndAskedOnlyOnce) {
     for (bool allowed : {true, false}) {
         fs::remove(folder_ / "user-defaults.json");
         int asked = 0;
-        auto prompt = [&](std::function<void(bool)> answer) {
+        auto prompt = [&](StoredTrackingAuthorization::Answer answer) {
             ++asked;
             answer(allowed);
         };
@@ -114,9 +128,79 @@ TEST_F(StartupSdksTest, TheUsersAnswerIsKeptAndAskedOnlyOnce) {
         }
         StoredTrackingAuthorization restarted(store(), prompt);
         EXPECT_EQ(restarted.status(), expected);
-        restarted.requestAuthorization(nullptr);
+        std::optional<TrackingAuthorizationStatus> again;
+        restarted.requestAuthorization([&](TrackingAuthorizationStatus status) { again = status; });
+        EXPECT_EQ(again, expected);
         EXPECT_EQ(asked, 1);
     }
+}
+
+TEST_F(StartupSdksTest, RequestsMadeWhileThePromptIsUpShareItsOneAnswer) {
+    std::vector<StoredTrackingAuthorization::Answer> shown;
+    StoredTrackingAuthorization tracking(store(), [&](auto answer) { shown.push_back(std::move(answer)); });
+    std::vector<TrackingAuthorizationStatus> answers;
+    tracking.requestAuthorization([&](TrackingAuthorizationStatus status) { answers.push_back(status); });
+    tracking.requestAuthorization([&](TrackingAuthorizationStatus status) { answers.push_back(status); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(answers.empty());
+
+    shown[0](true);
+    EXPECT_EQ(answers, std::vector<TrackingAuthorizationStatus>(2, TrackingAuthorizationStatus::authorized));
+    // A prompt that answers twice changes nothing the second time.
+    shown[0](false);
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(tracking.status(), TrackingAuthorizationStatus::authorized);
+}
+
+TEST_F(StartupSdksTest, AQuestionThatCouldNotBePutStoresNothingAndIsAskedAgainLater) {
+    int asked = 0;
+    std::optional<bool> reply;
+    StoredTrackingAuthorization tracking(store(), [&](auto answer) {
+        ++asked;
+        answer(reply);
+    });
+    std::optional<TrackingAuthorizationStatus> answer;
+    tracking.requestAuthorization([&](TrackingAuthorizationStatus status) { answer = status; });
+    EXPECT_EQ(answer, TrackingAuthorizationStatus::notDetermined);
+    EXPECT_FALSE(store()->getString(StoredTrackingAuthorization::statusKey).has_value());
+
+    reply = false;
+    tracking.requestAuthorization([&](TrackingAuthorizationStatus status) { answer = status; });
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(answer, TrackingAuthorizationStatus::denied);
+}
+
+TEST_F(StartupSdksTest, StoringTheAnswerIsAnnouncedBeforeTheRequestHearsIt) {
+    std::vector<std::string> heard;
+    auto observation = foundation::NotificationCenter::defaultCenter()
+                           .publisher(trackingAuthorizationStatusDidChangeNotification)
+                           .sink([&](const foundation::Notification&) { heard.push_back("stored"); });
+    std::optional<bool> reply;
+    StoredTrackingAuthorization tracking(store(), [&](auto answer) { answer(reply); });
+    tracking.requestAuthorization([&](TrackingAuthorizationStatus) { heard.push_back("answer"); });
+    EXPECT_EQ(heard, std::vector<std::string>{"answer"});  // nothing stored, nothing announced
+
+    reply = true;
+    heard.clear();
+    tracking.requestAuthorization([&](TrackingAuthorizationStatus) { heard.push_back("answer"); });
+    EXPECT_EQ(heard, (std::vector<std::string>{"stored", "answer"}));
+    heard.clear();
+    tracking.requestAuthorization([&](TrackingAuthorizationStatus) { heard.push_back("answer"); });
+    EXPECT_EQ(heard, std::vector<std::string>{"answer"});  // answered from the store: no change
+}
+
+TEST_F(StartupSdksTest, StoresMadeWithoutAPromptUseTheInstalledOne) {
+    int asked = 0;
+    foundation::ScopedReplacement prompt(StoredTrackingAuthorization::promptSlot(),
+                                         [&](StoredTrackingAuthorization::Answer answer) {
+                                             ++asked;
+                                             answer(false);
+                                         });
+    StoredTrackingAuthorization tracking(store());
+    std::optional<TrackingAuthorizationStatus> answer;
+    tracking.requestAuthorization([&](TrackingAuthorizationStatus status) { answer = status; });
+    EXPECT_EQ(answer, TrackingAuthorizationStatus::denied);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(StartupSdksTest, AStoredTextThatIsNoStatusReadsAsUndetermined) {

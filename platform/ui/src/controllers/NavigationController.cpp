@@ -23,7 +23,7 @@ void NavigationController::viewDidLoad() {
     ViewController::viewDidLoad();
     // The action holds the controller weakly: the view, and with it the recognizer, may outlive it.
     std::weak_ptr<ViewController> weak = shared();
-    popRecognizer_->addAction([weak](GestureRecognizer& recognizer) {
+    popAction_ = popRecognizer_->addAction([weak](GestureRecognizer& recognizer) {
         if (auto self = std::static_pointer_cast<NavigationController>(weak.lock()))
             self->popRecognizerChanged(static_cast<ScreenEdgePanGestureRecognizer&>(recognizer));
     });

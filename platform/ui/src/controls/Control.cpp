@@ -16,31 +16,30 @@ bool holds(const TouchSet& touches, const std::shared_ptr<Touch>& tracked) {
 Control::Control() = default;
 Control::Control(const Rect& frame) : View(frame) {}
 
-Control::ActionToken Control::addAction(ControlEvents events, Action action) {
-    ActionToken token{nextId_++};
-    actions_.push_back({token.id, events, std::move(action)});
-    return token;
-}
-
-void Control::removeAction(ActionToken token) {
-    std::erase_if(actions_, [&](const Entry& e) { return e.id == token.id; });
+reactive::AnyCancellable Control::addAction(ControlEvents events, Action action) {
+    const std::uint64_t id = nextId_++;
+    actions_->push_back({id, events, std::move(action)});
+    std::weak_ptr<std::vector<Entry>> weak = actions_;
+    return reactive::AnyCancellable([weak, id] {
+        if (auto actions = weak.lock()) std::erase_if(*actions, [id](const Entry& e) { return e.id == id; });
+    });
 }
 
 void Control::sendActions(ControlEvents events, const Event* event) {
     // Actions may add or remove actions, or release the control, while this runs.
     auto keep = shared();
-    auto snapshot = actions_;
+    auto snapshot = *actions_;
     for (auto& entry : snapshot) {
         if (!intersects(entry.events, events)) continue;
         bool stillThere =
-            std::any_of(actions_.begin(), actions_.end(), [&](const Entry& e) { return e.id == entry.id; });
+            std::any_of(actions_->begin(), actions_->end(), [&](const Entry& e) { return e.id == entry.id; });
         if (stillThere) entry.action(*this, event);
     }
 }
 
 ControlEvents Control::allControlEvents() const {
     ControlEvents all = ControlEvents::none;
-    for (auto& entry : actions_) all = all | entry.events;
+    for (auto& entry : *actions_) all = all | entry.events;
     return all;
 }
 

@@ -112,6 +112,11 @@ void HeadlessHost::drag(Point from, Point to, int steps) {
     touchUp(to);
 }
 
+void HeadlessHost::shake() {
+    if (window_) window_->motionEnded(EventSubtype::motionShake);
+    runUntilIdle();
+}
+
 Point HeadlessHost::centerOf(const View& view) {
     Rect b = view.bounds();
     return view.convert(Point{b.midX(), b.midY()}, nullptr);

@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/MainQueue.h"
@@ -27,6 +32,32 @@ constexpr double kFrameInterval = 1.0 / 120;
 // Touch ids of fingers start above the mouse's.
 int fingerId(SDL_FingerID id) {
     return 1 + int(std::uint32_t(id) & 0x3FFFFFFF);
+}
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// The video drivers of the display sessions that are there, in SDL's own order of preference; none
+// when there is no display. SDL would otherwise fall back to an offscreen window nobody sees.
+std::string displayDrivers() {
+    std::string drivers;
+    if (isSet("DISPLAY")) drivers = "x11";
+    if (isSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
+// With VISTREL_TRACE_STARTUP=1 the first frame shown is said in one line on the standard error, with
+// the wall-clock time (CLOCK_REALTIME, which a launching script can read too), for a start-up benchmark.
+void traceFirstFrame() {
+    const char* trace = std::getenv("VISTREL_TRACE_STARTUP");
+    if (!trace || std::string_view(trace) != "1") return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "vistrel: first frame presented at %lld.%06ld\n", static_cast<long long>(now.tv_sec),
+                 now.tv_nsec / 1000);
+    std::fflush(stderr);
 }
 }  // namespace
 
@@ -51,10 +82,15 @@ void SdlHost::quit() {
 }
 
 bool SdlHost::setUp() {
-    // The frames are painted here already: SDL shows them straight from its window surface
-    // instead of through a GL texture, which would recreate the window (losing input sent to
-    // it meanwhile) and upload whole frames where a few rectangles changed.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A driver chosen by the user is theirs to choose (offscreen included).
+    if (!isSet("SDL_VIDEODRIVER")) {
+        auto drivers = displayDrivers();
+        if (drivers.empty()) {
+            logWarning("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;
@@ -103,6 +139,7 @@ int SdlHost::run(std::shared_ptr<ApplicationDelegate> delegate) {
         window->setSafeAreaInsets({});
         window->setFrame({{0, 0}, options_.size});
     }
+    for (const auto& url : options_.urls) application.handleOpenURL(url);
     application.becomeActive();
 
     double lastFrame = -1e9;
@@ -169,6 +206,9 @@ void SdlHost::handleEvents(int timeoutMs) {
                         break;
                 }
                 break;
+            case SDL_KEYDOWN:
+                handleKey(event.key);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (window && event.button.button == SDL_BUTTON_LEFT &&
                     event.button.which != SDL_TOUCH_MOUSEID)
@@ -212,6 +252,14 @@ void SdlHost::handleEvents(int timeoutMs) {
     } while (!quit_ && SDL_PollEvent(&event));
 }
 
+void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
+    // The shake of a phone, as a chord no one presses by chance; held keys repeat nothing.
+    const auto mod = key.keysym.mod;
+    bool chord = (mod & KMOD_CTRL) && (mod & KMOD_SHIFT) && !(mod & (KMOD_ALT | KMOD_GUI));
+    if (key.repeat || key.keysym.sym != SDLK_z || !chord) return;
+    if (auto window = this->window()) window->motionEnded(EventSubtype::motionShake);
+}
+
 void SdlHost::present(Window& window) {
     // The renderer keeps the whole last frame: an uncovered window shows it all again.
     if (forceRepaint_) presented_ = nullptr;
@@ -243,6 +291,10 @@ void SdlHost::present(Window& window) {
     }
     SDL_FreeSurface(source);
     SDL_UpdateWindowSurfaceRects(sdlWindow_, rects.data(), int(rects.size()));
+    if (!firstFramePresented_) {
+        firstFramePresented_ = true;
+        traceFirstFrame();
+    }
 }
 
 }  // namespace ui

@@ -20,14 +20,13 @@ void GestureRecognizer::setEnabled(bool enabled) {
     }
 }
 
-std::uint64_t GestureRecognizer::addAction(Action action) {
-    auto id = nextId_++;
-    actions_.push_back({id, std::move(action)});
-    return id;
-}
-
-void GestureRecognizer::removeAction(std::uint64_t id) {
-    std::erase_if(actions_, [id](const Entry& e) { return e.id == id; });
+reactive::AnyCancellable GestureRecognizer::addAction(Action action) {
+    const std::uint64_t id = nextId_++;
+    actions_->push_back({id, std::move(action)});
+    std::weak_ptr<std::vector<Entry>> weak = actions_;
+    return reactive::AnyCancellable([weak, id] {
+        if (auto actions = weak.lock()) std::erase_if(*actions, [id](const Entry& e) { return e.id == id; });
+    });
 }
 
 bool GestureRecognizer::shouldBegin() {
@@ -70,10 +69,10 @@ void GestureRecognizer::setState(State state) {
 void GestureRecognizer::sendActions() {
     // Actions may remove actions, or release the recognizer, while this runs.
     auto keep = weak_from_this().lock();
-    auto snapshot = actions_;
+    auto snapshot = *actions_;
     for (auto& entry : snapshot) {
         bool alive =
-            std::any_of(actions_.begin(), actions_.end(), [&](const Entry& e) { return e.id == entry.id; });
+            std::any_of(actions_->begin(), actions_->end(), [&](const Entry& e) { return e.id == entry.id; });
         if (alive) entry.action(*this);
     }
 }

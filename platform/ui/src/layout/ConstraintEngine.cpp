@@ -86,12 +86,12 @@ ViewState& ConstraintEngine::stateOf(View& view) {
     auto state = std::make_unique<ViewState>(view, shared_from_this());
     ViewState& result = *state;
     result.snapshot = {view.superview(), false, layoutFrame(view), {}};
-    view.setLayoutState(std::move(state));
+    view.setLayoutState(key(), std::move(state));
     return result;
 }
 
 ViewState* ConstraintEngine::existingState(const View& view) {
-    return dynamic_cast<ViewState*>(view.layoutState());
+    return dynamic_cast<ViewState*>(view.layoutState(key()));
 }
 
 // Activation ------------------------------------------------------------------------------------
@@ -194,16 +194,16 @@ void ConstraintEngine::markStale(ConstraintRecord& record) {
 void ConstraintEngine::installOnRoot(View& view) {
     View* root = &view;
     while (root->superview()) root = root->superview();
-    if (!root->layoutEngine()) root->setLayoutEngine(shared_from_this());
+    if (!root->layoutEngine(key())) root->setLayoutEngine(key(), shared_from_this());
 }
 
 void ConstraintEngine::subtreeDidMove(View& subtree, View* oldSuperview) {
     // The engine sits on roots only, so that a removal is always reported to it.
     if (subtree.superview()) {
-        if (subtree.ownLayoutEngine().get() == this) subtree.setLayoutEngine(nullptr);
+        if (subtree.ownLayoutEngine(key()).get() == this) subtree.setLayoutEngine(key(), nullptr);
         installOnRoot(subtree);
-    } else if (!subtree.ownLayoutEngine()) {
-        subtree.setLayoutEngine(shared_from_this());
+    } else if (!subtree.ownLayoutEngine(key())) {
+        subtree.setLayoutEngine(key(), shared_from_this());
     }
     if (oldSuperview) deactivateCrossing(subtree);
     if (ViewState* state = existingState(subtree)) checkView(*state);

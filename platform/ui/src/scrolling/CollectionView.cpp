@@ -26,7 +26,7 @@ void CollectionView::setup() {
     // Taps select items; the cells keep their touches.
     tap_->setCancelsTouchesInView(false);
     auto* tap = tap_.get();
-    tap_->addAction([tap](GestureRecognizer&) {
+    tapAction_ = tap_->addAction([tap](GestureRecognizer&) {
         if (auto* self = dynamic_cast<CollectionView*>(tap->view())) self->handleTap();
     });
     addGestureRecognizer(tap_);

@@ -40,7 +40,7 @@ class ScrollView::Pan final : public PanGestureRecognizer {
 public:
     explicit Pan(ScrollView* owner) : owner_(owner) {
         setDelaysTouchesBegan(true);
-        addAction([this](GestureRecognizer&) {
+        panned_ = addAction([this](GestureRecognizer&) {
             if (owner_) owner_->handlePan(*this);
         });
     }
@@ -61,6 +61,7 @@ protected:
 
 private:
     ScrollView* owner_;
+    reactive::AnyCancellable panned_;
 };
 
 struct ScrollView::Motion {

@@ -7,12 +7,12 @@
 
 namespace ui {
 
-namespace {
-Layer::ChangeObserver& changeObserver() {
-    static Layer::ChangeObserver observer;
+Layer::ChangeObserver& Layer::changeObserver() {
+    static ChangeObserver observer;
     return observer;
 }
 
+namespace {
 // Main thread only, as every layer.
 std::uint64_t nextDisplayVersion() {
     static std::uint64_t last = 0;

@@ -15,4 +15,8 @@ void Responder::touchesCancelled(const TouchSet& touches, const Event& event) {
     if (auto* next = nextResponder()) next->touchesCancelled(touches, event);
 }
 
+void Responder::motionEnded(EventSubtype motion) {
+    if (auto* next = nextResponder()) next->motionEnded(motion);
+}
+
 }  // namespace ui

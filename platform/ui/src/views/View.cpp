@@ -60,7 +60,7 @@ void View::setFrame(const Rect& frame) {
     Rect r = frame.standardized();
     layer_->setFrame({r.origin, adjustedSize(r.size)});
     endFrameBatch(before);
-    if (auto* engine = layoutEngine()) engine->frameDidChange(*this);
+    if (auto* engine = servingLayoutEngine()) engine->frameDidChange(*this);
 }
 
 void View::setSizeAndCenter(Size size, Point center) {
@@ -70,7 +70,7 @@ void View::setSizeAndCenter(Size size, Point center) {
     if (bounds.size != size) layer_->setBounds({bounds.origin, size});
     layer_->setPosition(center);
     endFrameBatch(before);
-    if (auto* engine = layoutEngine()) engine->frameDidChange(*this);
+    if (auto* engine = servingLayoutEngine()) engine->frameDidChange(*this);
 }
 
 void View::beginFrameBatch() {
@@ -91,11 +91,11 @@ void View::endFrameBatch(const Rect& frameBefore) {
 
 void View::setBounds(const Rect& bounds) {
     layer_->setBounds(bounds);
-    if (auto* engine = layoutEngine()) engine->frameDidChange(*this);
+    if (auto* engine = servingLayoutEngine()) engine->frameDidChange(*this);
 }
 void View::setCenter(Point center) {
     layer_->setPosition(center);
-    if (auto* engine = layoutEngine()) engine->frameDidChange(*this);
+    if (auto* engine = servingLayoutEngine()) engine->frameDidChange(*this);
 }
 void View::setTransform(const Transform& transform) {
     layer_->setTransform(transform);
@@ -201,7 +201,7 @@ void View::attach(std::shared_ptr<View> view, std::size_t index) {
         moved.layer_->setSubtreeNeedsDisplay();
         return;
     }
-    LayoutEngine* oldEngine = view->layoutEngine();
+    LayoutEngine* oldEngine = view->servingLayoutEngine();
     Color oldTint = view->tintColor();
     view->willMoveToSuperview(this);
     if (view->window_ != window_) view->notifyWindowWillChange(window_);
@@ -216,9 +216,9 @@ void View::attach(std::shared_ptr<View> view, std::size_t index) {
     if (added.window_ != window_) added.setWindowRecursively(window_);
     added.didMoveToSuperview();
     didAddSubview(added);
-    LayoutEngine* newEngine = added.layoutEngine();
+    LayoutEngine* newEngine = added.servingLayoutEngine();
     if (newEngine) newEngine->subtreeDidMove(added, oldSuperview);
-    if (oldEngine && oldEngine != newEngine && oldEngine != added.ownLayoutEngine().get())
+    if (oldEngine && oldEngine != newEngine && oldEngine != added.layoutEngine_.get())
         oldEngine->subtreeDidMove(added, oldSuperview);
     if (added.tintColor() != oldTint) added.notifyTintChanged();
     added.setNeedsLayout();
@@ -230,7 +230,7 @@ void View::removeFromSuperview() {
     View* parent = superview_;
     if (!parent) return;
     auto keep = shared();
-    LayoutEngine* oldEngine = layoutEngine();
+    LayoutEngine* oldEngine = servingLayoutEngine();
     Color oldTint = tintColor();
     willMoveToSuperview(nullptr);
     if (window_) notifyWindowWillChange(nullptr);
@@ -283,7 +283,7 @@ void View::setWindowRecursively(Window* window) {
 // Layout ---------------------------------------------------------------------------------------
 
 void View::layoutSubviews() {
-    if (auto* engine = layoutEngine()) engine->layoutSubviews(*this);
+    if (auto* engine = servingLayoutEngine()) engine->layoutSubviews(*this);
 }
 
 void View::setNeedsLayout() {
@@ -304,7 +304,7 @@ void View::layoutIfNeeded() {
 }
 
 void View::invalidateIntrinsicContentSize() {
-    if (auto* engine = layoutEngine()) engine->intrinsicContentSizeDidChange(*this);
+    if (auto* engine = servingLayoutEngine()) engine->intrinsicContentSizeDidChange(*this);
     if (superview_) superview_->setNeedsLayout();
     setNeedsLayout();
 }
@@ -337,13 +337,13 @@ void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
     if (superview_) superview_->setNeedsLayout();
 }
 
-LayoutEngine* View::layoutEngine() const {
+LayoutEngine* View::servingLayoutEngine() const {
     for (const View* v = this; v; v = v->superview_)
         if (v->layoutEngine_) return v->layoutEngine_.get();
     return nullptr;
 }
 
-void View::setLayoutEngine(std::shared_ptr<LayoutEngine> engine) {
+void View::setLayoutEngine(LayoutEngine::Key, std::shared_ptr<LayoutEngine> engine) {
     layoutEngine_ = std::move(engine);
     setNeedsLayout();
 }

@@ -77,7 +77,7 @@ TEST_F(NavigationFixture, ASwipeCancelsTheTouchOfAButtonUnderIt) {
     auto button = std::make_shared<Button>();
     button->setFrame({0, 380, 120, 40});
     int taps = 0;
-    button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { ++taps; });
+    auto tapped = button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { ++taps; });
     second->view()->addSubview(button);
     host.drag({4, 400}, {104, 400});
     EXPECT_EQ(navigation->topViewController(), root);

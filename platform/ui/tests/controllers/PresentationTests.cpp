@@ -210,7 +210,7 @@ TEST_F(Presentation, CustomTransitionsRunTheirAnimatorAndTouchesWaitForThem) {
     a->setTransitioningDelegate(delegate);
     auto button = std::make_shared<Button>(Rect{0, 300, 390, 100});
     int taps = 0;
-    button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { ++taps; });
+    auto tapped = button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { ++taps; });
     a->view()->addSubview(button);
     bool completed = false;
     root->present(a, true, [&] { completed = true; });

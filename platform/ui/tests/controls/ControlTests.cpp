@@ -31,14 +31,18 @@ protected:
         screen->view()->addSubview(control);
         host.show(screen);
         for (auto& [event, name] : kEventNames) {
-            control->addAction(event, [this, name = name](Control& c, const Event*) {
-                log.push_back(name + (c.isHighlighted() ? "*" : ""));
-            });
+            control
+                ->addAction(event,
+                            [this, name = name](Control& c, const Event*) {
+                                log.push_back(name + (c.isHighlighted() ? "*" : ""));
+                            })
+                .store(actions);
         }
     }
     HeadlessHost host{DeviceProfile::flat()};
     std::shared_ptr<C> control;
     std::vector<std::string> log;
+    reactive::CancellableSet actions;
 };
 
 using ControlEventTable = ControlFixture<Control>;
@@ -124,15 +128,27 @@ TEST_F(ControlEventTable, RemovedActionsStopAndOthersKeepTheirOrder) {
     std::vector<int> order;
     auto first =
         control->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { order.push_back(1); });
-    control->addAction(ControlEvents::touchUpInside | ControlEvents::touchDown,
-                       [&](Control&, const Event*) { order.push_back(2); });
+    auto second = control->addAction(ControlEvents::touchUpInside | ControlEvents::touchDown,
+                                     [&](Control&, const Event*) { order.push_back(2); });
     host.tap({150, 125});
     EXPECT_EQ(order, (std::vector<int>{2, 1, 2}));
-    control->removeAction(first);
+    first.cancel();
     order.clear();
     host.advance(1);
     host.tap({150, 125});
     EXPECT_EQ(order, (std::vector<int>{2, 2}));
+}
+
+TEST_F(ControlEventTable, AnActionLastsAsLongAsItsHandle) {
+    int runs = 0;
+    {
+        auto scoped =
+            control->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { ++runs; });
+        host.tap({150, 125});
+    }
+    host.advance(1);
+    host.tap({150, 125});
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(ControlEventTable, TargetsAreHeldWeakly) {
@@ -152,8 +168,8 @@ TEST_F(ControlEventTable, TargetsAreHeldWeakly) {
 }
 
 TEST_F(ControlEventTable, AnActionMayRemoveTheControl) {
-    control->addAction(ControlEvents::touchDown,
-                       [this](Control& c, const Event*) { c.removeFromSuperview(); });
+    auto removing = control->addAction(ControlEvents::touchDown,
+                                       [this](Control& c, const Event*) { c.removeFromSuperview(); });
     std::weak_ptr<Control> weak = control;
     control.reset();
     host.tap({150, 125});

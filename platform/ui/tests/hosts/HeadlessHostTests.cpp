@@ -45,7 +45,7 @@ TEST(HeadlessHost, FindsViewsByTypeAndTextAndTapsThem) {
     auto button = std::make_shared<Button>(Rect{100, 300, 190, 50});
     button->setTitle("Done");
     int taps = 0;
-    button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { ++taps; });
+    auto tapped = button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { ++taps; });
     screen->view()->addSubview(label);
     screen->view()->addSubview(button);
     host.show(screen);

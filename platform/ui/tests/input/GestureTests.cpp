@@ -35,10 +35,14 @@ protected:
         leaf = std::make_shared<TouchLog>();
         leaf->setFrame({0, 0, 300, 100});
         button = std::make_shared<Button>(Rect{0, 200, 100, 50});
-        button->addAction(ControlEvents::touchUpInside,
-                          [this](Control&, const Event*) { events.push_back("tap"); });
-        button->addAction(ControlEvents::touchCancel,
-                          [this](Control&, const Event*) { events.push_back("cancel"); });
+        button
+            ->addAction(ControlEvents::touchUpInside,
+                        [this](Control&, const Event*) { events.push_back("tap"); })
+            .store(actions);
+        button
+            ->addAction(ControlEvents::touchCancel,
+                        [this](Control&, const Event*) { events.push_back("cancel"); })
+            .store(actions);
         panel->addSubview(leaf);
         panel->addSubview(button);
         screen->view()->addSubview(panel);
@@ -47,7 +51,7 @@ protected:
     // Records each state the recognizer reports.
     template <class R>
     std::shared_ptr<R> attach(std::shared_ptr<R> recognizer, View& view) {
-        recognizer->addAction([this](GestureRecognizer& r) { states.push_back(r.state()); });
+        recognizer->addAction([this](GestureRecognizer& r) { states.push_back(r.state()); }).store(actions);
         view.addGestureRecognizer(recognizer);
         return recognizer;
     }
@@ -58,6 +62,7 @@ protected:
     std::shared_ptr<Button> button;
     std::vector<State> states;
     std::vector<std::string> events;
+    reactive::CancellableSet actions;
 };
 
 TEST_F(GestureFixture, TapRecognizesOnceAndReportsWhereItHappened) {
@@ -114,7 +119,7 @@ TEST_F(GestureFixture, TouchesStayWithTheViewWhenTheRecognizerDoesNotCancelThem)
 TEST_F(GestureFixture, PanReportsItsTranslationThroughItsStates) {
     auto pan = attach(std::make_shared<PanGestureRecognizer>(), *panel);
     std::vector<Point> translations;
-    pan->addAction([&](GestureRecognizer& r) {
+    auto translated = pan->addAction([&](GestureRecognizer& r) {
         translations.push_back(static_cast<PanGestureRecognizer&>(r).translation(panel.get()));
     });
     host.touchDown({100, 150});
@@ -131,7 +136,7 @@ TEST_F(GestureFixture, PanReportsItsTranslationThroughItsStates) {
 TEST_F(GestureFixture, SetTranslationRebasesTheMeasure) {
     auto pan = attach(std::make_shared<PanGestureRecognizer>(), *panel);
     std::vector<Point> translations;
-    pan->addAction([&](GestureRecognizer& r) {
+    auto rebased = pan->addAction([&](GestureRecognizer& r) {
         auto& p = static_cast<PanGestureRecognizer&>(r);
         translations.push_back(p.translation(nullptr));
         p.setTranslation({}, nullptr);
@@ -148,7 +153,7 @@ TEST_F(GestureFixture, TranslationIsMeasuredInTheGivenViewsCoordinates) {
     panel->setTransform(Transform::scale(2));
     auto pan = attach(std::make_shared<PanGestureRecognizer>(), *panel);
     Point last;
-    pan->addAction(
+    auto translated = pan->addAction(
         [&](GestureRecognizer& r) { last = static_cast<PanGestureRecognizer&>(r).translation(panel.get()); });
     host.touchDown({200, 250});
     host.touchMove({220, 250});

@@ -122,8 +122,9 @@ TEST_F(CollectionFixture, ATapOnACardSelectsItButOneOnItsButtonDoesNot) {
     EXPECT_EQ(source->selections, (std::vector<IndexPath>{IndexPath{0, 1}}));
     EXPECT_TRUE(collection->cellForItem({0, 1})->isSelected());
     bool pressed = false;
-    std::static_pointer_cast<CardCell>(collection->cellForItem({0, 0}))
-        ->button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { pressed = true; });
+    auto press = std::static_pointer_cast<CardCell>(collection->cellForItem({0, 0}))
+                     ->button->addAction(ControlEvents::touchUpInside,
+                                         [&](Control&, const Event*) { pressed = true; });
     host.tap({25 + 40, 100 + 25 + 25});  // item 0's button
     EXPECT_TRUE(pressed);
     EXPECT_EQ(source->selections.size(), 1u);

@@ -38,8 +38,10 @@ protected:
         for (auto [event, name] : {std::pair{ControlEvents::touchDown, "down"},
                                    {ControlEvents::touchUpInside, "up"},
                                    {ControlEvents::touchCancel, "cancel"}})
-            button->addAction(event,
-                              [this, name = name](Control&, const Event*) { buttonEvents.push_back(name); });
+            button
+                ->addAction(event,
+                            [this, name = name](Control&, const Event*) { buttonEvents.push_back(name); })
+                .store(buttonActions);
         scroll->addSubview(button);
         screen->view()->addSubview(scroll);
         host.show(screen);
@@ -61,6 +63,7 @@ protected:
     std::shared_ptr<Button> button;
     std::shared_ptr<ScrollLog> log = std::make_shared<ScrollLog>();
     std::vector<std::string> buttonEvents;
+    reactive::CancellableSet buttonActions;
 };
 
 TEST_F(ScrollFixture, ADragMovesTheContentWithTheFinger) {
@@ -170,10 +173,12 @@ TEST(ScrollCancelTest, ADragThatStartsOnAButtonScrollsAndCancelsTheButton) {
     scroll->setDelaysContentTouches(false);
     auto button = std::make_shared<Button>(Rect{0, 0, 300, 100});
     std::vector<std::string> events;
-    button->addAction(ControlEvents::touchDown, [&](Control&, const Event*) { events.push_back("down"); });
-    button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { events.push_back("up"); });
-    button->addAction(ControlEvents::touchCancel,
-                      [&](Control&, const Event*) { events.push_back("cancel"); });
+    auto down = button->addAction(ControlEvents::touchDown,
+                                  [&](Control&, const Event*) { events.push_back("down"); });
+    auto up = button->addAction(ControlEvents::touchUpInside,
+                                [&](Control&, const Event*) { events.push_back("up"); });
+    auto cancel = button->addAction(ControlEvents::touchCancel,
+                                    [&](Control&, const Event*) { events.push_back("cancel"); });
     scroll->addSubview(button);
     screen->view()->addSubview(scroll);
     host.show(screen);

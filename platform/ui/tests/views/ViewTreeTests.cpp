@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
@@ -7,6 +9,7 @@
 #include "testsupport/GeometryPrinting.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/Layer.h"
 #include "ui/views/Make.h"
 #include "ui/views/View.h"
 #include "ui/views/Window.h"
@@ -125,8 +128,27 @@ TEST(ViewLayout, BoundsSizeChangeMarksLayoutAndLayoutRunsOncePerMark) {
     EXPECT_EQ(probe->layouts, 2);
 }
 
+// The engine's plumbing is no part of a view's interface: without the key that only an engine
+// creates, none of it can be called; the layer's change observer is the animation engine's alone.
+template <class V>
+constexpr bool asksForItsEngine = requires(V& view) {
+    view.layoutEngine();
+};
+template <class V>
+constexpr bool setsItsEngine = requires(V& view, std::shared_ptr<LayoutEngine> e) {
+    view.setLayoutEngine(e);
+};
+template <class L>
+constexpr bool observesLayers = requires {
+    L::setChangeObserver({});
+};
+static_assert(!std::is_default_constructible_v<LayoutEngine::Key>);
+static_assert(!asksForItsEngine<View> && !setsItsEngine<View>);
+static_assert(!observesLayers<Layer>);
+
 TEST(ViewLayout, EngineOfNearestAncestorLaysOutAndHearsMoves) {
     struct Engine : LayoutEngine {
+        using LayoutEngine::key;
         std::vector<View*> laidOut;
         int moves = 0;
         void layoutSubviews(View& view) override { laidOut.push_back(&view); }
@@ -134,15 +156,15 @@ TEST(ViewLayout, EngineOfNearestAncestorLaysOutAndHearsMoves) {
     };
     auto engine = std::make_shared<Engine>();
     auto root = viewAt({0, 0, 100, 100}), child = viewAt({0, 0, 10, 10});
-    root->setLayoutEngine(engine);
+    root->setLayoutEngine(Engine::key(), engine);
     root->addSubview(child);
-    EXPECT_EQ(child->layoutEngine(), engine.get());
+    EXPECT_EQ(child->layoutEngine(Engine::key()), engine.get());
     EXPECT_EQ(engine->moves, 1);
     root->layoutIfNeeded();
     EXPECT_EQ(engine->laidOut, (std::vector<View*>{root.get(), child.get()}));
     child->removeFromSuperview();
     EXPECT_EQ(engine->moves, 2);
-    EXPECT_EQ(child->layoutEngine(), nullptr);
+    EXPECT_EQ(child->layoutEngine(Engine::key()), nullptr);
 }
 
 TEST(ViewSafeArea, ReducedToTheOverlapWithTheWindowInsets) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "core/ScreenDensity.h"
 #include "core/VisionTestQuestion.h"
 #include "foundation/ScopedReplacement.h"
+#include "foundation/UserDefaults.h"
 #include "haptics/HapticBackend.h"
+#include "services/tracking/StoredTrackingAuthorization.h"
 #include "testsupport/TemporaryFolder.h"
 #include "world/AppWorld.h"
 #include "world/Settings.h"
@@ -16,7 +20,8 @@
 namespace testsupport {
 
 // The application's world for kit, screen and whole-app tests, AppWorld::shared() while it lives:
-// preferences in a temporary folder, analytics kept in a history, haptics and sounds recorded
+// preferences in a temporary folder (or in a file the test keeps from one world to the next, as
+// from one start of the application to the next), analytics kept in a history, haptics and sounds recorded
 // instead of felt and heard, the remote settings at their defaults and the network reachable.
 // Everything it puts in a slot, and every slot the live services fill, is as before when it ends.
 class FakeWorld {
@@ -24,13 +29,13 @@ class FakeWorld {
     TemporaryFolder folder_;
 
 public:
-    FakeWorld();
+    explicit FakeWorld(std::optional<std::filesystem::path> preferencesFile = std::nullopt);
     ~FakeWorld();
     FakeWorld(const FakeWorld&) = delete;
     FakeWorld& operator=(const FakeWorld&) = delete;
 
     // The live look-ups the launch installs (vistrel::installLiveServices()): letter sizes from the
-    // host's screen, the question tables' words from the strings table.
+    // host's screen, the question tables' words from the strings table, the tracking prompt.
     void installLiveServices();
 
     // What a user heard and felt since the world began or since clear(), in order:
@@ -42,6 +47,9 @@ public:
     std::vector<std::string> feedback() const;
     void clear();
 
+    // The store the preferences are kept in.
+    const std::shared_ptr<foundation::UserDefaults>& defaults() const { return defaults_; }
+
     std::shared_ptr<vistrel::Settings> settings;
     std::shared_ptr<analytics::HistoryAnalytics> analytics;
     std::shared_ptr<vistrel::AppWorld> world;
@@ -51,10 +59,12 @@ private:
     class RecordingBackend;
 
     std::shared_ptr<Feedback> feedback_;
+    std::shared_ptr<foundation::UserDefaults> defaults_;
     foundation::ScopedReplacement<std::shared_ptr<haptics::HapticBackend>> hapticBackend_;
     foundation::ScopedReplacement<std::shared_ptr<vistrel::AppWorld>> installedWorld_;
     foundation::ScopedReplacement<vistrel::ScreenDensity::Lookup> screenDensity_;
     foundation::ScopedReplacement<vistrel::VisionTestQuestion::AnswerWordsLookup> answerWords_;
+    foundation::ScopedReplacement<services::StoredTrackingAuthorization::Prompt> trackingPrompt_;
 };
 
 }  // namespace testsupport

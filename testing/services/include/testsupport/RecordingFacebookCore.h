@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ public:
     explicit RecordingFacebookCore(std::shared_ptr<CallLog> log) : log_(std::move(log)) {}
     void setAdvertiserTrackingEnabled(bool enabled) override {
         log_->add("FacebookCore.setAdvertiserTrackingEnabled(" + callText(enabled) + ")");
+    }
+    bool applicationDidFinishLaunching(const std::map<std::string, std::string>& launchOptions) override {
+        log_->add("FacebookCore.applicationDidFinishLaunching(" + callText(launchOptions) + ")");
+        return true;
     }
     bool openUrl(const std::string& url, const std::optional<std::string>& sourceApplication,
                  const std::any& annotation) override {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "assetgen/ImageEntry.h"
+#include "foundation/ImageListEntry.h"
 
 namespace assetgen {
 
@@ -16,8 +16,8 @@ public:
         : fontDirectory_(std::move(fontDirectory)), scale_(scale) {}
 
     // The file name of a picture at this scale: "close-icon@3x.png".
-    std::string fileName(const ImageEntry& entry) const;
-    void render(const ImageEntry& entry, const std::filesystem::path& outputDirectory) const;
+    std::string fileName(const foundation::ImageListEntry& entry) const;
+    void render(const foundation::ImageListEntry& entry, const std::filesystem::path& outputDirectory) const;
 
 private:
     std::filesystem::path fontDirectory_;

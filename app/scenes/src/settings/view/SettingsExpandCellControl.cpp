@@ -6,8 +6,8 @@
 
 namespace vistrel {
 
-SettingsExpandCellControl::SettingsExpandCellControl(const ui::Rect& frame)
-    : SettingsIconCellControl(frame),
+SettingsExpandCellControl::SettingsExpandCellControl(ui::MakeKey key, const ui::Rect& frame)
+    : SettingsIconCellControl(key, frame),
       arrowView_(std::make_shared<ui::ImageView>(ImageAsset{"right_arrow_icon"}.image())) {
     arrowView_->setTintColor(ui::Color::black().withAlpha(0.3));
 }

@@ -22,7 +22,7 @@ const AnyProxy<SettingsIconCellControl, ui::Image> SettingsIconCellControl::icon
     AnyProxy<SettingsIconCellControl, ui::Image>::through(&SettingsIconCellControl::iconView_,
                                                           &ui::ImageView::image, &ui::ImageView::setImage);
 
-SettingsIconCellControl::SettingsIconCellControl(const ui::Rect& frame)
+SettingsIconCellControl::SettingsIconCellControl(ui::MakeKey, const ui::Rect& frame)
     : ui::Control(frame),
       titleLabel_(std::make_shared<ui::Label>()),
       iconView_(std::make_shared<ui::ImageView>()) {

@@ -6,8 +6,8 @@
 
 namespace vistrel {
 
-SettingsSwitchCellControl::SettingsSwitchCellControl(const ui::Rect& frame)
-    : SettingsIconCellControl(frame), switcher_(std::make_shared<ui::Switch>()) {
+SettingsSwitchCellControl::SettingsSwitchCellControl(ui::MakeKey key, const ui::Rect& frame)
+    : SettingsIconCellControl(key, frame), switcher_(std::make_shared<ui::Switch>()) {
     switcher_->setOn(false);
     switcher_->setOnTintColor(Asset::grass().color());
 }

@@ -49,7 +49,7 @@ VisionTestAboutViewController::VisionTestAboutViewController(VisionTest test)
       bottomGradientView_(makeFade(0, 1)),
       topGradientView_(makeFade(1, 0)),
       descriptionScrollView_(std::make_shared<ui::ScrollView>()),
-      closeButton_(std::make_shared<fundrel::ExtendedButton>()) {
+      closeButton_(std::make_shared<fundrel_ui::ExtendedButton>()) {
     startButton_->setTitle("Start", ui::ControlState::normal);
     startButton_->setImage({}, ui::ControlState::normal);
     startButton_->setImage({}, ui::ControlState::highlighted);
@@ -64,8 +64,9 @@ VisionTestAboutViewController::VisionTestAboutViewController(VisionTest test)
         {-closeTapAreaOutset, -closeTapAreaOutset, -closeTapAreaOutset, -closeTapAreaOutset});
     closeButton_->setTintColor(Asset::ash().color());
     closeButton_->sizeToFit();
-    addAction(*closeButton_, ui::ControlEvents::touchDown,
-              [] { playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click()); });
+    closeFeedback_ = addAction(*closeButton_, ui::ControlEvents::touchDown, [] {
+        playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+    });
 }
 
 void VisionTestAboutViewController::makeViews() {

@@ -20,7 +20,8 @@ const AnyProxy<VisionTestCompareLabel, std::optional<std::string>> VisionTestCom
     },
 }};
 
-VisionTestCompareLabel::VisionTestCompareLabel() : label_(std::make_shared<ui::Label>()) {
+VisionTestCompareLabel::VisionTestCompareLabel(ui::MakeKey key)
+    : BaseView(key), label_(std::make_shared<ui::Label>()) {
     label_->setTextColor(Asset::ash().color());
     label_->setTextAlignment(ui::TextAlignment::center);
     label_->setBaselineAdjustment(ui::BaselineAdjustment::alignCenters);

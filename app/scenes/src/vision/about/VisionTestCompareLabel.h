@@ -12,7 +12,7 @@ namespace vistrel {
 
 // The caption of one picture of the comparison slider: its text on a translucent white capsule,
 // as wide as the text plus 20 and never narrower than 70. The slider gives its place and height.
-// Make with ui::make<VisionTestCompareLabel>().
+// Made only with ui::make<VisionTestCompareLabel>().
 class VisionTestCompareLabel final : public BaseView {
 public:
     static constexpr double padding = 20;
@@ -21,7 +21,7 @@ public:
     // The label's text (no value when it is empty).
     static const AnyProxy<VisionTestCompareLabel, std::optional<std::string>> text;
 
-    VisionTestCompareLabel();
+    explicit VisionTestCompareLabel(ui::MakeKey key);
 
     const std::shared_ptr<ui::Label>& label() const { return label_; }
 

@@ -35,8 +35,9 @@ const AnyProxy<Slider, ui::Image> Slider::normalImage = AnyProxy<Slider, ui::Ima
 const AnyProxy<Slider, ui::Image> Slider::badImage = AnyProxy<Slider, ui::Image>::through(
     &Slider::badImageView_, &ui::ImageView::image, &ui::ImageView::setImage);
 
-VisionTestCompareSliderView::VisionTestCompareSliderView()
-    : separator_(std::make_shared<ui::View>()),
+VisionTestCompareSliderView::VisionTestCompareSliderView(ui::MakeKey key)
+    : BaseView(key),
+      separator_(std::make_shared<ui::View>()),
       knotView_(std::make_shared<ui::ImageView>(Asset::compareKnot().image())),
       normalContainer_(std::make_shared<ui::View>()),
       normalImageView_(std::make_shared<ui::ImageView>()),

@@ -14,7 +14,7 @@
 
 namespace vistrel {
 
-VisionTestCollectionViewCell::VisionTestCollectionViewCell()
+VisionTestCollectionViewCell::VisionTestCollectionViewCell(ui::MakeKey)
     : titleLabel_(std::make_shared<ui::Label>()),
       startButton_(makeButton(std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
       artworkView_(std::make_shared<ui::ImageView>()),

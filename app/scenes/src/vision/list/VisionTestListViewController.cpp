@@ -69,7 +69,7 @@ void VisionTestListViewController::viewDidLoad() {
     collectionView_->setDelegate(self);
     // The Start buttons react at once; a drag still takes the touch from them (the grid's own rule).
     collectionView_->setDelaysContentTouches(false);
-    fundrel::registerCell<VisionTestCollectionViewCell>(*collectionView_);
+    fundrel_ui::registerCell<VisionTestCollectionViewCell>(*collectionView_);
     root.addSubview(collectionView_);
     auto grid = ui::anchors(*collectionView_);
     ui::LayoutConstraint::activate({

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "reactive/AnyCancellable.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/drawing/Color.h"
 
@@ -55,6 +56,8 @@ private:
     std::shared_ptr<ui::Label> address_;
     std::shared_ptr<ui::Label> message_;
     std::shared_ptr<ui::Button> open_;
+    reactive::AnyCancellable doneTap_;
+    reactive::AnyCancellable openTap_;
 };
 
 }  // namespace services

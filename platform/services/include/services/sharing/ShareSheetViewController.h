@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "reactive/AnyCancellable.h"
 #include "services/sharing/ShareActivityProvider.h"
 #include "services/sharing/ShareContent.h"
 #include "ui/controllers/ViewController.h"
@@ -61,6 +62,8 @@ private:
     std::shared_ptr<ui::Label> text_;
     std::shared_ptr<ui::Button> copy_;
     std::shared_ptr<ui::Button> cancel_;
+    reactive::AnyCancellable copyTap_;
+    reactive::AnyCancellable cancelTap_;
     bool finished_ = false;
 };
 

@@ -6,6 +6,11 @@
 
 namespace services {
 
+// Posted on the default notification centre each time the user gives an answer that changes the
+// status, so that what depends on it can follow at once.
+inline constexpr const char* trackingAuthorizationStatusDidChangeNotification =
+    "TrackingAuthorizationStatusDidChange";
+
 // The tracking-authorization question: the status the user's answer left, and the request that
 // asks them (once; later requests answer with the stored status).
 class TrackingAuthorization {

@@ -55,6 +55,7 @@ private:
     std::vector<std::shared_ptr<ViewController>> stack_;
     bool navigationBarHidden_ = false;
     std::shared_ptr<ScreenEdgePanGestureRecognizer> popRecognizer_;
+    reactive::AnyCancellable popAction_;
     std::weak_ptr<NavigationControllerDelegate> delegate_;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "reactive/AnyCancellable.h"
 #include "ui/controls/ControlEvents.h"
 #include "ui/views/View.h"
 
@@ -22,25 +23,23 @@ public:
     explicit Control(const Rect& frame);
 
     using Action = std::function<void(Control& sender, const Event* event)>;
-    // Identifies one registered action so it can be removed.
-    struct ActionToken {
-        std::uint64_t id = 0;
-        friend bool operator==(const ActionToken&, const ActionToken&) = default;
-    };
-    ActionToken addAction(ControlEvents events, Action action);
-    void removeAction(ActionToken token);
-    // A member function of a target held weakly; the action stops when the target is gone.
+    // Runs `action` for any of `events` while the returned handle lives (and the control does):
+    // cancelling or dropping the handle removes the action, the others keep their order. Whoever
+    // the action serves keeps the handle, for as long as it wants the action.
+    [[nodiscard]] reactive::AnyCancellable addAction(ControlEvents events, Action action);
+    // A member function of a target held weakly, for as long as the control lives: the control
+    // keeps the pair, and the action stops when the target is gone.
     template <class T>
-    ActionToken addTarget(const std::shared_ptr<T>& target, void (T::*method)(), ControlEvents events) {
+    void addTarget(const std::shared_ptr<T>& target, void (T::*method)(), ControlEvents events) {
         std::weak_ptr<T> weak = target;
-        return addAction(events, [weak, method](Control&, const Event*) {
-            if (auto strong = weak.lock()) ((*strong).*method)();
-        });
+        actions_->push_back({nextId_++, events, [weak, method](Control&, const Event*) {
+                                 if (auto strong = weak.lock()) ((*strong).*method)();
+                             }});
     }
     // Runs the actions registered for any of `events`, in the order they were added.
     virtual void sendActions(ControlEvents events, const Event* event = nullptr);
     ControlEvents allControlEvents() const;
-    std::size_t actionCount() const { return actions_.size(); }
+    std::size_t actionCount() const { return actions_->size(); }
 
     bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled);
@@ -75,7 +74,9 @@ private:
         ControlEvents events;
         Action action;
     };
-    std::vector<Entry> actions_;
+    // Shared with the handles of addAction(), which reach it weakly: a handle works even for an
+    // action added before the control was shared, and does nothing once the control is gone.
+    std::shared_ptr<std::vector<Entry>> actions_ = std::make_shared<std::vector<Entry>>();
     std::uint64_t nextId_ = 1;
     std::shared_ptr<Touch> trackedTouch_;
     bool enabled_ = true;

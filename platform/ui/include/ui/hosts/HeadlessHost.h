@@ -55,6 +55,8 @@ public:
     void tap(Point point);
     // Down at `from`, moves in even steps, up at `to`.
     void drag(Point from, Point to, int steps = 10);
+    // The shake, handed to the key window as the desktop host does on its key chord.
+    void shake();
     // The centre of a view in window coordinates.
     static Point centerOf(const View& view);
     void tap(const View& view) { tap(centerOf(view)); }

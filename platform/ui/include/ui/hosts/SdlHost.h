@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/drawing/Renderer.h"
 #include "ui/geometry/Point.h"
 #include "ui/geometry/Size.h"
 
+struct SDL_KeyboardEvent;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -20,10 +22,12 @@ class ApplicationDelegate;
 class Window;
 
 // Runs the application in a desktop window: a portrait window the size of a phone screen,
-// mouse and touch input turned into touches, the main queue on the system clock, became-active
-// when the window gains focus. It paints and shows only the pixels that changed, frames come at
-// up to 120 a second while something animates, and an idle window sleeps until input, a delayed
-// block or a block from another thread.
+// mouse and touch input turned into touches, Ctrl+Shift+Z into the shake, the main queue on the
+// system clock, and became-active when the window gains focus. It paints and shows only the pixels
+// that changed, frames come at up to 120 a second while something animates, and an idle window
+// sleeps until input, a delayed block or a block from another thread. Without a display (neither
+// DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen) it says so in one line and opens
+// nothing. VISTREL_TRACE_STARTUP=1 makes it say when the first frame was shown.
 class SdlHost {
 public:
     struct Options {
@@ -33,6 +37,9 @@ public:
         std::optional<double> scale;
         // Runs after each frame is shown (tests watch the window with it).
         std::function<void(SdlHost&)> afterFrame;
+        // Handed to the application once it has launched, before it becomes active, as URLs that
+        // another program opened with it.
+        std::vector<std::string> urls;
     };
 
     explicit SdlHost(Options options);
@@ -57,6 +64,7 @@ public:
 private:
     bool setUp();
     void handleEvents(int timeoutMs);
+    void handleKey(const SDL_KeyboardEvent& key);
     void present(Window& window);
     Point toPoints(double x, double y) const;
 
@@ -66,6 +74,7 @@ private:
     Renderer renderer_;
     std::atomic<bool> quit_{false};
     bool forceRepaint_ = true;
+    bool firstFramePresented_ = false;
     // The window surface the last frame went to.
     SDL_Surface* presented_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "reactive/AnyCancellable.h"
 #include "ui/geometry/Point.h"
 #include "ui/input/Event.h"
 #include "ui/input/GestureRecognizerDelegate.h"
@@ -53,15 +54,18 @@ public:
 
     // Actions run on every state change but to failed and possible.
     using Action = std::function<void(GestureRecognizer& recognizer)>;
-    std::uint64_t addAction(Action action);
-    void removeAction(std::uint64_t id);
-    // A member function of a target held weakly.
+    // Runs `action` while the returned handle lives (and the recognizer does): cancelling or
+    // dropping the handle removes the action. Whoever the action serves keeps the handle.
+    [[nodiscard]] reactive::AnyCancellable addAction(Action action);
+    // A member function of a target held weakly, for as long as the recognizer lives: the
+    // recognizer keeps the pair, and the action stops when the target is gone.
     template <class T, class R>
-    std::uint64_t addTarget(const std::shared_ptr<T>& target, void (T::*method)(R&)) {
+    void addTarget(const std::shared_ptr<T>& target, void (T::*method)(R&)) {
         std::weak_ptr<T> weak = target;
-        return addAction([weak, method](GestureRecognizer& recognizer) {
-            if (auto strong = weak.lock()) ((*strong).*method)(static_cast<R&>(recognizer));
-        });
+        actions_->push_back({nextId_++, [weak, method](GestureRecognizer& recognizer) {
+                                 if (auto strong = weak.lock())
+                                     ((*strong).*method)(static_cast<R&>(recognizer));
+                             }});
     }
 
     // Asks the delegate (and the kind of gesture) whether to begin; true without a delegate.
@@ -110,7 +114,8 @@ private:
     bool cancelsTouchesInView_ = true;
     bool delaysTouchesBegan_ = false;
     bool justRecognized_ = false;
-    std::vector<Entry> actions_;
+    // Shared with the handles of addAction(), which reach it weakly.
+    std::shared_ptr<std::vector<Entry>> actions_ = std::make_shared<std::vector<Entry>>();
     std::uint64_t nextId_ = 1;
     TouchSet touches_;
     Point lastLocation_;

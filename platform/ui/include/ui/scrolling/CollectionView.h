@@ -92,6 +92,7 @@ private:
     std::set<IndexPath> selected_;
     std::vector<int> counts_;
     std::shared_ptr<TapGestureRecognizer> tap_;
+    reactive::AnyCancellable tapAction_;
     Size preparedSize_;
     EdgeInsets preparedInset_;
     bool dataValid_ = false;

@@ -124,12 +124,6 @@ public:
     std::shared_ptr<Animation> animation(const std::string& key) const;
     std::vector<std::string> animationKeys() const;
 
-    // Called for every change of a model value with the values from before the change; an
-    // animation engine installs one to turn changes inside animation blocks into animations.
-    using ChangeObserver =
-        std::function<void(Layer& layer, LayerProperty property, const LayerState& before)>;
-    static void setChangeObserver(ChangeObserver observer);
-
     // Cached renderings (shadow masks) that the renderer keeps with the layer.
     struct RenderCache;
     RenderCache& renderCache() const;
@@ -140,6 +134,15 @@ protected:
 
 private:
     friend class View;
+    // Called for every change of a model value with the values from before the change; the
+    // animation engine installs one, and only it, to turn changes inside animation blocks into
+    // animations.
+    friend class AnimationEngine;
+    using ChangeObserver =
+        std::function<void(Layer& layer, LayerProperty property, const LayerState& before)>;
+    static void setChangeObserver(ChangeObserver observer);
+    static ChangeObserver& changeObserver();
+
     template <class T>
     void change(LayerProperty property, T LayerState::*member, const T& value);
     void didChange(LayerProperty property, const LayerState& before);

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "ui/input/Event.h"
+#include "ui/input/EventSubtype.h"
 
 namespace ui {
 
-// Something that takes touches: a view or a view controller. Unhandled touches go up the chain:
-// a view to its controller (when it is a controller's root view) or its superview, a
-// controller's view to the controller's parent or presenter's view.
+// Something that takes touches and motions: a view, a view controller or a window. Unhandled
+// events go up the chain: a view to its controller (when it is a controller's root view) or its
+// superview, a controller's view to the controller's parent or presenter's view. Motions start at
+// the key window, which the host hands them to.
 class Responder : public std::enable_shared_from_this<Responder> {
 public:
     virtual ~Responder() = default;
@@ -19,6 +21,8 @@ public:
     virtual void touchesMoved(const TouchSet& touches, const Event& event);
     virtual void touchesEnded(const TouchSet& touches, const Event& event);
     virtual void touchesCancelled(const TouchSet& touches, const Event& event);
+    // A motion (the shake) has ended.
+    virtual void motionEnded(EventSubtype motion);
 
 protected:
     Responder() = default;

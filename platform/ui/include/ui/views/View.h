@@ -25,8 +25,8 @@ class Window;
 // A rectangle of the screen with subviews. The view owns its subviews; its superview and window
 // links do not own. Geometry and look live in the view's layer. Property setters only record
 // and mark what needs layout or paint; the host lays out and repaints before the next frame.
-// Main thread only. Always held in a std::shared_ptr (made with ui::make<T>() when a subclass
-// needs its setup hook).
+// Main thread only. Always held in a std::shared_ptr; a subclass whose setup hook must run takes
+// ui::MakeKey in its constructors, so that it can be made only with ui::make<T>().
 class View : public Responder {
 public:
     View();
@@ -129,12 +129,16 @@ public:
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
 
-    // The engine this view lays out with: its own, else its nearest ancestor's.
-    LayoutEngine* layoutEngine() const;
-    const std::shared_ptr<LayoutEngine>& ownLayoutEngine() const { return layoutEngine_; }
-    void setLayoutEngine(std::shared_ptr<LayoutEngine> engine);
-    ViewLayoutState* layoutState() const { return layoutState_.get(); }
-    void setLayoutState(std::unique_ptr<ViewLayoutState> state) { layoutState_ = std::move(state); }
+    // The layout engine's plumbing, for the engine alone (it holds the key): the engine this view
+    // lays out with (its own, else its nearest ancestor's), its own engine, and the state the
+    // engine keeps on it.
+    LayoutEngine* layoutEngine(LayoutEngine::Key) const { return servingLayoutEngine(); }
+    const std::shared_ptr<LayoutEngine>& ownLayoutEngine(LayoutEngine::Key) const { return layoutEngine_; }
+    void setLayoutEngine(LayoutEngine::Key, std::shared_ptr<LayoutEngine> engine);
+    ViewLayoutState* layoutState(LayoutEngine::Key) const { return layoutState_.get(); }
+    void setLayoutState(LayoutEngine::Key, std::unique_ptr<ViewLayoutState> state) {
+        layoutState_ = std::move(state);
+    }
 
     // The parts of the view that bars and screen edges cover: the window's insets, reduced to
     // where the view overlaps them, plus the additional insets of a controller's root view.
@@ -198,6 +202,7 @@ private:
     friend class Window;
     struct Observers;
 
+    LayoutEngine* servingLayoutEngine() const;
     void layerDidChange(LayerProperty property, const LayerState& before);
     // Asks the window for a frame without marking this view changed (its subviews changed).
     void setWindowNeedsDisplay();

@@ -8,10 +8,10 @@
 namespace vistrel {
 
 // A settings row that leads somewhere: the icon row with an arrow 15 points from the right edge;
-// its title keeps 40 points free at the right. Make with ui::make<SettingsExpandCellControl>().
+// its title keeps 40 points free at the right. Made only with ui::make<SettingsExpandCellControl>().
 class SettingsExpandCellControl : public SettingsIconCellControl {
 public:
-    explicit SettingsExpandCellControl(const ui::Rect& frame = {});
+    explicit SettingsExpandCellControl(ui::MakeKey key, const ui::Rect& frame = {});
 
     const std::shared_ptr<ui::ImageView>& arrowView() const { return arrowView_; }
 

@@ -11,16 +11,18 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/drawing/Image.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 
 // A row of the settings screen: a 32 x 32 icon 20 points from the left and the title 15 points
 // right of it, both centred vertically and drawn in the control's tint ("ash"). The title ends
 // titleRightInset() points before the right edge and shrinks its font to fit. A tap (touch up
-// inside) runs onTap. Make with ui::make<T>(), so that setup() reaches the subclass.
+// inside) runs onTap. Made only with ui::make<T>(), so that setup() reaches the subclass: every
+// constructor takes the key that ui::make hands out.
 class SettingsIconCellControl : public ui::Control, public HasCancellables {
 public:
-    explicit SettingsIconCellControl(const ui::Rect& frame = {});
+    explicit SettingsIconCellControl(ui::MakeKey key, const ui::Rect& frame = {});
 
     // Forwarded to the title label's text and the icon view's image.
     std::optional<std::string> title() const { return titleProxy.get(*this); }

@@ -10,11 +10,11 @@ namespace vistrel {
 
 // The settings row with a switch ("grass" when on, off at creation) 15 points from the right
 // edge; its title keeps 80 points free at the right. A flip by the user runs onToggle with the
-// new state; setting the switch from code runs nothing. Make with
+// new state; setting the switch from code runs nothing. Made only with
 // ui::make<SettingsSwitchCellControl>().
 class SettingsSwitchCellControl : public SettingsIconCellControl {
 public:
-    explicit SettingsSwitchCellControl(const ui::Rect& frame = {});
+    explicit SettingsSwitchCellControl(ui::MakeKey key, const ui::Rect& frame = {});
 
     // Runs with the switch's new state; nothing at creation.
     const std::function<void(bool)>& onToggle() const { return onToggle_; }

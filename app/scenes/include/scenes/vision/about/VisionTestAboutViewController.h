@@ -44,7 +44,7 @@ public:
     const std::shared_ptr<GradientView>& bottomGradientView() const { return bottomGradientView_; }
     const std::shared_ptr<GradientView>& topGradientView() const { return topGradientView_; }
     const std::shared_ptr<ui::ScrollView>& descriptionScrollView() const { return descriptionScrollView_; }
-    const std::shared_ptr<fundrel::ExtendedButton>& closeButton() const { return closeButton_; }
+    const std::shared_ptr<fundrel_ui::ExtendedButton>& closeButton() const { return closeButton_; }
 
     void viewDidLoad() override;
 
@@ -66,7 +66,8 @@ private:
     std::shared_ptr<GradientView> bottomGradientView_;
     std::shared_ptr<GradientView> topGradientView_;
     std::shared_ptr<ui::ScrollView> descriptionScrollView_;
-    std::shared_ptr<fundrel::ExtendedButton> closeButton_;
+    std::shared_ptr<fundrel_ui::ExtendedButton> closeButton_;
+    reactive::AnyCancellable closeFeedback_;
     reactive::AnyCancellable contentSizeObservation_;
 };
 

@@ -22,7 +22,7 @@ class VisionTestCompareLabel;
 // starts within 30 points of the divider moves it with the finger, from the inner left edge to the
 // inner right edge; it stays where it is released. The slider takes touches up to 10 points
 // beyond its left and right sides, so the divider can be caught at either end.
-// Make with ui::make<VisionTestCompareSliderView>().
+// Made only with ui::make<VisionTestCompareSliderView>().
 class VisionTestCompareSliderView final : public BaseView, public ui::GestureRecognizerDelegate {
 public:
     static constexpr double borderWidth = 5;
@@ -40,7 +40,7 @@ public:
     static const AnyProxy<VisionTestCompareSliderView, ui::Image> normalImage;
     static const AnyProxy<VisionTestCompareSliderView, ui::Image> badImage;
 
-    VisionTestCompareSliderView();
+    explicit VisionTestCompareSliderView(ui::MakeKey key);
     ~VisionTestCompareSliderView() override;
 
     // The share of the inner width that shows the normal picture, 0 to 1.

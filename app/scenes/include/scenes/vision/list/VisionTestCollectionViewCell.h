@@ -10,17 +10,18 @@
 #include "ui/controls/Label.h"
 #include "ui/drawing/Color.h"
 #include "ui/drawing/Image.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 
 // One card of the test list: a white rounded card with a faint shadow, the test's title at the
 // top, its artwork in the middle, the Start button at the bottom and, once the test is finished,
-// a check mark in the top right corner. Made by the collection view with ui::make<T>().
+// a check mark in the top right corner. Made only with ui::make<T>(), as the collection view does.
 class VisionTestCollectionViewCell : public CombineCollectionViewCell {
 public:
     static constexpr double cornerRadius = 20;
 
-    VisionTestCollectionViewCell();
+    explicit VisionTestCollectionViewCell(ui::MakeKey);
 
     // Runs when Start is pressed; a no-op at first.
     const std::function<void()>& onTap() const { return onTap_; }

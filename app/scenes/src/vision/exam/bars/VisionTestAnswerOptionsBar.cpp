@@ -9,8 +9,9 @@
 
 namespace vistrel {
 
-VisionTestAnswerOptionsBar::VisionTestAnswerOptionsBar(bool hasNothingOption)
-    : questionLabel_(std::make_shared<ui::Label>("What do you see?")),
+VisionTestAnswerOptionsBar::VisionTestAnswerOptionsBar(ui::MakeKey key, bool hasNothingOption)
+    : BaseView(key),
+      questionLabel_(std::make_shared<ui::Label>("What do you see?")),
       optionsStackView_(ui::make<ui::StackView>()),
       nothingButton_(ui::make<VisionTestOptionButton>("", "Nothing", appFont(20, ui::FontWeight::medium))),
       hasNothingOption_(hasNothingOption) {
@@ -38,7 +39,7 @@ void VisionTestAnswerOptionsBar::setQuestion(std::optional<std::string> question
 void VisionTestAnswerOptionsBar::setup() {
     auto bar = ui::anchors(*this);
     if (hasNothingOption_) {
-        addTapAction(*nothingButton_);
+        nothingTap_ = addTapAction(*nothingButton_);
         addSubview(nothingButton_);
         auto nothing = ui::anchors(*nothingButton_);
         ui::LayoutConstraint::activate({
@@ -74,19 +75,21 @@ void VisionTestAnswerOptionsBar::reloadOptions() {
 
     std::vector<std::shared_ptr<VisionTestOptionButton>> cards;
     cards.reserve(options_.size());
+    reactive::CancellableSet taps;
     for (const auto& option : options_) {
         auto card = ui::make<VisionTestOptionButton>(option, option, appFont(28, ui::FontWeight::regular));
-        addTapAction(*card);
+        addTapAction(*card).store(taps);
         cards.push_back(std::move(card));
     }
+    cardTaps_ = std::move(taps);
 
     removeAllArrangedSubviews(*optionsStackView_);
     for (auto& card : cards) optionsStackView_->addArrangedSubview(std::move(card));
 }
 
-void VisionTestAnswerOptionsBar::addTapAction(VisionTestOptionButton& card) {
+reactive::AnyCancellable VisionTestAnswerOptionsBar::addTapAction(VisionTestOptionButton& card) {
     std::weak_ptr<VisionTestAnswerOptionsBar> weak = sharedAs<VisionTestAnswerOptionsBar>();
-    card.addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control& sender, const ui::Event*) {
+    return card.addAction(ui::ControlEvents::touchUpInside, [weak](ui::Control& sender, const ui::Event*) {
         if (auto bar = weak.lock()) bar->onTap(static_cast<VisionTestOptionButton&>(sender));
     });
 }

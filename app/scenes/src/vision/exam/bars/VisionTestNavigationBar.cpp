@@ -10,13 +10,13 @@
 
 namespace vistrel {
 
-VisionTestNavigationBar::VisionTestNavigationBar(const ui::Rect& frame)
-    : BaseView(frame),
+VisionTestNavigationBar::VisionTestNavigationBar(ui::MakeKey key, const ui::Rect& frame)
+    : BaseView(key, frame),
       leftEyeView_(std::make_shared<ui::ImageView>()),
       rightEyeView_(std::make_shared<ui::ImageView>()),
       progressView_(std::make_shared<ui::View>()),
       progressContainer_(std::make_shared<ui::View>()),
-      closeButton_(std::make_shared<fundrel::ExtendedButton>()) {}
+      closeButton_(std::make_shared<fundrel_ui::ExtendedButton>()) {}
 
 void VisionTestNavigationBar::setup() {
     auto self = sharedAs<VisionTestNavigationBar>();
@@ -30,8 +30,9 @@ void VisionTestNavigationBar::setup() {
     closeButton_->sizeToFit();
     // The touch area reaches 15 points beyond the icon on every side.
     closeButton_->setTapAreaInsets({-15, -15, -15, -15});
-    addAction(*closeButton_, ui::ControlEvents::touchDown,
-              [] { playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click()); });
+    closeFeedback_ = addAction(*closeButton_, ui::ControlEvents::touchDown, [] {
+        playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+    });
     closeButton_->addTarget(self, &VisionTestNavigationBar::closePressed, ui::ControlEvents::touchUpInside);
 
     setBackgroundColor(ui::Color::white());

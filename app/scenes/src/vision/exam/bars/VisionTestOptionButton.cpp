@@ -13,7 +13,8 @@
 
 namespace vistrel {
 
-VisionTestOptionButton::VisionTestOptionButton(std::string value, std::string title, ui::Font font)
+VisionTestOptionButton::VisionTestOptionButton(ui::MakeKey, std::string value, std::string title,
+                                               ui::Font font)
     : value_(std::move(value)),
       title_(std::move(title)),
       font_(std::move(font)),
@@ -32,7 +33,7 @@ const std::shared_ptr<ui::Label>& VisionTestOptionButton::titleLabel() {
 
 void VisionTestOptionButton::didConstruct() {
     // Every touch goes to the control, never to the card behind the title.
-    fundrel::fill(cardView_, *this);
+    fundrel_ui::fill(cardView_, *this);
     cardView_->setUserInteractionEnabled(false);
     cardView_->layer().setCornerRadius(10);
     applyShadow(*cardView_, Asset::sky().color().withAlpha(0.4), 4, 2);
@@ -46,7 +47,7 @@ void VisionTestOptionButton::didConstruct() {
         l.width().constraintEqualTo(card.width(), -15),
     });
 
-    vistrel::addAction(*this, ui::ControlEvents::touchDown, [] {
+    pressFeedback_ = vistrel::addAction(*this, ui::ControlEvents::touchDown, [] {
         playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
     });
 

@@ -8,7 +8,7 @@ namespace vistrel {
 
 void requestReviewIfNeeded() {
     if (!Tweaks::value(Tweaks::askToRate())) return;
-    if (!fundrel::foregroundScene()) return;
+    if (!fundrel_ui::foregroundScene()) return;
     services::StoreReview::current()->requestReview();
 }
 

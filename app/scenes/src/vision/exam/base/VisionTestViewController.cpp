@@ -33,7 +33,7 @@ constexpr double resultRetryDelay = 1.0 / 60;
 void presentInstructions(ui::ViewController& screen, std::vector<VisionTestInstruction> instructions,
                          bool closable) {
     auto popup = ui::make<VisionTestInstructionPopup>(std::move(instructions), closable);
-    fundrel::topPresentedViewController(screen)->present(popup, true, [] {});
+    fundrel_ui::topPresentedViewController(screen)->present(popup, true, [] {});
 }
 
 }  // namespace
@@ -138,18 +138,19 @@ void VisionTestViewController::navigationBarDidTapClose(VisionTestNavigationBar&
 
 void VisionTestViewController::close() {
     auto self = weakSelf<VisionTestViewController>();
-    auto alert = fundrel::option(LocalizedStrings::areYouSure(), "You'll lose all progress",
-                                 LocalizedStrings::yes(), LocalizedStrings::cancel(), [self](bool positive) {
-                                     if (!positive) return;
-                                     auto screen = self.lock();
-                                     if (!screen) return;
-                                     auto delegate = screen->delegate();
-                                     if (!delegate) return;
-                                     // From here on the run is abandoned: an answer still
-                                     // waiting for its delay must not end it.
-                                     screen->closing_ = true;
-                                     delegate->dismiss(true, requestReviewIfNeeded);
-                                 });
+    auto alert =
+        fundrel_ui::option(LocalizedStrings::areYouSure(), "You'll lose all progress",
+                           LocalizedStrings::yes(), LocalizedStrings::cancel(), [self](bool positive) {
+                               if (!positive) return;
+                               auto screen = self.lock();
+                               if (!screen) return;
+                               auto delegate = screen->delegate();
+                               if (!delegate) return;
+                               // From here on the run is abandoned: an answer still
+                               // waiting for its delay must not end it.
+                               screen->closing_ = true;
+                               delegate->dismiss(true, requestReviewIfNeeded);
+                           });
     present(alert, true);
 }
 
@@ -220,7 +221,7 @@ void VisionTestViewController::presentResult() {
     // Whatever the screen shows at this moment (an instruction, the close
     // confirmation) stays under the result; a screen on its way out cannot carry
     // it, so the result waits for it.
-    auto top = fundrel::topPresentedViewController(*this);
+    auto top = fundrel_ui::topPresentedViewController(*this);
     if (top->isBeingDismissed()) {
         retryLater();
         return;

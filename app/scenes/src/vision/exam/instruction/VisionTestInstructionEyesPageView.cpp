@@ -10,9 +10,10 @@
 namespace vistrel {
 
 VisionTestInstructionEyesPageView::VisionTestInstructionEyesPageView(
-    std::shared_ptr<ui::ImageView> handView, std::shared_ptr<ui::ImageView> leftEyeView,
+    ui::MakeKey key, std::shared_ptr<ui::ImageView> handView, std::shared_ptr<ui::ImageView> leftEyeView,
     std::shared_ptr<ui::ImageView> rightEyeView, std::optional<Eye> closedEye)
-    : handView_(std::move(handView)),
+    : VisionTestInstructionPageView(key),
+      handView_(std::move(handView)),
       leftEyeView_(std::move(leftEyeView)),
       rightEyeView_(std::move(rightEyeView)),
       closedEye_(closedEye) {}

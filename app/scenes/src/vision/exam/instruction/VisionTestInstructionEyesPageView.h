@@ -17,7 +17,7 @@ public:
     static constexpr double bounceOffset = 25;
     static constexpr double bounceDuration = 1.5;
 
-    VisionTestInstructionEyesPageView(std::shared_ptr<ui::ImageView> handView,
+    VisionTestInstructionEyesPageView(ui::MakeKey key, std::shared_ptr<ui::ImageView> handView,
                                       std::shared_ptr<ui::ImageView> leftEyeView,
                                       std::shared_ptr<ui::ImageView> rightEyeView,
                                       std::optional<Eye> closedEye);

@@ -7,8 +7,8 @@
 
 namespace vistrel {
 
-VisionTestInstructionPageView::VisionTestInstructionPageView()
-    : messageLabel_(std::make_shared<ui::Label>()) {
+VisionTestInstructionPageView::VisionTestInstructionPageView(ui::MakeKey key)
+    : BaseView(key), messageLabel_(std::make_shared<ui::Label>()) {
     messageLabel_->setTextColor(Asset::ash().color());
     messageLabel_->setTextAlignment(ui::TextAlignment::center);
     messageLabel_->setBaselineAdjustment(ui::BaselineAdjustment::alignCenters);

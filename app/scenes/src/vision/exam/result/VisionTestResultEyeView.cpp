@@ -8,8 +8,9 @@
 
 namespace vistrel {
 
-VisionTestResultEyeView::VisionTestResultEyeView()
-    : valueLabel_(std::make_shared<ui::Label>()),
+VisionTestResultEyeView::VisionTestResultEyeView(ui::MakeKey key)
+    : BaseView(key),
+      valueLabel_(std::make_shared<ui::Label>()),
       // A template picture, drawn in the eye view's tint: the grade colour.
       eyeView_(std::make_shared<ui::ImageView>(ImageAsset{"result-test-result-eye"}.image())) {
     valueLabel_->setFont(appFont(24, ui::FontWeight::medium));

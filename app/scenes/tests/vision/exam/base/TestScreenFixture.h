@@ -70,7 +70,7 @@ protected:
     // The screen on top of whatever the window shows (the presenter, unless a test shows another root).
     std::shared_ptr<ui::ViewController> top() const {
         const auto& root = host.window()->rootViewController();
-        return fundrel::topPresentedViewController(root ? *root : *presenter);
+        return fundrel_ui::topPresentedViewController(root ? *root : *presenter);
     }
     template <class T>
     std::shared_ptr<T> topAs() const {
@@ -131,7 +131,9 @@ protected:
     }
 
     // The close confirmation on top, if it is.
-    std::shared_ptr<fundrel::AlertController> alert() const { return topAs<fundrel::AlertController>(); }
+    std::shared_ptr<fundrel_ui::AlertController> alert() const {
+        return topAs<fundrel_ui::AlertController>();
+    }
     void tapAlertButton(const std::string& title) {
         auto shown = alert();
         ASSERT_TRUE(shown);

@@ -64,7 +64,7 @@ TEST_P(VisualAcuityLetterSize, TheDrawnCapitalIsAsHighAsTheLevelAsks) {
     auto screen = ui::make<VisualAcuityTestViewController>();
     host.show(screen);
     host.advance(1);
-    if (auto shown = fundrel::topPresentedViewController(*screen); shown != screen) shown->dismiss(false);
+    if (auto shown = fundrel_ui::topPresentedViewController(*screen); shown != screen) shown->dismiss(false);
     host.advance(1);
     ASSERT_EQ(ScreenDensity::current().pixelsPerInch, device.pixelsPerInch);
     ASSERT_EQ(ScreenDensity::current().scale, device.scale);

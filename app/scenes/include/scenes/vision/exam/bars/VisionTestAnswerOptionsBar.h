@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/BaseView.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/bars/VisionTestAnswerOptionsBarDelegate.h"
 #include "scenes/vision/exam/bars/VisionTestOptionButton.h"
 #include "ui/controls/Label.h"
@@ -24,7 +25,7 @@ public:
     static constexpr double rowHeight = 50;
     static constexpr double spacing = 15;
 
-    explicit VisionTestAnswerOptionsBar(bool hasNothingOption);
+    VisionTestAnswerOptionsBar(ui::MakeKey key, bool hasNothingOption);
 
     std::shared_ptr<VisionTestAnswerOptionsBarDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestAnswerOptionsBarDelegate>& delegate) {
@@ -56,7 +57,7 @@ protected:
     void setup() override;
 
 private:
-    void addTapAction(VisionTestOptionButton& card);
+    [[nodiscard]] reactive::AnyCancellable addTapAction(VisionTestOptionButton& card);
 
     std::weak_ptr<VisionTestAnswerOptionsBarDelegate> delegate_;
     std::vector<std::string> options_;
@@ -64,6 +65,8 @@ private:
     std::shared_ptr<ui::StackView> optionsStackView_;
     std::shared_ptr<VisionTestOptionButton> nothingButton_;
     bool hasNothingOption_;
+    reactive::AnyCancellable nothingTap_;
+    reactive::CancellableSet cardTaps_;  // of the cards of the current options
 };
 
 }  // namespace vistrel

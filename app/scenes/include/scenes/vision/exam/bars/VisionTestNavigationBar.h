@@ -7,6 +7,7 @@
 #include "fundrel/Percent.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "kit/BaseView.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBarDelegate.h"
 #include "ui/controls/ImageView.h"
 #include "ui/input/TapGestureRecognizer.h"
@@ -23,7 +24,7 @@ public:
     // The width of the strip in the middle whose taps ask for the instruction again.
     static constexpr double eyesStripWidth = 100;
 
-    explicit VisionTestNavigationBar(const ui::Rect& frame = {});
+    explicit VisionTestNavigationBar(ui::MakeKey key, const ui::Rect& frame = {});
 
     std::shared_ptr<VisionTestNavigationBarDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestNavigationBarDelegate>& delegate) {
@@ -42,7 +43,7 @@ public:
     // The filled part of the progress line, and its track.
     const std::shared_ptr<ui::View>& progressView() const { return progressView_; }
     const std::shared_ptr<ui::View>& progressContainer() const { return progressContainer_; }
-    const std::shared_ptr<fundrel::ExtendedButton>& closeButton() const { return closeButton_; }
+    const std::shared_ptr<fundrel_ui::ExtendedButton>& closeButton() const { return closeButton_; }
 
     // Sizes the progress fill and picks the eye images.
     void updateLayout();
@@ -64,7 +65,8 @@ private:
     std::shared_ptr<ui::ImageView> rightEyeView_;
     std::shared_ptr<ui::View> progressView_;
     std::shared_ptr<ui::View> progressContainer_;
-    std::shared_ptr<fundrel::ExtendedButton> closeButton_;
+    std::shared_ptr<fundrel_ui::ExtendedButton> closeButton_;
+    reactive::AnyCancellable closeFeedback_;
     // Read from the bundle once per bar, not at every layout pass.
     ui::Image eyeOpenedImage_;
     ui::Image eyeClosedImage_;

@@ -4,19 +4,21 @@
 #include <string>
 
 #include "kit/Pressable.h"
+#include "reactive/AnyCancellable.h"
 #include "ui/controls/Control.h"
 #include "ui/controls/Label.h"
 #include "ui/drawing/Font.h"
+#include "ui/views/Make.h"
 #include "ui/views/View.h"
 
 namespace vistrel {
 
 // One answer card of a test: a sky-blue rounded card with a white title. Touch-down gives the
 // press feedback (light tap, click) and the whole card shrinks a little while pressed; the
-// test screen colours the card after an answer. Make with ui::make<VisionTestOptionButton>().
+// test screen colours the card after an answer. Made only with ui::make<VisionTestOptionButton>().
 class VisionTestOptionButton : public ui::Control, public Pressable {
 public:
-    VisionTestOptionButton(std::string value, std::string title, ui::Font font);
+    VisionTestOptionButton(ui::MakeKey, std::string value, std::string title, ui::Font font);
 
     // What the card reports when chosen; empty for the "Nothing" card.
     const std::string& value() const { return value_; }
@@ -41,6 +43,7 @@ private:
     ui::Font font_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::View> cardView_;
+    reactive::AnyCancellable pressFeedback_;
 };
 
 }  // namespace vistrel

@@ -13,7 +13,7 @@ namespace vistrel {
 // ui::make<T>().
 class VisionTestInstructionPageView : public BaseView {
 public:
-    VisionTestInstructionPageView();
+    explicit VisionTestInstructionPageView(ui::MakeKey key);
 
     // The message label's text (no value when it is empty).
     std::optional<std::string> message() const;

@@ -17,7 +17,7 @@ class VisionTestResultEyeView : public BaseView {
 public:
     static constexpr ui::Size naturalSize{80, 110};
 
-    VisionTestResultEyeView();
+    explicit VisionTestResultEyeView(ui::MakeKey key);
 
     // The text under the picture (no value when it is empty).
     std::optional<std::string> value() const;

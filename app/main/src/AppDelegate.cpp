@@ -1,0 +1,52 @@
+#include "main/AppDelegate.h"
+
+#include "core/Tweaks.h"
+#include "fundrel/Environment.h"
+#include "kit/BaseViewController.h"
+#include "main/AppScene.h"
+#include "main/TweakWindow.h"
+#include "scenes/settings/PromotedApp.h"
+#include "services/startup/StartupSdks.h"
+#include "ui/views/Application.h"
+#include "ui/views/Screen.h"
+#include "world/AppWorld.h"
+#include "world/ApplicationName.h"
+#include "world/LiveServices.h"
+
+namespace vistrel {
+
+ui::ApplicationInfo AppDelegate::info() {
+    return {applicationName, {"vistrel"}, PromotedApp::queriedURLSchemes()};
+}
+
+bool AppDelegate::didFinishLaunching(ui::Application& application, const ui::LaunchOptions& options) {
+    if (fundrel::Environment::isTests()) return true;
+    application.setQueriedURLSchemes(info().queriedURLSchemes);
+    installLiveServices();
+    AppWorld::shared()->setup();
+
+    auto window = std::make_shared<TweakWindow>(ui::Screen::main()->bounds(), Tweaks::store(),
+                                                TweakWindow::GestureType::shake);
+    window_ = window;
+    window->setRootViewController(std::make_shared<AppScene>(std::make_shared<BaseViewController>()));
+    window->makeKeyAndVisible();
+
+    if (!fundrel::Environment::isTests()) {
+        if (auto facebook = services::StartupSdks::current().facebookCore)
+            facebook->applicationDidFinishLaunching(options);
+    }
+    return true;
+}
+
+void AppDelegate::didBecomeActive(ui::Application& application) {
+    (void)AppWorld::shared();  // made on first use
+    application.setApplicationIconBadgeNumber(0);
+}
+
+bool AppDelegate::openURL(ui::Application&, const std::string& url, const ui::OpenURLOptions& options) {
+    ThirdParty::OpenUrlOptions bridged;
+    for (const auto& [key, value] : options) bridged.emplace(key, value);
+    return AppWorld::shared()->thirdParty->open(url, bridged);
+}
+
+}  // namespace vistrel

@@ -1,0 +1,32 @@
+#include "main/AppScene.h"
+
+#include "fundrel_ui/ViewControllerContainment.h"
+#include "scenes/consent/ConsentScene.h"
+#include "scenes/home/HomeScene.h"
+#include "world/AppWorld.h"
+
+namespace vistrel {
+
+void AppScene::viewDidLoad() {
+    BaseContainerController::viewDidLoad();
+    std::weak_ptr<AppScene> weakSelf = std::static_pointer_cast<AppScene>(shared());
+    storeCancellable(
+        AppWorld::shared()->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
+            if (auto self = weakSelf.lock()) self->updateRoot(isOnboard);
+        }));
+}
+
+void AppScene::updateRoot(bool isOnboard) {
+    std::shared_ptr<ui::ViewController> screen;
+    if (isOnboard) {
+        screen = std::make_shared<HomeScene>();
+    } else {
+        screen = std::make_shared<ConsentScene>();
+    }
+    auto previous = rootViewController();
+    setRootViewController(screen);
+    fundrel_ui::dropFromParent(*previous);
+    if (!screen->parent()) fundrel_ui::addFullscreenChild(*this, screen);
+}
+
+}  // namespace vistrel

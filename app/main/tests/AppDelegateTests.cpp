@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/ScopedReplacement.h"
+#include "fundrel/Environment.h"
+#include "main/AppDelegate.h"
+#include "scenes/settings/PromotedApp.h"
+#include "services/startup/StartupSdks.h"
+#include "testsupport/FakeWorld.h"
+#include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Application.h"
+
+namespace vistrel {
+namespace {
+
+// The Facebook core as the delegate reaches it: answers open-URL calls as told and keeps them.
+class AnsweringFacebookCore final : public services::FacebookCore {
+public:
+    void setAdvertiserTrackingEnabled(bool) override { ++switches; }
+    bool applicationDidFinishLaunching(const std::map<std::string, std::string>&) override {
+        ++launches;
+        return true;
+    }
+    bool openUrl(const std::string& url, const std::optional<std::string>& sourceApplication,
+                 const std::any&) override {
+        opened.push_back(url + " from " + sourceApplication.value_or("-"));
+        return takes;
+    }
+    bool takes = false;
+    int switches = 0;
+    int launches = 0;
+    std::vector<std::string> opened;
+};
+
+class AppDelegateTest : public ::testing::Test {
+protected:
+    testsupport::FakeWorld world;
+    ui::HeadlessHost host;
+    std::shared_ptr<AnsweringFacebookCore> facebook = std::make_shared<AnsweringFacebookCore>();
+    std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
+    foundation::ScopedReplacement<std::optional<services::StartupSdks>> startupSdks_{
+        services::StartupSdks::slot(), services::StartupSdks{nullptr, facebook, nullptr, nullptr}};
+};
+
+TEST_F(AppDelegateTest,
+       UnderTestsTheLaunchSetsNothingUpAndMakesNoWindowButBecomingActiveStillResetsTheBadge) {
+    foundation::ScopedReplacement underTests(fundrel::Environment::isTestsSlot(), true);
+    ui::Application::shared().setApplicationIconBadgeNumber(7);
+    EXPECT_TRUE(delegate->didFinishLaunching(ui::Application::shared(), {}));
+    EXPECT_EQ(delegate->window(), nullptr);
+    EXPECT_EQ(ui::Application::shared().keyWindow(), nullptr);
+    EXPECT_FALSE(world.analytics->isEnabled()) << "the world's start-up did not run";
+    EXPECT_FALSE(world.world->thirdParty->isStarted());
+    EXPECT_EQ(facebook->switches, 0);
+    EXPECT_EQ(facebook->launches, 0);
+
+    delegate->didBecomeActive(ui::Application::shared());
+    EXPECT_EQ(ui::Application::shared().applicationIconBadgeNumber(), 0);
+}
+
+TEST_F(AppDelegateTest, AnOpenedUrlGetsExactlyTheAnswerOfTheOutsideSdks) {
+    ui::Application::shared().setDelegate(delegate);
+    for (bool takes : {true, false}) {
+        facebook->takes = takes;
+        EXPECT_EQ(ui::Application::shared().handleOpenURL("vistrel://home",
+                                                          {{"source-application", "org.example"}}),
+                  takes);
+    }
+    EXPECT_EQ(facebook->opened, (std::vector<std::string>{"vistrel://home from org.example",
+                                                          "vistrel://home from org.example"}));
+}
+
+TEST_F(AppDelegateTest, DeclaresItsNameAndScheme) {
+    auto info = AppDelegate::info();
+    EXPECT_EQ(info.name, "Vistrel");
+    EXPECT_EQ(info.urlSchemes, std::vector<std::string>{"vistrel"});
+    EXPECT_EQ(info.queriedURLSchemes, PromotedApp::queriedURLSchemes());
+}
+
+}  // namespace
+}  // namespace vistrel

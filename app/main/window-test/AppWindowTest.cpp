@@ -1,0 +1,506 @@
+// Starts the built vistrel as its own process in a virtual X server, with fresh data and config
+// folders, and uses it as a person would: answers the tracking prompt with a click, takes the
+// astigmatism test from its card to Done with both eyes, switches tabs, closes the window. Then
+// starts it again over the same folders (straight to home, the test still marked), and once without
+// a display. Saves a screenshot at each step; every run must end with status 0 and leave no
+// sanitizer report on its error output. Run by run-app-window-test.sh under Xvfb; exits 0 when
+// every step held.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kPointsWide = 390;
+constexpr double kPointsHigh = 844;
+// Generous: a sanitizer build starts slowly.
+constexpr auto kPatience = std::chrono::seconds(30);
+
+struct Rgb {
+    int r, g, b;
+    bool near(Rgb other, int tolerance = 6) const {
+        return std::abs(r - other.r) <= tolerance && std::abs(g - other.g) <= tolerance &&
+               std::abs(b - other.b) <= tolerance;
+    }
+};
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kSilver{0xF2, 0xF4, 0xF7};
+// Silver under the alert's dimming (black at 40 %).
+constexpr Rgb kDimmedSilver{0x91, 0x92, 0x94};
+constexpr Rgb kAsh{0x2D, 0x31, 0x42};
+constexpr Rgb kGrass{0x27, 0xAE, 0x60};
+// The blue of the test screens' buttons and answer cards, and the check mark's.
+constexpr Rgb kBlue{0x2F, 0x80, 0xED};
+constexpr Rgb kCheckBlue{0x00, 0x7A, 0xFF};
+
+int failures = 0;
+
+// Windows come and go (the toolkit may replace its first window); a request on one that went fails
+// softly and the caller looks again.
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+const auto began = std::chrono::steady_clock::now();
+
+// Each step with the time it was reached, so that a slow step shows in the log.
+void check(bool condition, const std::string& what) {
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("%s %5.1f s  %s\n", condition ? "ok:  " : "FAIL:", seconds, what.c_str());
+    if (!condition) ++failures;
+}
+
+// One vistrel process.
+class App {
+public:
+    App(const fs::path& binary, const fs::path& home, bool withDisplay, const fs::path& errors,
+        std::vector<std::string> arguments = {}) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            auto name = entry.substr(0, entry.find('='));
+            if (name == "HOME" || name.rfind("XDG_", 0) == 0 || (!withDisplay && name == "DISPLAY") ||
+                name == "WAYLAND_DISPLAY" || name == "VISTREL_UNDER_TESTS")
+                continue;
+            env.push_back(entry);
+        }
+        env.push_back("HOME=" + home.string());
+        env.push_back("XDG_DATA_HOME=" + (home / "data").string());
+        env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
+        env.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string path = binary.string();
+        std::vector<char*> argv{path.data()};
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~App() {
+        if (pid_ > 0 && !status_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    bool started() const { return pid_ > 0; }
+    // The exit status once the process ended within the patience, else nothing.
+    std::optional<int> waitForExit() {
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!status_ && std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return status_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// The application's window on the X server: found by its title, read pixel by pixel, clicked with
+// xdotool, closed as a window manager closes a window.
+class AppWindow {
+public:
+    explicit AppWindow(Display* display) : display_(display) {}
+
+    bool findWindow(const std::string& title) {
+        title_ = title;
+        return waitFor([&] {
+            window_ = find(DefaultRootWindow(display_), title);
+            if (!window_) return false;
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(display_, window_, &attributes) || attributes.map_state != IsViewable)
+                return false;
+            width_ = attributes.width;
+            height_ = attributes.height;
+            return true;
+        });
+    }
+    double scale() const { return width_ / kPointsWide; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Repeats `condition` against fresh frames until it holds or patience runs out.
+    bool waitFor(const std::function<bool()>& condition) { return waitFor(kPatience, condition); }
+    bool waitFor(std::chrono::milliseconds patience, const std::function<bool()>& condition) {
+        auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // The colour at a point of the window, in points.
+    Rgb at(double x, double y) {
+        auto* image = XGetImage(display_, window_, int(std::lround(x * scale())),
+                                int(std::lround(y * scale())), 1, 1, AllPlanes, ZPixmap);
+        if (!image) {
+            refind();
+            return {-1, -1, -1};
+        }
+        unsigned long pixel = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return {int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF)};
+    }
+
+    // Waits until two frames 50 ms apart are the same picture (an animation has ended), leaving out
+    // the rows from `skipTop` to `skipBottom` (points), where something may move for as long as it
+    // shows.
+    bool waitUntilStill(double skipTop = 0, double skipBottom = 0) {
+        int skipFrom = int(std::floor(skipTop * scale())), skipTo = int(std::ceil(skipBottom * scale()));
+        std::vector<std::uint32_t> previous;
+        return waitFor(std::chrono::seconds(5), [&] {
+            auto* image =
+                XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
+            if (!image) {
+                refind();
+                return false;
+            }
+            // The colours only: the padding byte of each pixel is not part of the picture.
+            std::vector<std::uint32_t> frame;
+            frame.reserve(std::size_t(width_) * std::size_t(height_));
+            for (int y = 0; y < height_; ++y)
+                for (int x = 0; x < width_ && (y < skipFrom || y > skipTo); ++x) frame.push_back(std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+            XDestroyImage(image);
+            bool still = frame == previous;
+            previous = std::move(frame);
+            if (!still) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return still;
+        });
+    }
+
+    bool save(const fs::path& file) {
+        auto* image =
+            XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
+        if (!image) {
+            refind();
+            return false;
+        }
+        auto* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+        auto* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        cairo_surface_flush(surface);
+        for (int y = 0; y < height_; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+            for (int x = 0; x < width_; ++x) row[x] = std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF;
+        }
+        cairo_surface_mark_dirty(surface);
+        bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(surface);
+        XDestroyImage(image);
+        return written;
+    }
+
+    // A left click at a point of the window (in points), through xdotool as a person's click.
+    bool click(double x, double y) {
+        auto window = std::to_string(window_);
+        auto px = std::to_string(int(std::lround(x * scale())));
+        auto py = std::to_string(int(std::lround(y * scale())));
+        std::vector<std::string> args{"xdotool", "mousemove", "--window", window, px, py, "click", "1"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // Asks the window to close, as the window manager's close button does.
+    void close() {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window_;
+        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, window_, False, NoEventMask, &event);
+        XFlush(display_);
+    }
+
+private:
+    void refind() {
+        if (auto found = find(DefaultRootWindow(display_), title_)) window_ = found;
+    }
+
+    ::Window find(::Window under, const std::string& title) {
+        char* name = nullptr;
+        if (XFetchName(display_, under, &name) && name) {
+            bool match = title == name;
+            XFree(name);
+            if (match) return under;
+        }
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        ::Window found = 0;
+        if (XQueryTree(display_, under, &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && !found; ++i) found = find(children[i], title);
+            if (children) XFree(children);
+        }
+        return found;
+    }
+
+    Display* display_;
+    std::string title_;
+    ::Window window_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// Clicks until `changed` holds: a click sent while the server is still busy with the window can be
+// lost, and a second click on a screen that already changed lands on something harmless.
+bool clickUntil(AppWindow& screen, double x, double y, const std::function<bool()>& changed) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!screen.click(x, y)) return false;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (changed()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    return false;
+}
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The home tab bar: three items in equal parts between 40 points from each side, 70 high above the
+// bottom edge (the desktop window has no safe-area inset); the cursor 22 below an item's centre.
+double itemX(int index) {
+    double part = (kPointsWide - 80) / 3;
+    return 40 + part * (index + 0.5);
+}
+constexpr double kItemY = kPointsHigh - 35;
+constexpr double kCursorY = kItemY + 22;
+
+bool cursorUnder(AppWindow& screen, int index) {
+    return screen.at(itemX(index), kCursorY).near(kAsh, 24);
+}
+
+bool homeIsShown(AppWindow& screen) {
+    // Silver (not dimmed) at the top corner and the white card of the tab bar at the bottom.
+    return screen.at(5, 5).near(kSilver) && screen.at(20, kPointsHigh - 10).near(kWhite) &&
+           cursorUnder(screen, 0);
+}
+
+// The astigmatism test, as the desktop window lays it out (no safe-area insets): its card's Start
+// button, the description's Start button, the instruction popup's button (Next on both pages of the
+// first popup, OK on the eye switch), the Yes card, the result's Done button; the card's check mark.
+constexpr double kCardStartX = 105, kCardStartY = 690;
+constexpr double kDescriptionStartX = 195, kDescriptionStartY = 784;
+constexpr double kPopupButtonX = 195, kPopupButtonY = 540;
+constexpr double kYesX = 120, kYesY = 789;
+// Away from the tab bar's hearing item, which a repeated click would reach once the grid is back.
+constexpr double kDoneX = 120, kDoneY = 774;
+constexpr double kMarkX = 158, kMarkY = 541;
+// The instruction popup's illustration (the hand over an eye moves for as long as it shows).
+constexpr double kIllustrationTop = 330, kIllustrationBottom = 500;
+
+bool descriptionIsShown(AppWindow& screen) {
+    return screen.at(5, 5).near(kSilver) && screen.at(100, kDescriptionStartY).near(kGrass);
+}
+// The instruction popup's card over the dimmed test, on page `page` (0 or 1) of its page dots, or
+// without dots (the eye switch) when `page` is negative.
+bool popupIsShown(AppWindow& screen, int page) {
+    if (!screen.at(50, 450).near(kWhite) || !screen.at(120, kPopupButtonY).near(kBlue)) return false;
+    if (page < 0) return screen.at(183, 491).near(kWhite) && screen.at(207, 491).near(kWhite);
+    return screen.at(page == 0 ? 183 : 207, 491).near(kBlue);
+}
+bool questionIsShown(AppWindow& screen) {
+    return screen.at(5, 5).near(kWhite) && screen.at(70, kYesY).near(kBlue) &&
+           screen.at(120, kPopupButtonY).near(kWhite);
+}
+bool resultIsShown(AppWindow& screen) {
+    return screen.at(5, 5).near(kWhite) && screen.at(195, 760).near(kBlue) && !screen.at(70, kYesY).near(kBlue);
+}
+bool astigmatismIsMarked(AppWindow& screen) {
+    return screen.at(kMarkX, kMarkY).near(kCheckBlue, 10);
+}
+
+// What a sanitizer writes when it finds a fault; the process's error output must hold none of it.
+bool hasSanitizerReport(const std::string& errors) {
+    for (const char* marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                               "ERROR: UndefinedBehaviorSanitizer"})
+        if (errors.find(marker) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <vistrel> <screenshot folder>\n", argv[0]);
+        return 2;
+    }
+    fs::path binary = argv[1];
+    fs::path shots = argv[2];
+    fs::create_directories(shots);
+    char pattern[] = "/tmp/vistrel-window-XXXXXX";
+    if (!mkdtemp(pattern)) return 2;
+    fs::path home = pattern;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreXErrors);
+    AppWindow screen(display);
+
+    {
+        // A fresh installation: the prompt over the consent screen.
+        App app(binary, home, true, home / "first-launch.err");
+        check(app.started(), "vistrel starts");
+        check(screen.findWindow("Vistrel"), "its window \"Vistrel\" shows");
+        check(screen.width() % int(kPointsWide) == 0 && screen.height() == screen.width() / 390 * 844,
+              "the window is 390 x 844 points at the screen's scale (" + std::to_string(screen.width()) +
+                  " x " + std::to_string(screen.height()) + " pixels)");
+        bool prompt = screen.waitFor([&] {
+            return screen.at(5, 5).near(kDimmedSilver, 10) &&
+                   screen.at(kPointsWide / 2 - 125, kPointsHigh / 2).near(kWhite);
+        });
+        check(prompt, "the tracking prompt dims the consent screen");
+        screen.save(shots / "1-consent-prompt.png");
+
+        // "Allow" is the lowest button of the alert's card: find the card's bottom edge in the middle.
+        double bottom = 0;
+        for (double y = kPointsHigh / 2; y < kPointsHigh; y += 1)
+            if (screen.at(kPointsWide / 2, y).near(kWhite)) bottom = y;
+        check(bottom > kPointsHigh / 2, "the alert's card is found");
+        check(clickUntil(screen, kPointsWide / 2, bottom - 22, [&] { return homeIsShown(screen); }),
+              "a click on Allow leads to the home screen, vision selected");
+        screen.save(shots / "2-home-vision.png");
+
+        // The astigmatism test, one question per eye, clicked through from its card to Done.
+        check(!astigmatismIsMarked(screen), "no test is marked on a fresh installation");
+        check(clickUntil(screen, kCardStartX, kCardStartY, [&] { return descriptionIsShown(screen); }),
+              "Start on the astigmatism card opens its description");
+        screen.waitUntilStill();
+        screen.save(shots / "3-astigmatism-description.png");
+        check(clickUntil(screen, kDescriptionStartX, kDescriptionStartY, [&] { return popupIsShown(screen, 0); }),
+              "Start on the description opens the test under its first instruction");
+        screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
+        screen.save(shots / "4-astigmatism-instruction.png");
+        check(clickUntil(screen, kPopupButtonX, kPopupButtonY, [&] { return popupIsShown(screen, 1); }),
+              "Next turns to the instruction to cover the right eye");
+        screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
+        check(clickUntil(screen, kPopupButtonX, kPopupButtonY, [&] { return questionIsShown(screen); }),
+              "Next again leaves the instructions for the question");
+        screen.waitUntilStill();
+        screen.save(shots / "5-astigmatism-question.png");
+        check(clickUntil(screen, kYesX, kYesY, [&] { return popupIsShown(screen, -1); }),
+              "Yes for the left eye leads to the instruction to cover the left eye");
+        screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
+        screen.save(shots / "6-astigmatism-eye-switch.png");
+        check(clickUntil(screen, kPopupButtonX, kPopupButtonY, [&] { return questionIsShown(screen); }),
+              "OK shows the question again for the right eye");
+        screen.waitUntilStill();
+        check(clickUntil(screen, kYesX, kYesY, [&] { return resultIsShown(screen); }),
+              "Yes for the right eye leads to the result");
+        screen.waitUntilStill();
+        screen.save(shots / "7-astigmatism-result.png");
+        check(clickUntil(screen, kDoneX, kDoneY, [&] { return homeIsShown(screen) && astigmatismIsMarked(screen); }),
+              "Done returns to the grid, the astigmatism card marked");
+        screen.waitUntilStill();
+        screen.save(shots / "8-home-astigmatism-marked.png");
+
+        check(clickUntil(screen, itemX(1), kItemY, [&] { return cursorUnder(screen, 1); }),
+              "a click on the hearing item moves the cursor under it");
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the cursor's spring settles
+        screen.save(shots / "9-home-hearing.png");
+        check(clickUntil(screen, itemX(2), kItemY, [&] { return cursorUnder(screen, 2); }),
+              "a click on the profile item moves the cursor under it");
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        screen.save(shots / "10-home-profile.png");
+
+        screen.close();
+        auto status = app.waitForExit();
+        check(status == 0, "closing the window ends vistrel with status 0 (got " +
+                               (status ? std::to_string(*status) : std::string("no exit")) + ")");
+        auto preferences = contents(home / "data" / "vistrel" / "user-defaults.json");
+        check(preferences.find("\"is-onboard\":true") != std::string::npos ||
+                  preferences.find("\"is-onboard\": true") != std::string::npos,
+              "the preferences keep the user onboarded");
+        check(preferences.find("authorized") != std::string::npos, "the preferences keep the answer");
+        check(!hasSanitizerReport(contents(home / "first-launch.err")), "the first launch leaves no sanitizer report");
+    }
+    {
+        // The second launch over the same folders goes straight to the home screen; a vistrel:// URL
+        // on its command line reaches the open-URL path.
+        App app(binary, home, true, home / "second-launch.err", {"vistrel://home?from=window-test"});
+        check(screen.findWindow("Vistrel"), "the second launch shows its window");
+        check(screen.waitFor([&] { return homeIsShown(screen); }), "the second launch shows home, no prompt");
+        check(astigmatismIsMarked(screen), "the astigmatism card is still marked");
+        screen.save(shots / "11-second-launch.png");
+        screen.close();
+        check(app.waitForExit() == 0, "the second launch ends with status 0");
+        check(!hasSanitizerReport(contents(home / "second-launch.err")), "the second launch leaves no sanitizer report");
+        auto calls = contents(home / "data" / "vistrel" / "sdk-events.jsonl");
+        check(calls.find("\"openUrl\"") != std::string::npos &&
+                  calls.find("\"scheme\":\"vistrel\"") != std::string::npos,
+              "the URL on the command line reached the outside SDKs' open-URL hook");
+        check(calls.find("\"enabled\":true") != std::string::npos, "advertiser tracking follows the answer");
+    }
+    {
+        // Without a display: one line, a failure status.
+        App app(binary, home, false, home / "no-display.err");
+        auto status = app.waitForExit();
+        check(status && *status != 0, "without a display vistrel ends with a failure status");
+        auto said = contents(home / "no-display.err");
+        check(std::count(said.begin(), said.end(), '\n') == 1 && said.find("no display") != std::string::npos,
+              "and says so in one line: " + said.substr(0, said.find('\n')));
+    }
+
+    XCloseDisplay(display);
+    std::error_code ignored;
+    fs::remove_all(home, ignored);
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("%s in %.1f s, screenshots in %s\n", failures ? "FAILED" : "passed", seconds, shots.c_str());
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,66 @@
+#include "scenes/home/HomeScene.h"
+
+#include "analytics/AnalyticsEvent.h"
+#include "fundrel_ui/ViewControllerContainment.h"
+#include "resources/Asset.h"
+#include "resources/ImageAsset.h"
+#include "scenes/hearing/HearingScene.h"
+#include "scenes/home/HomeTab.h"
+#include "scenes/home/HomeTabBarItemView.h"
+#include "scenes/home/HomeTabBarView.h"
+#include "scenes/settings/SettingsScene.h"
+#include "ui/views/Make.h"
+#include "world/AppWorld.h"
+
+namespace vistrel {
+
+namespace {
+
+std::shared_ptr<HomeTabBarItemView> makeItem(const ImageAsset& normal, const ImageAsset& selected) {
+    return ui::make<HomeTabBarItemView>(normal.image(), selected.image());
+}
+
+}  // namespace
+
+HomeScene::HomeScene() : visionScene_(std::make_shared<VisionScene>()) {}
+
+const std::shared_ptr<fundrel_ui::TabBarViewController>& HomeScene::tabsController() {
+    if (tabsController_) return tabsController_;
+    auto bar = std::make_shared<HomeTabBarView>(HomeTabBarView::defaultHeight);
+    std::vector<fundrel_ui::TabBarItem> tabs{
+        {identifier(HomeTab::vision), visionScene_, makeItem(Asset::eyeOpenedIcon(), Asset::eyeFilledIcon())},
+        {identifier(HomeTab::hearing), std::make_shared<HearingScene>(),
+         makeItem(Asset::earIcon(), Asset::earFilledIcon())},
+        {identifier(HomeTab::profile), std::make_shared<SettingsScene>(),
+         makeItem(Asset::profileIcon(), ImageAsset{"profile-filled-icon"})},
+    };
+    // The bar lies over the tabs' screens, which keep their content clear of it through their safe area.
+    tabsController_ = std::make_shared<fundrel_ui::TabBarViewController>(
+        fundrel_ui::TabBarViewController::ChildLayout::fullscreen, true,
+        fundrel_ui::TabBarViewController::TabPivot::bottom, bar, std::move(tabs));
+    return tabsController_;
+}
+
+void HomeScene::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->setBackgroundColor(Asset::silver().color());
+    const auto& tabs = tabsController();
+    fundrel_ui::addFullscreenChild(*this, tabs);
+    tabs->setDelegate(std::static_pointer_cast<HomeScene>(shared()));
+    tabs->selectTab(identifier(HomeTab::vision), false);
+}
+
+void HomeScene::tabBarViewControllerWillSelect(fundrel_ui::TabBarViewController&, const fundrel_ui::TabBarItem&) {}
+
+void HomeScene::tabBarViewControllerDidSelect(fundrel_ui::TabBarViewController&,
+                                              const fundrel_ui::TabBarItem& tab) {
+    auto world = AppWorld::shared();
+    if (world->settings->vibrationOn.value()) {
+        world->haptics->selectionGenerator.selectionChanged();
+        world->haptics->selectionGenerator.prepare();
+    }
+    world->analytics->log(
+        analytics::AnalyticsEvent::plain("Home Tab Selected", {{"Tab", tab.identifier}}, false));
+}
+
+}  // namespace vistrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "services/usernotifications/NotificationAuthorizationStatus.h"
+
+namespace services {
+
+struct NotificationSettings {
+    NotificationAuthorizationStatus authorizationStatus = NotificationAuthorizationStatus::notDetermined;
+};
+
+}  // namespace services
