@@ -189,10 +189,12 @@ std::vector<Tap> taps(int start, int count, int origin, int factor, int limit) {
 }
 
 // Stretches the small copy (width x height, pixel (0, 0) at device (left, top), `factor` device
-// pixels each) bilinearly over the device pixels [x0, x0 + outWidth) x [y0, y0 + outHeight),
-// written to `out` (rows `stride` pixels apart).
-void upscale(const std::vector<std::uint32_t>& small, int width, int height, int left, int top, int factor,
-             std::uint32_t* out, int stride, int x0, int y0, int outWidth, int outHeight) {
+// pixels each) bilinearly over the device pixels [x0, x0 + outWidth) x [y0, y0 + outHeight): for
+// each device row y, `row(y, upper, lower, weight)` gets the two rows of the copy around it,
+// stretched across as bytes, and the weight of the lower one in 256ths, to mix where it wants.
+template <class Row>
+void stretchRows(const std::vector<std::uint32_t>& small, int width, int height, int left, int top,
+                 int factor, int x0, int y0, int outWidth, int outHeight, Row&& row) {
     auto across = taps(x0, outWidth, left, factor, width);
     auto down = taps(y0, outHeight, top, factor, height);
     // Rows of the copy stretched across, two at a time, as bytes.
@@ -202,8 +204,8 @@ void upscale(const std::vector<std::uint32_t>& small, int width, int height, int
         std::uint64_t v = p;
         return (v & 0xFF) | (v & 0xFF00) << 8 | (v & 0xFF0000) << 16 | (v & 0xFF000000) << 24;
     };
-    auto stretch = [&](int row, std::vector<std::uint8_t>& into) {
-        const std::uint32_t* src = small.data() + std::size_t(row) * std::size_t(width);
+    auto stretch = [&](int index, std::vector<std::uint8_t>& into) {
+        const std::uint32_t* src = small.data() + std::size_t(index) * std::size_t(width);
         auto* dst = reinterpret_cast<std::uint32_t*>(into.data());
         for (const Tap& t : across) {
             std::uint64_t a = lanes(src[t.index]), b = lanes(src[std::min(t.index + 1, width - 1)]);
@@ -229,8 +231,7 @@ void upscale(const std::vector<std::uint32_t>& small, int width, int height, int
             stretch(next, lower);
             lowerRow = next;
         }
-        auto* dst = reinterpret_cast<std::uint8_t*>(out + std::ptrdiff_t(y) * stride);
-        mixBytes(upper.data(), lower.data(), dst, outWidth * 4, t.weight);
+        row(y0 + y, upper.data(), lower.data(), t.weight);
     }
 }
 
@@ -322,6 +323,11 @@ void BackdropBlur::setSourceAllChanged(cairo_surface_t* backdrop) {
     allChanged_ = true;
 }
 
+void BackdropBlur::readAgain(cairo_surface_t* backdrop) {
+    if (source_) return;
+    setSource(backdrop, {});
+}
+
 void BackdropBlur::readAll(cairo_surface_t* backdrop) {
     const auto& g = geometry_;
     copy_.resize(std::size_t(g.width) * std::size_t(g.height));
@@ -386,12 +392,15 @@ void BackdropBlur::stretch(const PixelRegion& region) {
     auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(frame_.get()));
     int stride = cairo_image_surface_get_stride(frame_.get()) / 4;
     PixelRegion inside = region.intersection(g.painted);
+    int px = int(g.painted.x()), py = int(g.painted.y());
     for (const Rect& r : inside.rects()) {
-        int x0 = int(r.x()), y0 = int(r.y());
-        std::uint32_t* at =
-            pixels + std::ptrdiff_t(y0 - int(g.painted.y())) * stride + (x0 - int(g.painted.x()));
-        upscale(blurred_, g.width, g.height, g.left, g.top, g.factor, at, stride, x0, y0, int(r.width()),
-                int(r.height()));
+        int x0 = int(r.x()), w = int(r.width());
+        stretchRows(blurred_, g.width, g.height, g.left, g.top, g.factor, x0, int(r.y()), w, int(r.height()),
+                    [&](int y, const std::uint8_t* upper, const std::uint8_t* lower, std::uint32_t weight) {
+                        auto* row = reinterpret_cast<std::uint8_t*>(pixels + std::ptrdiff_t(y - py) * stride +
+                                                                    (x0 - px));
+                        mixBytes(upper, lower, row, w * 4, weight);
+                    });
     }
     cairo_surface_mark_dirty(frame_.get());
 }
@@ -461,6 +470,39 @@ bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
            std::abs(x1 - std::round(x1)) < 1e-9 && std::abs(y1 - std::round(y1)) < 1e-9;
 }
 
+void BackdropBlur::show(cairo_surface_t* target, cairo_surface_t* under, const Rect& area,
+                        std::uint32_t weight) const {
+    Rect r = area.intersection(painted());
+    if (r.isEmpty()) return;
+    const auto& g = geometry_;
+    cairo_surface_flush(target);
+    auto* out = cairo_image_surface_get_data(target);
+    int outStride = cairo_image_surface_get_stride(target);
+    const std::uint8_t* below = nullptr;
+    int belowStride = 0;
+    if (weight < 256) {
+        cairo_surface_flush(under);
+        below = cairo_image_surface_get_data(under);
+        belowStride = cairo_image_surface_get_stride(under);
+    }
+    // Stretched here from the small copy rather than read from the kept frame: the same bytes,
+    // without reading a whole frame's worth of memory.
+    int x0 = int(r.x()), w = int(r.width()) * 4;
+    std::vector<std::uint8_t> stretched(below ? std::size_t(w) : 0);
+    stretchRows(
+        blurred_, g.width, g.height, g.left, g.top, g.factor, x0, int(r.y()), int(r.width()), int(r.height()),
+        [&](int y, const std::uint8_t* upper, const std::uint8_t* lower, std::uint32_t down) {
+            auto* row = out + std::ptrdiff_t(y) * outStride + x0 * 4;
+            if (!below) {
+                mixBytes(upper, lower, row, w, down);
+                return;
+            }
+            mixBytes(upper, lower, stretched.data(), w, down);
+            mixBytes(below + std::ptrdiff_t(y) * belowStride + x0 * 4, stretched.data(), row, w, weight);
+        });
+    cairo_surface_mark_dirty(target);
+}
+
 void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
     BackdropBlur* kept = context.backdropBlur();
     if (!kept) {
@@ -476,6 +518,10 @@ void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius,
         cairo_user_to_device(context.cairo(), &x0, &y0);
         cairo_user_to_device(context.cairo(), &x1, &y1);
         pass->splitCovers = Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+        cairo_surface_t* into = cairo_get_group_target(context.cairo());
+        pass->splitInto = into == context.target()    ? FramePass::SplitInto::frame
+                          : into == pass->mixingGroup ? FramePass::SplitInto::mixingGroup
+                                                      : FramePass::SplitInto::elsewhere;
     }
 }
 

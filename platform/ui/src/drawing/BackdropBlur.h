@@ -49,12 +49,22 @@ public:
     // pixels of the backdrop); null reads the surface being painted.
     void setSource(cairo_surface_t* backdrop, PixelRegion changed);
     void setSourceAllChanged(cairo_surface_t* backdrop);
+    // Lets the blur be painted again this frame from `backdrop`: a draw since the last setSource
+    // read all that changed in it.
+    void readAgain(cairo_surface_t* backdrop);
 
     // Paints the blur over `rect` (the context's coordinates) within the context's clip, at the
     // context's opacity; at full opacity it replaces what it covers. True when it replaced every
     // device pixel of the rectangle's box (within the clip) with its copy, which is opaque where
     // the backdrop is.
     bool draw(GraphicsContext& context, const Rect& rect, double radius, Color tint);
+
+    // The device pixels the copy kept from the last draw covers; empty when it keeps none.
+    Rect painted() const { return valid_ ? geometry_.painted : Rect{}; }
+    // Writes that copy over `area` (device pixels within `painted()`) of `target`: as it is at a
+    // `weight` of 256, else mixed `weight` 256ths over the same pixels of `under`, as a group
+    // holding the copy alone is mixed over what lies below it.
+    void show(cairo_surface_t* target, cairo_surface_t* under, const Rect& area, std::uint32_t weight) const;
 
 private:
     void readAll(cairo_surface_t* backdrop);

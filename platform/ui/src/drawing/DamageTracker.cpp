@@ -115,6 +115,9 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
         blur.splittable = groupsEmpty && s.backgroundColor.a <= 0 && s.borderWidth <= 0 &&
                           !layer.hasShadow() && !layer.hasContent() && layer.sublayers().empty();
         Rect box = toDevice.apply(view->bounds());
+        auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+        blur.aligned = toDevice.b == 0 && toDevice.c == 0 && whole(box.minX()) && whole(box.minY()) &&
+                       whole(box.maxX()) && whole(box.maxY());
         blur.geometry = BackdropBlur::Geometry::of(box.minX(), box.minY(), box.maxX(), box.maxY(),
                                                    radius * walk.scale, walk.width, walk.height);
         blurs_.push_back(blur);
@@ -130,6 +133,13 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
         for (const auto& subview : view->subviews())
             visit(walk, subview->layer(), subview.get(), toDevice, inner, opacity);
     if (group) walk.groups.pop_back();
+}
+
+PixelRegion DamageTracker::drawnAfter(int order) const {
+    PixelRegion region;
+    for (const auto& [layer, record] : records_)
+        if (record.order > order && record.draws) region.add(record.rect);
+    return region;
 }
 
 void DamageTracker::setSplit(const Layer* split, int order) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/BackdropBlur.h"
+#include "drawing/PixelRegion.h"
 #include "ui/geometry/Rect.h"
 #include "ui/geometry/Transform.h"
 
@@ -37,6 +38,7 @@ public:
         bool isNew = false;    // not drawn last frame
         bool splittable =
             false;  // nothing painted before it in a group it is part of; draws nothing but the blur
+        bool aligned = false;  // its box lies on whole device pixels, unrotated
         BackdropBlur::Geometry geometry;
     };
 
@@ -47,6 +49,8 @@ public:
     const std::vector<Blur>& blurs() const { return blurs_; }
     // The number of layers drawn this frame.
     int layerCount() const { return order_; }
+    // The device pixels that the layers painted after place `order` this frame cover.
+    PixelRegion drawnAfter(int order) const;
 
     // The blur the frame was split at (null for none), so that next frame knows what lay under it.
     void setSplit(const Layer* split, int order);

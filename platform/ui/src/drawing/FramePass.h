@@ -28,6 +28,20 @@ struct FramePass {
     // pixels the split blur filled with its copy of it this walk, if it filled its whole box.
     bool backdropOpaque = false;
     std::optional<Rect> splitCovers;
+    // Where the split blur's copy went when it covered its box: straight onto the frame, or into
+    // the group around it that mixes over the kept backdrop (`mixingGroup`, mixed at `mixAlpha`).
+    enum class SplitInto { elsewhere, frame, mixingGroup };
+    SplitInto splitInto = SplitInto::elsewhere;
+    cairo_surface_t* mixingGroup = nullptr;
+    double mixAlpha = 1;
+    // When set, the walk's target holds no copy of the kept backdrop (`under`) in the split blur's
+    // box: the blur's copy replaces those pixels, or the group around it mixes with `under` itself
+    // there. `blurOnly` (rectangles that do not overlap) is the part of the box that nothing
+    // painted after the blur covers: the walk leaves it out, and the renderer writes it from the
+    // blur's copy afterwards.
+    std::optional<Rect> blurBox;
+    cairo_surface_t* under = nullptr;
+    std::vector<Rect> blurOnly;
     // The state the renderer keeps for each blur view it paints.
     std::unordered_map<const Layer*, std::unique_ptr<BackdropBlur>>* blurs = nullptr;
 

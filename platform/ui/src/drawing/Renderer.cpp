@@ -9,11 +9,13 @@
 
 #include "drawing/BackdropBlur.h"
 #include "drawing/Blur.h"
+#include "drawing/BlurOnlyPixels.h"
 #include "drawing/DamageTracker.h"
 #include "drawing/FramePass.h"
 #include "drawing/LayerRenderCache.h"
 #include "drawing/PixelMix.h"
 #include "drawing/PixelRegion.h"
+#include "drawing/RectDifference.h"
 #include "ui/drawing/GraphicsContext.h"
 #include "ui/views/Layer.h"
 #include "ui/views/View.h"
@@ -238,10 +240,25 @@ void drawBody(GraphicsContext& ctx, const Layer& layer, const View* view, bool o
     }
 }
 
+// Copies `under` over the device pixels `box` of `target`, within the clip of `cr`.
+void copyUnder(cairo_t* cr, cairo_surface_t* under, const Rect& box) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, box.x(), box.y(), box.width(), box.height());
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, under, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 // Pops the group open on `cr` and paints it at `alpha` over `target`. Within `opaque` (device
 // pixels the group fills with opaque colour) that is a plain mix of the two, done here in one pass
-// over the pixels; elsewhere Cairo composites it.
-void paintGroupOverBackdrop(cairo_t* cr, cairo_surface_t* target, const Rect& opaque, double alpha) {
+// over the pixels; elsewhere Cairo composites it. Where `target` holds no copy of what lies below
+// (`box`, when given), that is read from `under` instead.
+void paintGroupOverBackdrop(cairo_t* cr, cairo_surface_t* target, const Rect& opaque, double alpha,
+                            cairo_surface_t* under, const std::optional<Rect>& box) {
     cairo_pattern_t* group = cairo_pop_group(cr);
     cairo_surface_t* pixels = nullptr;
     cairo_save(cr);
@@ -254,8 +271,9 @@ void paintGroupOverBackdrop(cairo_t* cr, cairo_surface_t* target, const Rect& op
                    cairo_pattern_get_surface(group, &pixels) == CAIRO_STATUS_SUCCESS &&
                    cairo_surface_get_type(pixels) == CAIRO_SURFACE_TYPE_IMAGE &&
                    cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+    cairo_matrix_t toGroup;
     if (mixable) {
-        cairo_matrix_t toUser = user, fromUser, toGroup;
+        cairo_matrix_t toUser = user, fromUser;
         cairo_pattern_get_matrix(group, &fromUser);
         mixable = cairo_matrix_invert(&toUser) == CAIRO_STATUS_SUCCESS;
         cairo_matrix_multiply(&toGroup, &toUser, &fromUser);
@@ -269,43 +287,60 @@ void paintGroupOverBackdrop(cairo_t* cr, cairo_surface_t* target, const Rect& op
         mixable = mixable && dx == std::round(dx) && dy == std::round(dy);
         toGroup.x0 = std::round(toGroup.x0 + dx);
         toGroup.y0 = std::round(toGroup.y0 + dy);
-        if (mixable) {
-            cairo_surface_flush(target);
-            cairo_surface_flush(pixels);
-            auto* out = cairo_image_surface_get_data(target);
-            int outStride = cairo_image_surface_get_stride(target);
-            int outWidth = cairo_image_surface_get_width(target),
-                outHeight = cairo_image_surface_get_height(target);
-            const auto* in = cairo_image_surface_get_data(pixels);
-            int inStride = cairo_image_surface_get_stride(pixels);
-            int inWidth = cairo_image_surface_get_width(pixels),
-                inHeight = cairo_image_surface_get_height(pixels);
-            auto weight = std::uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 256));
-            for (int i = 0; i < clip->num_rectangles; ++i) {
-                const auto& c = clip->rectangles[i];
-                Rect r = Rect{c.x, c.y, c.width, c.height}.intersection(opaque).intersection(
-                    {0, 0, double(outWidth), double(outHeight)});
-                // Device pixel (x, y) shows group pixel (x + x0, y + y0).
-                r = r.intersection({-toGroup.x0, -toGroup.y0, double(inWidth), double(inHeight)});
-                if (r.isEmpty()) continue;
-                int x = int(r.x()), w = int(r.width());
-                for (int y = int(r.y()); y < int(r.maxY()); ++y) {
-                    auto* row = out + std::ptrdiff_t(y) * outStride + x * 4;
-                    const auto* groupRow =
-                        in + std::ptrdiff_t(y + int(toGroup.y0)) * inStride + (x + int(toGroup.x0)) * 4;
-                    mixBytes(row, groupRow, row, w * 4, weight);
-                }
+    }
+    // The mix reads what lies below from `under` only where the group's opaque pixels cover the
+    // box; anywhere Cairo is to composite within the box, the target needs its copy after all.
+    bool fromUnder = under && box && mixable && opaque.contains(*box);
+    if (under && box && !fromUnder) copyUnder(cr, under, *box);
+    if (mixable) {
+        cairo_surface_flush(target);
+        cairo_surface_flush(pixels);
+        auto* out = cairo_image_surface_get_data(target);
+        int outStride = cairo_image_surface_get_stride(target);
+        int outWidth = cairo_image_surface_get_width(target),
+            outHeight = cairo_image_surface_get_height(target);
+        const auto* in = cairo_image_surface_get_data(pixels);
+        int inStride = cairo_image_surface_get_stride(pixels);
+        int inWidth = cairo_image_surface_get_width(pixels),
+            inHeight = cairo_image_surface_get_height(pixels);
+        if (fromUnder) cairo_surface_flush(under);
+        auto weight = mixWeight(alpha);
+        // Mixes the group over the pixels `r`, what lies below them read from `below`.
+        auto mix = [&](const Rect& r, cairo_surface_t* below) {
+            const auto* from = cairo_image_surface_get_data(below);
+            int fromStride = cairo_image_surface_get_stride(below);
+            int x = int(r.x()), w = int(r.width());
+            for (int y = int(r.y()); y < int(r.maxY()); ++y) {
+                auto* row = out + std::ptrdiff_t(y) * outStride + x * 4;
+                const auto* groupRow =
+                    in + std::ptrdiff_t(y + int(toGroup.y0)) * inStride + (x + int(toGroup.x0)) * 4;
+                mixBytes(from + std::ptrdiff_t(y) * fromStride + x * 4, groupRow, row, w * 4, weight);
             }
-            cairo_surface_mark_dirty(target);
-            // What lies outside the opaque pixels is composited as usual.
-            double x0, y0, x1, y1;
-            cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-            cairo_new_path(cr);
-            cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-            cairo_rectangle(cr, opaque.x(), opaque.y(), opaque.width(), opaque.height());
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_clip(cr);
+        };
+        for (int i = 0; i < clip->num_rectangles; ++i) {
+            const auto& c = clip->rectangles[i];
+            Rect r = Rect{c.x, c.y, c.width, c.height}.intersection(opaque).intersection(
+                {0, 0, double(outWidth), double(outHeight)});
+            // Device pixel (x, y) shows group pixel (x + x0, y + y0).
+            r = r.intersection({-toGroup.x0, -toGroup.y0, double(inWidth), double(inHeight)});
+            if (r.isEmpty()) continue;
+            if (!fromUnder) {
+                mix(r, target);
+                continue;
+            }
+            if (Rect inside = r.intersection(*box); !inside.isEmpty()) mix(inside, under);
+            for (const Rect& rest : rectDifference(r, {*box}, 4).value_or(std::vector<Rect>{}))
+                mix(rest, target);
         }
+        cairo_surface_mark_dirty(target);
+        // What lies outside the opaque pixels is composited as usual.
+        double x0, y0, x1, y1;
+        cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_rectangle(cr, opaque.x(), opaque.y(), opaque.width(), opaque.height());
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
     }
     cairo_rectangle_list_destroy(clip);
     cairo_set_matrix(cr, &user);
@@ -356,6 +391,10 @@ void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
     if (group) {
         cairo_push_group(cr);
         ctx.setAlpha(1);
+        if (mixesOverBackdrop) {
+            pass->mixingGroup = cairo_get_group_target(cr);
+            pass->mixAlpha = outerAlpha * s.opacity;
+        }
     } else {
         ctx.setAlpha(outerAlpha * s.opacity);
     }
@@ -368,8 +407,10 @@ void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
             drawShadowFromContent(ctx, layer, view);
     }
     drawBody(ctx, layer, view, ownSkipped);
+    if (mixesOverBackdrop) pass->mixingGroup = nullptr;
     if (group && mixesOverBackdrop && pass->splitCovers) {
-        paintGroupOverBackdrop(cr, ctx.target(), *pass->splitCovers, outerAlpha * s.opacity);
+        paintGroupOverBackdrop(cr, ctx.target(), *pass->splitCovers, outerAlpha * s.opacity, pass->under,
+                               pass->blurBox);
     } else if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, outerAlpha * s.opacity);
@@ -382,6 +423,16 @@ std::shared_ptr<cairo_surface_t> makeSurface(int width, int height) {
     return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
 }
 
+// Narrows the clip of `cr` to leave out `pixels` (device rectangles that do not overlap).
+void clipOut(cairo_t* cr, cairo_surface_t* target, const std::vector<Rect>& pixels) {
+    if (pixels.empty()) return;
+    cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+    for (const Rect& r : pixels) cairo_rectangle(cr, r.x(), r.y(), r.width(), r.height());
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
 // Paints `region` of `target` with the part of the tree the pass walks, over `under` (a kept
 // backdrop) or over the background.
 void paintRegion(cairo_surface_t* target, const PixelRegion& region, FramePass& pass, const View& root,
@@ -390,22 +441,56 @@ void paintRegion(cairo_surface_t* target, const PixelRegion& region, FramePass& 
     cairo_t* cr = cairo_create(target);
     region.addTo(cr);
     cairo_clip(cr);
+    // The renderer writes what shows the split blur alone; within the blur's box, what lies below
+    // is left to the blur.
+    clipOut(cr, target, pass.blurOnly);
+    cairo_save(cr);
+    if (pass.blurBox) clipOut(cr, target, {*pass.blurBox});
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     if (under)
         cairo_set_source_surface(cr, under, 0, 0);
     else
         cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
     cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_restore(cr);
     // The root's own transform is applied by its walk; what comes before it places the root.
     cairo_translate(cr, rootToDevice.tx, rootToDevice.ty);
     cairo_scale(cr, scale, scale);
     GraphicsContext context(cr, target, scale);
     context.setPass(&pass);
     pass.splitReached = false;
+    pass.splitCovers.reset();
+    pass.splitInto = FramePass::SplitInto::elsewhere;
     Renderer::drawView(context, root);
     cairo_destroy(cr);
     cairo_surface_flush(target);
+}
+
+// Finishes the split blur's box when the walk was given no copy of the kept backdrop there: writes
+// the pixels it left to the blur's copy (the copy as it is, or mixed over the kept backdrop as the
+// group around it would be). Should the walk not have painted the blur as the tree promised, a
+// walk of their own with that copy paints the box again.
+void finishBlurBox(cairo_surface_t* target, FramePass& pass, BackdropBlur& blur, const PixelRegion& damage,
+                   const View& root, const Transform& rootToDevice, double scale, Color background) {
+    if (!pass.blurBox) return;
+    Rect box = *pass.blurBox;
+    std::vector<Rect> pieces = std::move(pass.blurOnly);
+    pass.blurOnly.clear();
+    pass.blurBox.reset();
+    bool filled = pass.splitCovers && pass.splitCovers->contains(box) && blur.painted().contains(box) &&
+                  pass.splitInto != FramePass::SplitInto::elsewhere;
+    if (!filled) {
+        PixelRegion again;
+        for (const Rect& d : damage.rects()) again.add(d.intersection(box));
+        blur.readAgain(pass.under);
+        paintRegion(target, again, pass, root, rootToDevice, scale, pass.under, background);
+        return;
+    }
+    std::uint32_t weight =
+        pass.splitInto == FramePass::SplitInto::mixingGroup ? mixWeight(pass.mixAlpha) : 256;
+    for (const Rect& piece : pieces)
+        for (const Rect& d : damage.rects())
+            if (Rect r = piece.intersection(d); !r.isEmpty()) blur.show(target, pass.under, r, weight);
 }
 
 }  // namespace
@@ -540,7 +625,13 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
         settleBlurs(split->order + 1, std::numeric_limits<int>::max(), damage, nullptr);
         pass.part = FramePass::Part::fromSplit;
         pass.backdropOpaque = background.a >= 1;
+        pass.under = backdrop_.get();
+        if (auto blurOnly = blurOnlyPixels(*tracker_, *split, pass.splitPath, pass.backdropOpaque)) {
+            pass.blurBox = split->geometry.painted;
+            pass.blurOnly = std::move(*blurOnly);
+        }
         paintRegion(surface_.get(), damage, pass, root, rootToDevice, scale, backdrop_.get(), background);
+        finishBlurBox(surface_.get(), pass, state, damage, root, rootToDevice, scale, background);
         tracker_->setSplit(split->layer, split->order);
     }
     damage_ = damage.rects();
