@@ -9,6 +9,7 @@
 
 #include "drawing/FramePass.h"
 #include "drawing/PixelMix.h"
+#include "drawing/RoundedMean.h"
 #include "ui/drawing/GraphicsContext.h"
 
 namespace ui {
@@ -84,8 +85,7 @@ void boxSizes(double sigma, int sizes[3]) {
 
 // One box pass along each row, every channel at once, the edge pixel repeating outside.
 void boxPassAcross(const std::uint32_t* in, std::uint32_t* out, int width, int height, int radius) {
-    const std::uint32_t window = std::uint32_t(2 * radius + 1);
-    const std::uint32_t scale = (65536 + window / 2) / window;
+    const RoundedMean mean(2 * radius + 1);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* src = in + std::size_t(y) * std::size_t(width);
         std::uint32_t* dst = out + std::size_t(y) * std::size_t(width);
@@ -95,8 +95,7 @@ void boxPassAcross(const std::uint32_t* in, std::uint32_t* out, int width, int h
             s0 += p >> 24, s1 += (p >> 16) & 0xFF, s2 += (p >> 8) & 0xFF, s3 += p & 0xFF;
         }
         for (int i = 0; i < width; ++i) {
-            dst[i] = ((s0 * scale) >> 16) << 24 | ((s1 * scale) >> 16) << 16 | ((s2 * scale) >> 16) << 8 |
-                     ((s3 * scale) >> 16);
+            dst[i] = mean(s0) << 24 | mean(s1) << 16 | mean(s2) << 8 | mean(s3);
             int ai = i + radius + 1, di = i - radius;
             std::uint32_t add = src[ai < width ? ai : width - 1], drop = src[di > 0 ? di : 0];
             s0 += (add >> 24) - (drop >> 24);
@@ -109,8 +108,7 @@ void boxPassAcross(const std::uint32_t* in, std::uint32_t* out, int width, int h
 
 // Rows of sums slide down the image, so every pass reads and writes whole rows in order.
 void boxPassDown(const std::uint32_t* in, std::uint32_t* out, int width, int height, int radius) {
-    const std::uint32_t window = std::uint32_t(2 * radius + 1);
-    const std::uint32_t scale = (65536 + window / 2) / window;
+    const RoundedMean mean(2 * radius + 1);
     std::vector<std::uint32_t> sums(std::size_t(width) * 4, 0);
     auto row = [&](int y) { return in + std::size_t(std::clamp(y, 0, height - 1)) * std::size_t(width); };
     auto accumulate = [&](const std::uint32_t* r, int sign) {
@@ -128,8 +126,7 @@ void boxPassDown(const std::uint32_t* in, std::uint32_t* out, int width, int hei
         std::uint32_t* dst = out + std::size_t(y) * std::size_t(width);
         const std::uint32_t* s = sums.data();
         for (int x = 0; x < width; ++x, s += 4)
-            dst[x] = ((s[0] * scale) >> 16) << 24 | ((s[1] * scale) >> 16) << 16 |
-                     ((s[2] * scale) >> 16) << 8 | ((s[3] * scale) >> 16);
+            dst[x] = mean(s[0]) << 24 | mean(s[1]) << 16 | mean(s[2]) << 8 | mean(s[3]);
         accumulate(row(y + radius + 1), 1);
         accumulate(row(y - radius), -1);
     }
@@ -473,11 +470,12 @@ bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
 void BackdropBlur::show(cairo_surface_t* target, cairo_surface_t* under, const Rect& area,
                         std::uint32_t weight) const {
     Rect r = area.intersection(painted());
-    if (r.isEmpty()) return;
-    const auto& g = geometry_;
+    if (r.isEmpty() || !frame_) return;
     cairo_surface_flush(target);
     auto* out = cairo_image_surface_get_data(target);
     int outStride = cairo_image_surface_get_stride(target);
+    const auto* in = cairo_image_surface_get_data(frame_.get());
+    int inStride = cairo_image_surface_get_stride(frame_.get());
     const std::uint8_t* below = nullptr;
     int belowStride = 0;
     if (weight < 256) {
@@ -485,21 +483,16 @@ void BackdropBlur::show(cairo_surface_t* target, cairo_surface_t* under, const R
         below = cairo_image_surface_get_data(under);
         belowStride = cairo_image_surface_get_stride(under);
     }
-    // Stretched here from the small copy rather than read from the kept frame: the same bytes,
-    // without reading a whole frame's worth of memory.
-    int x0 = int(r.x()), w = int(r.width()) * 4;
-    std::vector<std::uint8_t> stretched(below ? std::size_t(w) : 0);
-    stretchRows(
-        blurred_, g.width, g.height, g.left, g.top, g.factor, x0, int(r.y()), int(r.width()), int(r.height()),
-        [&](int y, const std::uint8_t* upper, const std::uint8_t* lower, std::uint32_t down) {
-            auto* row = out + std::ptrdiff_t(y) * outStride + x0 * 4;
-            if (!below) {
-                mixBytes(upper, lower, row, w, down);
-                return;
-            }
-            mixBytes(upper, lower, stretched.data(), w, down);
-            mixBytes(below + std::ptrdiff_t(y) * belowStride + x0 * 4, stretched.data(), row, w, weight);
-        });
+    int x = int(r.x()), w = int(r.width()) * 4;
+    int fx = x - int(geometry_.painted.x()), fy = -int(geometry_.painted.y());
+    for (int y = int(r.y()); y < int(r.maxY()); ++y) {
+        auto* row = out + std::ptrdiff_t(y) * outStride + x * 4;
+        const auto* copyRow = in + std::ptrdiff_t(y + fy) * inStride + fx * 4;
+        if (below)
+            mixBytes(below + std::ptrdiff_t(y) * belowStride + x * 4, copyRow, row, w, weight);
+        else
+            std::copy_n(copyRow, w, row);
+    }
     cairo_surface_mark_dirty(target);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/RoundedMean.h"
+
 namespace ui {
 
 namespace {
@@ -20,22 +22,6 @@ void boxSizes(double sigma, int sizes[3]) {
     for (int i = 0; i < 3; ++i) sizes[i] = std::max(1, i < m ? lower : upper);
 }
 
-// The rounded mean of `window` bytes whose sum is `sum`, by multiplying with a reciprocal
-// instead of dividing: exact while sum x window stays below 2^32, which a window of bytes keeps.
-class RoundedMean {
-public:
-    explicit RoundedMean(int window)
-        : half_(std::uint32_t(window / 2)),
-          reciprocal_((std::uint64_t(1) << 32) / std::uint32_t(window) + 1) {}
-    std::uint8_t operator()(int sum) const {
-        return std::uint8_t((std::uint64_t(std::uint32_t(sum) + half_) * reciprocal_) >> 32);
-    }
-
-private:
-    std::uint32_t half_;
-    std::uint64_t reciprocal_;
-};
-
 // One box pass over `count` values spaced `step` apart, `channels` interleaved bytes each.
 void boxLine(std::uint8_t* data, int count, int step, int radius, std::uint8_t* scratch) {
     if (radius <= 0 || count <= 0) return;
@@ -45,7 +31,7 @@ void boxLine(std::uint8_t* data, int count, int step, int radius, std::uint8_t* 
     int sum = 0;
     for (int i = 0; i <= std::min(radius, count - 1); ++i) sum += scratch[i];
     for (int i = 0; i < count; ++i) {
-        data[i * step] = mean(sum);
+        data[i * step] = std::uint8_t(mean(std::uint32_t(sum)));
         int add = i + radius + 1, remove = i - radius;
         if (add < count) sum += scratch[add];
         if (remove >= 0) sum -= scratch[remove];
@@ -68,7 +54,7 @@ void boxColumns(std::uint8_t* data, int rowBytes, int height, int stride, int ra
     RoundedMean mean(2 * radius + 1);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = data + std::size_t(y) * stride;
-        for (int j = 0; j < rowBytes; ++j) out[j] = mean(sums[j]);
+        for (int j = 0; j < rowBytes; ++j) out[j] = std::uint8_t(mean(std::uint32_t(sums[j])));
         int add = y + radius + 1, remove = y - radius;
         if (add < height) {
             const std::uint8_t* row = copy.data() + std::size_t(add) * rowBytes;

@@ -59,6 +59,8 @@ void DamageTracker::collect(const View& root, const Transform& rootToDevice, dou
                             int height) {
     ++frame_;
     order_ = 0;
+    lastKept_ = -1;
+    keptBelowSplit_ = true;
     changes_.clear();
     blurs_.clear();
     Walk walk{scale, width, height, {}};
@@ -98,6 +100,10 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
         if (!isNew && !found->second.rect.isEmpty())
             changes_.push_back({found->second.rect, order, true, found->second.order < splitOrder_});
         if (!rect.isEmpty()) changes_.push_back({rect, order, false, false});
+    }
+    if (!isNew) {
+        lastKept_ = order;
+        keptBelowSplit_ = keptBelowSplit_ && found->second.order < splitOrder_;
     }
     Record& record = isNew ? records_[&layer] : found->second;
     record = {layer.displayVersion(), toDevice, opacity, clip, rect, draws, order, frame_};

@@ -51,6 +51,10 @@ public:
     int layerCount() const { return order_; }
     // The device pixels that the layers painted after place `order` this frame cover.
     PixelRegion drawnAfter(int order) const;
+    // The last place this frame of a layer drawn last frame too; -1 for none.
+    int lastKeptOrder() const { return lastKept_; }
+    // Whether every layer drawn last frame too was painted under last frame's split blur then.
+    bool keptWereBelowSplit() const { return keptBelowSplit_; }
 
     // The blur the frame was split at (null for none), so that next frame knows what lay under it.
     void setSplit(const Layer* split, int order);
@@ -78,6 +82,8 @@ private:
     std::vector<Blur> blurs_;
     std::uint64_t frame_ = 0;
     int order_ = 0;
+    int lastKept_ = -1;
+    bool keptBelowSplit_ = true;
     const Layer* split_ = nullptr;
     int splitOrder_ = -1;
 };

@@ -408,7 +408,9 @@ void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
     }
     drawBody(ctx, layer, view, ownSkipped);
     if (mixesOverBackdrop) pass->mixingGroup = nullptr;
-    if (group && mixesOverBackdrop && pass->splitCovers) {
+    // Opaque where the blur covered its box only if its copy went straight into this group.
+    if (group && mixesOverBackdrop && pass->splitCovers &&
+        pass->splitInto == FramePass::SplitInto::mixingGroup) {
         paintGroupOverBackdrop(cr, ctx.target(), *pass->splitCovers, outerAlpha * s.opacity, pass->under,
                                pass->blurBox);
     } else if (group) {
@@ -421,6 +423,18 @@ void drawLayerTree(GraphicsContext& ctx, const Layer& layer, const View* view) {
 
 std::shared_ptr<cairo_surface_t> makeSurface(int width, int height) {
     return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+}
+
+// Copies the pixels `region` of `from` to `to`, a surface of the same size.
+void copyPixels(cairo_surface_t* to, cairo_surface_t* from, const PixelRegion& region) {
+    if (region.isEmpty()) return;
+    cairo_t* cr = cairo_create(to);
+    region.addTo(cr);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, from, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
 }
 
 // Narrows the clip of `cr` to leave out `pixels` (device rectangles that do not overlap).
@@ -588,14 +602,29 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
     pass.blurs = &blurs_;
     PixelRegion damage;
     if (!split) {
+        // Gone from over the kept backdrop of last frame's split: what is left was under it.
+        bool fromBackdrop = backdrop_ && !everything && tracker_->split() && tracker_->keptWereBelowSplit();
+        // What the walk paints: all that changed, but what was over the split blur is gone and the
+        // copy of the backdrop shows what lay under it.
+        PixelRegion changed;
+        if (everything) changed.add(whole);
+        for (const auto& c : changes)
+            if (!fromBackdrop || !c.old || c.wasBelowSplit) changed.add(c.rect);
+        settleBlurs(0, std::numeric_limits<int>::max(), changed, nullptr);
+        if (fromBackdrop) {
+            for (const auto& c : changes) damage.add(c.rect);
+            copyPixels(surface_.get(), backdrop_.get(), damage);
+        }
+        damage.add(changed);
+        paintRegion(surface_.get(), changed, pass, root, rootToDevice, scale, nullptr, background);
         backdrop_.reset();
-        if (everything) damage.add(whole);
-        for (const auto& c : changes) damage.add(c.rect);
-        settleBlurs(0, std::numeric_limits<int>::max(), damage, nullptr);
-        paintRegion(surface_.get(), damage, pass, root, rootToDevice, scale, nullptr, background);
         tracker_->setSplit(nullptr, -1);
     } else {
         bool backdropKept = backdrop_ && !everything && tracker_->split() == split->layer;
+        // A blur new over last frame, which had none: that frame, all of it now under the blur,
+        // starts the backdrop.
+        bool fromFrame =
+            !backdropKept && !everything && !tracker_->split() && tracker_->lastKeptOrder() < split->order;
         if (!backdrop_) backdrop_ = makeSurface(width, height);
         pass.split = split->layer;
         for (const View* v = split->view; v; v = v == &root ? nullptr : v->superview())
@@ -603,9 +632,15 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
 
         // Under the split: what changed there, or everything for a backdrop not kept.
         PixelRegion below;
-        if (!backdropKept) below.add(whole);
+        if (fromFrame) {
+            PixelRegion all;
+            all.add(whole);
+            copyPixels(backdrop_.get(), surface_.get(), all);
+        } else if (!backdropKept) {
+            below.add(whole);
+        }
         for (const auto& c : changes)
-            if (c.old ? c.wasBelowSplit : c.order < split->order) below.add(c.rect);
+            if (c.old ? c.wasBelowSplit || fromFrame : c.order < split->order) below.add(c.rect);
         settleBlurs(0, split->order, below, nullptr);
         pass.part = FramePass::Part::belowSplit;
         paintRegion(backdrop_.get(), below, pass, root, rootToDevice, scale, nullptr, background);

@@ -112,6 +112,28 @@ TEST(BlurEdgeTest, AScreenWideBlurDoesNotDarkenAtTheScreensEdges) {
         EXPECT_NEAR(luminance(frame.pixel(x, y)), luminance(middle), 0.01) << x << ", " << y;
 }
 
+// A blur over one colour leaves that colour, opaque, under its tint: the box passes keep the
+// mean of equal pixels exactly, so nothing of the backdrop is lost at each pass.
+TEST(BlurEdgeTest, OneColourStaysThatColourUnderTheTint) {
+    HeadlessHost host{DeviceProfile::flat()};
+    auto screen = std::make_shared<ViewController>();
+    screen->view()->setBackgroundColor(Color::hex(0x3C9DF0));
+    auto blur = std::make_shared<VisualEffectView>(BlurEffect{BlurEffect::Style::light});
+    blur->setFrame({0, 0, 390, 844});
+    screen->view()->addSubview(blur);
+    host.show(screen);
+    Color tint = VisualEffectView::tint(BlurEffect::Style::light);
+    Color under = Color::hex(0x3C9DF0);
+    auto over = [&](double c, double t) { return c * (1 - tint.a) + t * tint.a; };
+    for (auto [x, y] : {std::pair{195, 422}, {0, 0}, {389, 843}}) {
+        Color c = host.snapshot().pixel(x, y);
+        EXPECT_EQ(c.a, 1) << x << ", " << y;
+        EXPECT_NEAR(c.r, over(under.r, tint.r), 1.0 / 255) << x << ", " << y;
+        EXPECT_NEAR(c.g, over(under.g, tint.g), 1.0 / 255) << x << ", " << y;
+        EXPECT_NEAR(c.b, over(under.b, tint.b), 1.0 / 255) << x << ", " << y;
+    }
+}
+
 // A popup over a busy screen: the screen blurred at a quarter of the dark blur, a white card with
 // a soft shadow in the middle. Written for a person to look at.
 TEST(BlurSnapshot, PopupBlurOverContent) {

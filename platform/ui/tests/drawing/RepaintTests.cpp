@@ -15,6 +15,7 @@
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/VisualEffectView.h"
+#include "ui/drawing/GraphicsContext.h"
 #include "ui/drawing/Renderer.h"
 #include "ui/drawing/ShapeLayer.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -296,6 +297,51 @@ INSTANTIATE_TEST_SUITE_P(
                    s.popupCard->setCenter(s.popupCard->center() + Point{-9, 4});
                }},
         Change{"popupFades", [](Scene& s) { s.popup->setAlpha(s.popup->alpha() * 0.7); }},
+        Change{"popupFadesOverAChange",
+               [](Scene& s) {
+                   s.popup->setAlpha(s.popup->alpha() * 0.7);
+                   s.stripe->setCenter(s.stripe->center() + Point{0, 9});
+               }},
+        Change{"popupFadesAsItsCardMoves",
+               [](Scene& s) {
+                   s.popup->setAlpha(s.popup->alpha() * 0.7);
+                   s.popupCard->setCenter(s.popupCard->center() + Point{-9, 4});
+               }},
+        // Gone over a change under it, then back over another: the frame without the popup starts
+        // from the backdrop it left, and the one it comes back to starts its backdrop.
+        Change{"popupLeavesAndComesBack",
+               [](Scene& s) {
+                   if (s.popup->superview())
+                       s.popup->removeFromSuperview();
+                   else
+                       s.root->addSubview(s.popup);
+                   s.stripe->setCenter(s.stripe->center() + Point{0, 9});
+               }},
+        // Back under a card that stayed: the card, in last frame, is not under the blur.
+        Change{"popupComesBackUnderACard",
+               [](Scene& s) {
+                   if (s.popup->superview()) {
+                       s.popup->removeFromSuperview();
+                       s.shadowed->setFrame({50, 200, 100, 60});
+                   } else {
+                       s.root->insertSubview(s.popup, *s.shadowed, false);
+                   }
+               }},
+        // Gone from under a card that stays: the card, in last frame, was not under the blur.
+        Change{"popupGoesFromUnderACard",
+               [](Scene& s) {
+                   if (s.shadowed->frame().y() < 200) {
+                       s.shadowed->setFrame({50, 200, 100, 60});
+                       s.root->bringSubviewToFront(*s.shadowed);
+                   } else if (s.popup->superview()) {
+                       s.popup->removeFromSuperview();
+                   }
+               }},
+        Change{"popupHidesAndShows",
+               [](Scene& s) {
+                   s.popup->setHidden(!s.popup->isHidden());
+                   s.plain->setCenter(s.plain->center() + Point{0, 200});
+               }},
         Change{"popupMoves",
                [](Scene& s) {
                    s.popup->setCenter(s.popup->center() + Point{0, -15});
@@ -312,6 +358,118 @@ INSTANTIATE_TEST_SUITE_P(
                    s.plain->setCenter(s.plain->center() + Point{-40, 0});
                }}),
     [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+// The scene painted in one walk over the whole tree, with nothing kept from any frame before: each
+// blur reads what was painted before it, each translucent view is a group Cairo composites.
+cairo_surface_t* paintedInOneWalk(const View& root) {
+    Size size = root.bounds().size;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(size.width * kScale), int(size.height * kScale));
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, kScale, kScale);
+    GraphicsContext context(cr, surface, kScale);
+    Renderer::drawView(context, root);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+Difference differenceFromOneWalk(const Renderer& kept, const View& root) {
+    cairo_surface_t* a = kept.surface();
+    cairo_surface_t* b = paintedInOneWalk(root);
+    Difference d;
+    int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    int stride = cairo_image_surface_get_stride(a);
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w * 4; ++x) {
+            int diff = std::abs(int(pa[y * stride + x]) - int(pb[y * stride + x]));
+            if (diff > d.most) d = {diff, x / 4, y};
+        }
+    cairo_surface_destroy(b);
+    return d;
+}
+
+// A popup as the scene sets it up, then frames that change it and what lies under it. The renderer
+// paints the pixels that show the popup's blur alone straight from the blur's copy, and fills the
+// blur's box without copying the backdrop there, when the tree promises the blur covers its box;
+// every other popup takes the walk. Either way each frame is the picture one walk paints.
+struct PopupCase {
+    std::string name;
+    std::function<void(Scene&)> setUp;
+};
+
+void PrintTo(const PopupCase& popupCase, std::ostream* os) {
+    *os << popupCase.name;
+}
+
+class PopupFramesEqualOneWalk : public ::testing::TestWithParam<PopupCase> {};
+
+TEST_P(PopupFramesEqualOneWalk, FrameAfterFrame) {
+    Scene scene;
+    GetParam().setUp(scene);
+    Renderer renderer;
+    render(renderer, *scene.root);
+    Difference first = differenceFromOneWalk(renderer, *scene.root);
+    // Cairo and the renderer's own mix may round a channel of a translucent group differently,
+    // and the blur's stretch where a repaint starts.
+    EXPECT_LE(first.most, 2) << "first frame differs at " << first.x << ", " << first.y;
+    for (int frame = 0; frame < 6; ++frame) {
+        // The popup fades in and out, its card moves, and what lies under it moves: near the
+        // screen's left edge, then across the blur's lower edge.
+        scene.popup->setAlpha(frame % 3 == 2 ? 1.0 : 0.9 - 0.2 * frame / 5);
+        scene.popupCard->setCenter(scene.popupCard->center() + Point{frame % 2 ? -7.0 : 5.0, 3});
+        scene.stripe->setFrame({frame < 3 ? -30.0 + 10 * frame : 0, 200.0 + 30 * (frame % 4), 60, 20});
+        render(renderer, *scene.root);
+        Difference d = differenceFromOneWalk(renderer, *scene.root);
+        EXPECT_LE(d.most, 2) << "frame " << frame << " differs at " << d.x << ", " << d.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupFramesEqualOneWalk,
+    ::testing::Values(
+        PopupCase{"asBuilt", [](Scene&) {}},
+        PopupCase{"fadedFromTheStart", [](Scene& s) { s.popup->setAlpha(0.7); }},
+        PopupCase{"overTheWholeScreen",
+                  [](Scene& s) {
+                      s.popup->setFrame(s.root->bounds());
+                      s.blur->setFrame(s.popup->bounds());
+                  }},
+        PopupCase{"withABorder",
+                  [](Scene& s) {
+                      s.popup->layer().setBorderWidth(3);
+                      s.popup->layer().setBorderColor(Color::hex(0x2244AA));
+                  }},
+        PopupCase{"clippingWithRoundCorners",
+                  [](Scene& s) {
+                      s.popup->setClipsToBounds(true);
+                      s.popup->layer().setCornerRadius(24);
+                  }},
+        PopupCase{"inAFadedContainer",
+                  [](Scene& s) {
+                      auto container = std::make_shared<View>(s.root->bounds());
+                      container->setAlpha(0.8);
+                      s.popup->removeFromSuperview();
+                      container->addSubview(s.popup);
+                      Scene::add(*container, {150, 10, 40, 40}, Color::hex(0x22AA44));
+                      s.root->addSubview(container);
+                  }},
+        PopupCase{"blurOffWholePixels",
+                  [](Scene& s) {
+                      s.popup->setFrame({0, 150.25, 200, 149.5});
+                      s.blur->setFrame(s.popup->bounds());
+                  }},
+        // Too faint to blur, the blur paints its tint alone: not the copy the renderer expected.
+        PopupCase{"blurTooFaintToBlur", [](Scene& s) { s.blurAnimator->setFractionComplete(0.001); }},
+        PopupCase{"underATranslucentOverlay",
+                  [](Scene& s) {
+                      Scene::add(*s.root, {0, 250, 200, 30}, Color::hex(0x000000, 0.3));
+                  }}),
+    [](const ::testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
 
 // A window whose host steps frames with nothing changing asks for no repaint.
 TEST(RepaintHost, AnIdleWindowAsksForNoFrame) {
