@@ -12,6 +12,8 @@
 
 namespace ui {
 
+class ShadowMaskCache;
+
 // One painting walk of the renderer over the tree: all of it, or — when the backdrop under a blur
 // is kept as a picture of its own — only what lies under that blur (into the kept backdrop), or
 // only the blur and what lies over it (over a copy of the kept backdrop).
@@ -42,8 +44,9 @@ struct FramePass {
     std::optional<Rect> blurBox;
     cairo_surface_t* under = nullptr;
     std::vector<Rect> blurOnly;
-    // The state the renderer keeps for each blur view it paints.
+    // The state the renderer keeps for each blur view it paints, and the shadow masks it keeps.
     std::unordered_map<const Layer*, std::unique_ptr<BackdropBlur>>* blurs = nullptr;
+    ShadowMaskCache* masks = nullptr;
 
     bool leadsToSplit(const Layer& layer) const {
         for (const Layer* l : splitPath)

@@ -16,6 +16,7 @@
 #include "drawing/PixelMix.h"
 #include "drawing/PixelRegion.h"
 #include "drawing/RectDifference.h"
+#include "drawing/ShadowMaskCache.h"
 #include "ui/drawing/GraphicsContext.h"
 #include "ui/views/Layer.h"
 #include "ui/views/View.h"
@@ -31,13 +32,18 @@ void applyLayerTransform(cairo_t* cr, const LayerState& s) {
     cairo_transform(cr, &m);
 }
 
-// The shadow's blurred mask for `shape`, from the layer's cache when still valid.
+// The shadow's blurred mask for `shape`, from the layer's cache when still valid, else from the
+// masks the renderer keeps (`shared`, when given) when one of those fits.
 const Layer::RenderCache::Shadow& shadowMask(const Layer& layer, const Path& shape, double radius,
-                                             double scale) {
+                                             double scale, ShadowMaskCache* shared) {
     auto& cache = layer.renderCache().shadow;
     if (cache && cache->content == 0 && cache->radius == radius && cache->scale == scale &&
         cache->shape == shape)
         return *cache;
+    if (const auto* kept = shared ? shared->find(shape, radius, scale) : nullptr) {
+        cache = *kept;
+        return *cache;
+    }
     Rect bounds = shape.bounds();
     double reach = blurReach(radius);
     Rect area = bounds.insetBy(-reach, -reach);
@@ -55,6 +61,7 @@ const Layer::RenderCache::Shadow& shadowMask(const Layer& layer, const Path& sha
     // A shadow radius reads as about two standard deviations of blur.
     blurSurface(mask, radius / 2 * scale);
     cache = Layer::RenderCache::Shadow{shape, 0, radius, scale, {mask, cairo_surface_destroy}, x0, y0};
+    if (shared) shared->add(*cache);
     return *cache;
 }
 
@@ -125,7 +132,8 @@ void drawShadowFromShape(GraphicsContext& ctx, const Layer& layer, const Path& s
         cairo_restore(cr);
         return;
     }
-    const auto& mask = shadowMask(layer, shape, s.shadowRadius, ctx.scale());
+    const auto& mask =
+        shadowMask(layer, shape, s.shadowRadius, ctx.scale(), ctx.pass() ? ctx.pass()->masks : nullptr);
     ctx.setSourceColor(color);
     // An opaque background, drawn next over the shadow, hides the shadow inside its corners.
     std::optional<Rect> covered;
@@ -509,7 +517,8 @@ void finishBlurBox(cairo_surface_t* target, FramePass& pass, BackdropBlur& blur,
 
 }  // namespace
 
-Renderer::Renderer() : tracker_(std::make_unique<DamageTracker>()) {}
+Renderer::Renderer()
+    : tracker_(std::make_unique<DamageTracker>()), masks_(std::make_unique<ShadowMaskCache>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::drawView(GraphicsContext& context, const View& view) {
@@ -600,6 +609,7 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
 
     FramePass pass;
     pass.blurs = &blurs_;
+    pass.masks = masks_.get();
     PixelRegion damage;
     if (!split) {
         // Gone from over the kept backdrop of last frame's split: what is left was under it.

@@ -18,18 +18,19 @@ class BackdropBlur;
 class DamageTracker;
 class GraphicsContext;
 class Layer;
+class ShadowMaskCache;
 class View;
 class Window;
 
 // Paints a view tree into a Cairo image surface at a screen scale: backgrounds, rounded clips,
-// borders, shadows (blurred masks cached with their layer), gradients and shapes, images and
-// text, with group opacity for subtrees under a translucent view, and blur views over what lies
-// behind them. Keeps its last frame and repaints only the pixels that changed since: the layers
-// whose look, place or opacity changed (where they were and where they are), the layers gone,
-// and the blur views over any of that. What lies under the lowest blur view is kept as a picture
-// of its own, so that the blur and what moves over it are painted over a copy of it instead of
-// from the whole tree, and the blur reads again only the part of it that changed. Main thread
-// only.
+// borders, shadows (blurred masks cached with their layer, the latest also kept for layers to
+// come with the same shadow), gradients and shapes, images and text, with group opacity for
+// subtrees under a translucent view, and blur views over what lies behind them. Keeps its last
+// frame and repaints only the pixels that changed since: the layers whose look, place or opacity
+// changed (where they were and where they are), the layers gone, and the blur views over any of
+// that. What lies under the lowest blur view is kept as a picture of its own, so that the blur
+// and what moves over it are painted over a copy of it instead of from the whole tree, and the
+// blur reads again only the part of it that changed. Main thread only.
 class Renderer {
 public:
     Renderer();
@@ -71,6 +72,7 @@ private:
     bool invalid_ = true;
     std::unique_ptr<DamageTracker> tracker_;
     std::unordered_map<const Layer*, std::unique_ptr<BackdropBlur>> blurs_;
+    std::unique_ptr<ShadowMaskCache> masks_;
     std::vector<Rect> damage_;
 };
 
