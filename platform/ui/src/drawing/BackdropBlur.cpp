@@ -451,6 +451,17 @@ bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
     cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(cr);
     cairo_identity_matrix(cr);
+    // The split blur leaves the pixels a layer painted over it fills with opaque colour.
+    if (const FramePass* pass = context.pass(); pass && pass->part == FramePass::Part::fromSplit &&
+                                                pass->drawing == pass->split && pass->blurHidden) {
+        const Rect& hidden = *pass->blurHidden;
+        double cx0, cy0, cx1, cy1;
+        cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+        cairo_rectangle(cr, cx0, cy0, cx1 - cx0, cy1 - cy0);
+        cairo_rectangle(cr, hidden.x(), hidden.y(), hidden.width(), hidden.height());
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+    }
     cairo_set_source_surface(cr, frame_.get(), g.painted.x(), g.painted.y());
     // The blurred copy stands for what it covers: at full opacity it replaces it outright.
     bool replaces = context.alpha() >= 1;

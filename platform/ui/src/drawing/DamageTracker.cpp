@@ -46,6 +46,22 @@ Rect ownExtent(const Layer& layer, const View* view) {
     return any ? extent : Rect{};
 }
 
+// The whole device pixels that the layer's background fills with opaque colour: inside its
+// rounded corners, upright, not cut by a clip around it. Empty when there are none or when that
+// is not plain to see.
+Rect opaquePixels(const Layer& layer, const Transform& toDevice, const Rect& clip, const Rect& surface) {
+    const auto& s = layer.presentation();
+    if (s.backgroundColor.a < 1 || !(clip == surface) || toDevice.b != 0 || toDevice.c != 0 ||
+        toDevice.a <= 0 || toDevice.d <= 0)
+        return {};
+    double inset = std::min(s.cornerRadius, std::min(s.bounds.width(), s.bounds.height()) / 2);
+    Rect inner = toDevice.apply(s.bounds.insetBy(inset, inset));
+    double x0 = std::ceil(inner.minX()), y0 = std::ceil(inner.minY());
+    double x1 = std::floor(inner.maxX()), y1 = std::floor(inner.maxY());
+    if (x1 <= x0 || y1 <= y0) return {};
+    return Rect{x0, y0, x1 - x0, y1 - y0}.intersection(surface);
+}
+
 }  // namespace
 
 struct DamageTracker::Walk {
@@ -92,11 +108,14 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
                    !(found->second.clip == clip);
     Rect extent;
     Rect rect = isNew ? Rect{} : found->second.rect;
+    Rect opaque = isNew ? Rect{} : found->second.opaque;
     bool draws = !isNew && found->second.draws;
     if (changed) {
         extent = ownExtent(layer, view);
         draws = !extent.isEmpty();
         rect = draws ? devicePixels(toDevice, extent, clip) : Rect{};
+        opaque = draws ? opaquePixels(layer, toDevice, clip, {0, 0, double(walk.width), double(walk.height)})
+                       : Rect{};
         if (!isNew && !found->second.rect.isEmpty())
             changes_.push_back({found->second.rect, order, true, found->second.order < splitOrder_});
         if (!rect.isEmpty()) changes_.push_back({rect, order, false, false});
@@ -106,7 +125,7 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
         keptBelowSplit_ = keptBelowSplit_ && found->second.order < splitOrder_;
     }
     Record& record = isNew ? records_[&layer] : found->second;
-    record = {layer.displayVersion(), toDevice, opacity, clip, rect, draws, order, frame_};
+    record = {layer.displayVersion(), toDevice, opacity, clip, rect, opaque, draws, order, frame_};
 
     double radius = view ? view->backdropBlurRadius() : 0;
     if (radius > 0) {
@@ -116,6 +135,7 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
         blur.order = order;
         blur.changed = changed;
         blur.isNew = isNew;
+        blur.alpha = opacity;
         bool groupsEmpty =
             std::none_of(walk.groups.begin(), walk.groups.end(), [](bool drew) { return drew; });
         blur.splittable = groupsEmpty && s.backgroundColor.a <= 0 && s.borderWidth <= 0 &&
@@ -141,11 +161,12 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
     if (group) walk.groups.pop_back();
 }
 
-PixelRegion DamageTracker::drawnAfter(int order) const {
-    PixelRegion region;
+std::vector<DamageTracker::Drawn> DamageTracker::drawnAfter(int order) const {
+    std::vector<Drawn> drawn;
     for (const auto& [layer, record] : records_)
-        if (record.order > order && record.draws) region.add(record.rect);
-    return region;
+        if (record.order > order && record.draws)
+            drawn.push_back({layer, record.order, record.alpha, record.rect, record.opaque});
+    return drawn;
 }
 
 void DamageTracker::setSplit(const Layer* split, int order) {

@@ -39,7 +39,18 @@ public:
         bool splittable =
             false;  // nothing painted before it in a group it is part of; draws nothing but the blur
         bool aligned = false;  // its box lies on whole device pixels, unrotated
+        double alpha = 1;      // the opacity it is painted at
         BackdropBlur::Geometry geometry;
+    };
+    // A layer drawn this frame: its place in the painting order, the opacity it is painted at,
+    // the device pixels its own drawing covers, and those its background fills with opaque colour
+    // (whole pixels; empty for none or when that is not plain to see).
+    struct Drawn {
+        const Layer* layer = nullptr;
+        int order = 0;
+        double alpha = 1;
+        Rect rect;
+        Rect opaque;
     };
 
     // Walks `root`, whose bounds coordinates go to device pixels through `rootToDevice`, on a
@@ -49,8 +60,8 @@ public:
     const std::vector<Blur>& blurs() const { return blurs_; }
     // The number of layers drawn this frame.
     int layerCount() const { return order_; }
-    // The device pixels that the layers painted after place `order` this frame cover.
-    PixelRegion drawnAfter(int order) const;
+    // The layers painted after place `order` this frame that draw something of their own.
+    std::vector<Drawn> drawnAfter(int order) const;
     // The last place this frame of a layer drawn last frame too; -1 for none.
     int lastKeptOrder() const { return lastKept_; }
     // Whether every layer drawn last frame too was painted under last frame's split blur then.
@@ -69,6 +80,7 @@ private:
         double alpha = 1;
         Rect clip;           // the device pixels its drawing is clipped to
         Rect rect;           // the device pixels its own drawing covers
+        Rect opaque;         // the device pixels its background fills with opaque colour
         bool draws = false;  // whether it draws anything of its own
         int order = 0;
         std::uint64_t frame = 0;

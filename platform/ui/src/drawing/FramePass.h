@@ -44,6 +44,8 @@ struct FramePass {
     std::optional<Rect> blurBox;
     cairo_surface_t* under = nullptr;
     std::vector<Rect> blurOnly;
+    // Pixels of the box a layer over the blur fills with opaque colour: the blur leaves them be.
+    std::optional<Rect> blurHidden;
     // The state the renderer keeps for each blur view it paints, and the shadow masks it keeps.
     std::unordered_map<const Layer*, std::unique_ptr<BackdropBlur>>* blurs = nullptr;
     ShadowMaskCache* masks = nullptr;

@@ -9,7 +9,7 @@
 
 #include "drawing/BackdropBlur.h"
 #include "drawing/Blur.h"
-#include "drawing/BlurOnlyPixels.h"
+#include "drawing/BlurBoxPlan.h"
 #include "drawing/DamageTracker.h"
 #include "drawing/FramePass.h"
 #include "drawing/LayerRenderCache.h"
@@ -499,6 +499,7 @@ void finishBlurBox(cairo_surface_t* target, FramePass& pass, BackdropBlur& blur,
     std::vector<Rect> pieces = std::move(pass.blurOnly);
     pass.blurOnly.clear();
     pass.blurBox.reset();
+    pass.blurHidden.reset();
     bool filled = pass.splitCovers && pass.splitCovers->contains(box) && blur.painted().contains(box) &&
                   pass.splitInto != FramePass::SplitInto::elsewhere;
     if (!filled) {
@@ -671,9 +672,10 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
         pass.part = FramePass::Part::fromSplit;
         pass.backdropOpaque = background.a >= 1;
         pass.under = backdrop_.get();
-        if (auto blurOnly = blurOnlyPixels(*tracker_, *split, pass.splitPath, pass.backdropOpaque)) {
+        if (auto plan = BlurBoxPlan::of(*tracker_, *split, pass.splitPath, pass.backdropOpaque)) {
             pass.blurBox = split->geometry.painted;
-            pass.blurOnly = std::move(*blurOnly);
+            pass.blurOnly = std::move(plan->blurOnly);
+            pass.blurHidden = plan->hidden;
         }
         paintRegion(surface_.get(), damage, pass, root, rootToDevice, scale, backdrop_.get(), background);
         finishBlurBox(surface_.get(), pass, state, damage, root, rootToDevice, scale, background);

@@ -465,6 +465,25 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         // Too faint to blur, the blur paints its tint alone: not the copy the renderer expected.
         PopupCase{"blurTooFaintToBlur", [](Scene& s) { s.blurAnimator->setFractionComplete(0.001); }},
+        // A frame with round corners cuts the card: the blur shows beside the cut.
+        PopupCase{"cardCutByAFrame",
+                  [](Scene& s) {
+                      auto frame = std::make_shared<View>(Rect{30, 30, 100, 60});
+                      frame->setClipsToBounds(true);
+                      frame->layer().setCornerRadius(12);
+                      s.popup->addSubview(frame);
+                      s.popupCard->removeFromSuperview();
+                      s.popupCard->setFrame({20, 10, 120, 70});
+                      frame->addSubview(s.popupCard);
+                  }},
+        PopupCase{"withATranslucentCard", [](Scene& s) { s.popupCard->setAlpha(0.6); }},
+        // Beside the popup, not in it: at the popup's opacity in the first frame, it is painted
+        // over the popup's group, not in it.
+        PopupCase{"underASiblingAtItsOpacity",
+                  [](Scene& s) {
+                      auto sibling = Scene::add(*s.root, {10, 190, 180, 100}, Color::hex(0x884422));
+                      sibling->setAlpha(0.9);
+                  }},
         PopupCase{"underATranslucentOverlay",
                   [](Scene& s) {
                       Scene::add(*s.root, {0, 250, 200, 30}, Color::hex(0x000000, 0.3));
