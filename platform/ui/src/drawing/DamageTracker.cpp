@@ -69,6 +69,8 @@ struct DamageTracker::Walk {
     int width, height;
     // Groups open around the layer being visited: whether anything was painted in each yet.
     std::vector<bool> groups;
+    // Whether a blur the frame may split at was visited yet.
+    bool splitFound = false;
 };
 
 void DamageTracker::collect(const View& root, const Transform& rootToDevice, double scale, int width,
@@ -76,10 +78,10 @@ void DamageTracker::collect(const View& root, const Transform& rootToDevice, dou
     ++frame_;
     order_ = 0;
     lastKept_ = -1;
-    keptBelowSplit_ = true;
+    keptTheirSide_ = true;
     changes_.clear();
     blurs_.clear();
-    Walk walk{scale, width, height, {}};
+    Walk walk{scale, width, height, {}, false};
     visit(walk, root.layer(), &root, rootToDevice, Rect{0, 0, double(width), double(height)}, 1);
     for (auto it = records_.begin(); it != records_.end();) {
         if (it->second.frame == frame_) {
@@ -120,10 +122,7 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
             changes_.push_back({found->second.rect, order, true, found->second.order < splitOrder_});
         if (!rect.isEmpty()) changes_.push_back({rect, order, false, false});
     }
-    if (!isNew) {
-        lastKept_ = order;
-        keptBelowSplit_ = keptBelowSplit_ && found->second.order < splitOrder_;
-    }
+    int oldOrder = isNew ? -1 : found->second.order;
     Record& record = isNew ? records_[&layer] : found->second;
     record = {layer.displayVersion(), toDevice, opacity, clip, rect, opaque, draws, order, frame_};
 
@@ -147,6 +146,12 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
         blur.geometry = BackdropBlur::Geometry::of(box.minX(), box.minY(), box.maxX(), box.maxY(),
                                                    radius * walk.scale, walk.width, walk.height);
         blurs_.push_back(blur);
+        if (blur.splittable) walk.splitFound = true;
+    }
+    if (!isNew) {
+        lastKept_ = order;
+        // Under this frame's split (the first blur that splits) as under last frame's, or not.
+        keptTheirSide_ = keptTheirSide_ && !walk.splitFound == (oldOrder < splitOrder_);
     }
     if (draws) std::fill(walk.groups.begin(), walk.groups.end(), true);
 

@@ -64,8 +64,10 @@ public:
     std::vector<Drawn> drawnAfter(int order) const;
     // The last place this frame of a layer drawn last frame too; -1 for none.
     int lastKeptOrder() const { return lastKept_; }
-    // Whether every layer drawn last frame too was painted under last frame's split blur then.
-    bool keptWereBelowSplit() const { return keptBelowSplit_; }
+    // Whether every layer drawn last frame too lies on the same side of this frame's split as of
+    // last frame's: under it, or not. The split is the first blur listed splittable; without one,
+    // every layer lies under it.
+    bool keptTheirSide() const { return keptTheirSide_; }
 
     // The blur the frame was split at (null for none), so that next frame knows what lay under it.
     void setSplit(const Layer* split, int order);
@@ -95,7 +97,7 @@ private:
     std::uint64_t frame_ = 0;
     int order_ = 0;
     int lastKept_ = -1;
-    bool keptBelowSplit_ = true;
+    bool keptTheirSide_ = true;
     const Layer* split_ = nullptr;
     int splitOrder_ = -1;
 };

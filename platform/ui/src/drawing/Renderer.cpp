@@ -614,7 +614,7 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
     PixelRegion damage;
     if (!split) {
         // Gone from over the kept backdrop of last frame's split: what is left was under it.
-        bool fromBackdrop = backdrop_ && !everything && tracker_->split() && tracker_->keptWereBelowSplit();
+        bool fromBackdrop = backdrop_ && !everything && tracker_->split() && tracker_->keptTheirSide();
         // What the walk paints: all that changed, but what was over the split blur is gone and the
         // copy of the backdrop shows what lay under it.
         PixelRegion changed;
@@ -631,7 +631,9 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
         backdrop_.reset();
         tracker_->setSplit(nullptr, -1);
     } else {
-        bool backdropKept = backdrop_ && !everything && tracker_->split() == split->layer;
+        // The kept backdrop holds what lies under this blur when every layer drawn last frame too
+        // lies on the same side of it as of last frame's, whichever blur that was.
+        bool backdropKept = backdrop_ && !everything && tracker_->split() && tracker_->keptTheirSide();
         // A blur new over last frame, which had none: that frame, all of it now under the blur,
         // starts the backdrop.
         bool fromFrame =
@@ -658,7 +660,8 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
 
         // The split blur reads again what changed under it, and paints anew where that shows.
         BackdropBlur& state = *blurs_[split->layer];
-        if (!backdropKept || split->isNew) {
+        // A blur that was not last frame's split read its backdrop elsewhere: it reads all of it.
+        if (!backdropKept || split->isNew || tracker_->split() != split->layer) {
             state.setSourceAllChanged(backdrop_.get());
             damage.add(split->geometry.painted);
         } else {

@@ -58,6 +58,15 @@ struct Scene {
         shape->setFillColor(Color::hex(0xF5A623));
         root->layer().addSublayer(shape);
 
+        makePopup();
+        // Something under the blur to blur.
+        stripe = add(*root, {0, 200, 200, 20}, Color::black());
+        root->insertSubview(stripe, *popup, false);
+    }
+    ~Scene() { blurAnimator->stopAnimation(true); }
+
+    // A popup over the lower half, on top of the root's subviews.
+    void makePopup() {
         popup = std::make_shared<View>(Rect{0, 150, 200, 150});
         blur = std::make_shared<VisualEffectView>();
         blur->setFrame(popup->bounds());
@@ -69,11 +78,7 @@ struct Scene {
         popupCard = add(*popup, {40, 40, 120, 70}, Color::white());
         popupCard->layer().setCornerRadius(10);
         root->addSubview(popup);
-        // Something under the blur to blur.
-        stripe = add(*root, {0, 200, 200, 20}, Color::black());
-        root->insertSubview(stripe, *popup, false);
     }
-    ~Scene() { blurAnimator->stopAnimation(true); }
 
     static std::shared_ptr<View> add(View& parent, Rect frame, Color color) {
         auto v = std::make_shared<View>(frame);
@@ -335,6 +340,24 @@ INSTANTIATE_TEST_SUITE_P(
                        s.root->bringSubviewToFront(*s.shadowed);
                    } else if (s.popup->superview()) {
                        s.popup->removeFromSuperview();
+                   }
+               }},
+        // One popup goes and another comes in its place within a frame, over a change under it.
+        Change{"popupReplacedByAnother",
+               [](Scene& s) {
+                   s.blurAnimator->stopAnimation(true);
+                   s.popup->removeFromSuperview();
+                   s.makePopup();
+                   s.stripe->setCenter(s.stripe->center() + Point{0, 9});
+               }},
+        // Over the popup, then under it as the popup comes to the front: now the blur blurs it.
+        Change{"aCardGoesUnderThePopup",
+               [](Scene& s) {
+                   if (s.shadowed->frame().y() < 200) {
+                       s.shadowed->setFrame({50, 200, 100, 60});
+                       s.root->bringSubviewToFront(*s.shadowed);
+                   } else {
+                       s.root->bringSubviewToFront(*s.popup);
                    }
                }},
         Change{"popupHidesAndShows",
