@@ -189,9 +189,8 @@ TEST_F(HomeSceneTest, ATappedTabsScreenArrivesInPlaceAndOnlyTheCursorSprings) {
     for (std::size_t index : {1, 2, 0}) {
         SCOPED_TRACE(index);
         host.tap(*item(index));
-        auto moving = host.findAll<ui::View>([](const ui::View& view) {
-            return !view.layer().animationKeys().empty();
-        });
+        auto moving = host.findAll<ui::View>(
+            [](const ui::View& view) { return !view.layer().animationKeys().empty(); });
         ASSERT_EQ(moving.size(), 1u) << "the new tab's screen must not move into place with the cursor";
         EXPECT_EQ(moving.front(), bar()->cursorView());
         host.advance(1);
