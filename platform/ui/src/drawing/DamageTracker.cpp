@@ -148,7 +148,9 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
         blurs_.push_back(blur);
         if (blur.splittable) walk.splitFound = true;
     }
-    if (!isNew) {
+    // A layer that changed has its pixels of both frames painted again wherever they are; one that
+    // draws nothing leaves none.
+    if (!changed && draws) {
         lastKept_ = order;
         // Under this frame's split (the first blur that splits) as under last frame's, or not.
         keptTheirSide_ = keptTheirSide_ && !walk.splitFound == (oldOrder < splitOrder_);

@@ -62,11 +62,11 @@ public:
     int layerCount() const { return order_; }
     // The layers painted after place `order` this frame that draw something of their own.
     std::vector<Drawn> drawnAfter(int order) const;
-    // The last place this frame of a layer drawn last frame too; -1 for none.
+    // Of the layers that draw the same pixels as last frame (unchanged, drawing something):
+    // the last place this frame of one (-1 for none), and whether each lies on the same side of
+    // this frame's split as of last frame's: under it, or not. The split is the first blur listed
+    // splittable; without one, every layer lies under it.
     int lastKeptOrder() const { return lastKept_; }
-    // Whether every layer drawn last frame too lies on the same side of this frame's split as of
-    // last frame's: under it, or not. The split is the first blur listed splittable; without one,
-    // every layer lies under it.
     bool keptTheirSide() const { return keptTheirSide_; }
 
     // The blur the frame was split at (null for none), so that next frame knows what lay under it.
