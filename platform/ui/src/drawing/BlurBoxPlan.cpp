@@ -48,8 +48,12 @@ std::optional<BlurBoxPlan> BlurBoxPlan::of(const DamageTracker& tracker, const D
     }
     if (group ? !backdropOpaque : dimmed) return std::nullopt;
 
-    BlurBoxPlan plan;
+    // A blur painted later reads the frame as the walk leaves it, the backdrop's copy and all.
     const Rect& box = split.geometry.painted;
+    for (const auto& blur : tracker.blurs())
+        if (blur.order > split.order && blur.geometry.sampled.intersects(box)) return std::nullopt;
+
+    BlurBoxPlan plan;
     auto after = tracker.drawnAfter(split.order);
     PixelRegion covered;
     double hiddenArea = 0;

@@ -12,8 +12,8 @@ class Layer;
 
 // How the walk over the split blur's box can be spared work, when the layers that lead to the
 // blur (from the blur up to the root) neither clip nor border it and let it cover its whole box,
-// straight onto the frame or into one group that mixes over an opaque kept backdrop: then the walk
-// needs no copy of the backdrop there.
+// straight onto the frame or into one group that mixes over an opaque kept backdrop, and no blur
+// painted later reads the box: then the walk needs no copy of the backdrop there.
 struct BlurBoxPlan {
     // The pixels of the box that show the blur's copy alone (nothing painted after the blur
     // covers them), as rectangles that do not overlap; none when they would be too many pieces.

@@ -499,6 +499,13 @@ INSTANTIATE_TEST_SUITE_P(
                       s.popupCard->setFrame({20, 10, 120, 70});
                       frame->addSubview(s.popupCard);
                   }},
+        // A second blur over the popup reads what the first one painted.
+        PopupCase{"withABlurOverIt",
+                  [](Scene& s) {
+                      auto over = std::make_shared<VisualEffectView>(BlurEffect{BlurEffect::Style::light});
+                      over->setFrame({20, 20, 90, 60});
+                      s.popup->addSubview(over);
+                  }},
         PopupCase{"withATranslucentCard", [](Scene& s) { s.popupCard->setAlpha(0.6); }},
         // Beside the popup, not in it: at the popup's opacity in the first frame, it is painted
         // over the popup's group, not in it.
