@@ -8,7 +8,10 @@ namespace vistrel {
 
 std::string makeActionKey() {
     static std::atomic<std::uint64_t> counter{0};
-    return "[" + std::to_string(counter.fetch_add(1, std::memory_order_relaxed)) + "]";
+    std::string key = "[";
+    key += std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
+    key += ']';
+    return key;
 }
 
 reactive::AnyCancellable addAction(ui::Control& control, ui::ControlEvents events,

@@ -1,9 +1,8 @@
 #include "ColorCatalog.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "foundation/AtomicFile.h"
 #include "foundation/BoundedJsonParser.h"
 
 namespace vistrel {
@@ -44,11 +43,9 @@ std::optional<ColorCatalog> ColorCatalog::parse(const std::string& json) {
 }
 
 ColorCatalog ColorCatalog::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str()).value_or(ColorCatalog{});
+    const auto reading = foundation::AtomicFile::read(file, kMaxFileBytes);
+    if (reading.status != foundation::AtomicFile::ReadStatus::read) return {};
+    return parse(reading.contents).value_or(ColorCatalog{});
 }
 
 std::optional<ui::Color> ColorCatalog::color(const std::string& name) const {

@@ -10,9 +10,13 @@
 namespace vistrel {
 
 // The colours of a bundle's colors.json: an object of names to "#RRGGBB" or "#RRGGBBAA". An
-// entry that is not such a text is left out; a missing or unreadable file gives no colours.
+// entry that is not such a text is left out; a missing or unreadable file, one that is not a
+// regular file or one larger than `kMaxFileBytes` gives no colours.
 class ColorCatalog {
 public:
+    // Ours holds a few kilobytes.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
     static ColorCatalog load(const std::filesystem::path& file);
     static std::optional<ColorCatalog> parse(const std::string& json);
 

@@ -1,11 +1,12 @@
 #include "ImageCatalog.h"
 
-#include <fstream>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
+#include "foundation/AtomicFile.h"
 #include "foundation/ImageList.h"
 
 namespace vistrel {
@@ -27,8 +28,13 @@ const ImageCatalog& ImageCatalog::of(const std::filesystem::path& bundleFolder) 
     const std::lock_guard lock(mutex);
     auto& slot = catalogs[bundleFolder];
     if (!slot) {
-        std::ifstream in(bundleFolder / "images.list");
-        slot = std::make_unique<ImageCatalog>(in ? parse(in) : ImageCatalog{});
+        // Ours names a few dozen pictures in a few kilobytes.
+        constexpr std::size_t kMaxListBytes = 1 << 20;
+        auto reading = foundation::AtomicFile::read(bundleFolder / "images.list", kMaxListBytes);
+        std::istringstream in(std::move(reading.contents));
+        slot = std::make_unique<ImageCatalog>(reading.status == foundation::AtomicFile::ReadStatus::read
+                                                  ? parse(in)
+                                                  : ImageCatalog{});
     }
     return *slot;
 }

@@ -1,6 +1,8 @@
 #include "resources/StringTable.h"
 
-#include <fstream>
+#include <sstream>
+
+#include "foundation/AtomicFile.h"
 
 namespace vistrel {
 
@@ -47,8 +49,10 @@ StringTable StringTable::parse(std::istream& in) {
 }
 
 StringTable StringTable::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return in ? parse(in) : StringTable{};
+    auto reading = foundation::AtomicFile::read(file, kMaxFileBytes);
+    if (reading.status != foundation::AtomicFile::ReadStatus::read) return {};
+    std::istringstream in(std::move(reading.contents));
+    return parse(in);
 }
 
 std::optional<std::string> StringTable::text(std::string_view key) const {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "TempBundle.h"
@@ -7,6 +11,7 @@
 #include "foundation/ScopedReplacement.h"
 #include "resources/LocalizedStrings.h"
 #include "resources/StringTable.h"
+#include "testsupport/TemporaryFolder.h"
 
 namespace vistrel {
 namespace {
@@ -34,6 +39,29 @@ TEST(StringTableTest, ReadsKeysAndTextsWithEscapes) {
 
 TEST(StringTableTest, MissingFileIsAnEmptyTable) {
     EXPECT_EQ(StringTable::load("/nonexistent/General.strings").size(), 0u);
+}
+
+// Only a regular file of a sane size is read: a FIFO in the table's place would block the first
+// text for ever, a huge file would be read whole into memory.
+TEST(StringTableTest, WhatIsNotASmallRegularFileIsAnEmptyTable) {
+    testsupport::TemporaryFolder folder;
+    const auto fifo = folder.path() / "fifo.strings";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto directory = folder.path() / "directory.strings";
+    std::filesystem::create_directory(directory);
+    const auto large = folder.path() / "large.strings";
+    {
+        std::ofstream out(large, std::ios::binary);
+        out << "ok = OK\n";
+        out << std::string(StringTable::kMaxFileBytes, '#');
+    }
+    const auto fits = folder.path() / "fits.strings";
+    std::ofstream(fits, std::ios::binary) << "ok = OK\n";
+
+    for (const auto& path : {fifo, directory, large}) {
+        EXPECT_EQ(StringTable::load(path).size(), 0u) << path.filename();
+    }
+    EXPECT_EQ(StringTable::load(fits).text("ok"), "OK");
 }
 
 TEST(PercentTest, OnlyDoublePercentSignsCollapse) {

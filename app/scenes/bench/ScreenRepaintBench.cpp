@@ -5,6 +5,8 @@
 #include "scenes/consent/ConsentScene.h"
 #include "scenes/hearing/HearingScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/home/HomeTab.h"
+#include "scenes/home/HomeTabBarView.h"
 #include "scenes/settings/SettingsScene.h"
 #include "scenes/vision/VisionScene.h"
 #include "scenes/vision/about/VisionTestAboutViewController.h"
@@ -14,8 +16,11 @@
 #include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
+#include "services/documents/DocumentViewController.h"
+#include "services/sharing/ShareSheetViewController.h"
 #include "support/ScreenBench.h"
 #include "testsupport/PlainScreen.h"
+#include "ui/views/Layer.h"
 #include "ui/views/Make.h"
 
 namespace vistrel::bench {
@@ -63,6 +68,49 @@ ScreenMaker visionTab() {
     };
 }
 
+// The home screen on one tab, as a tap on the tab's item leaves it.
+ScreenMaker home(HomeTab tab) {
+    return [tab] {
+        auto scene = std::make_shared<HomeScene>();
+        scene->loadViewIfNeeded();
+        scene->tabsController()->selectTab(identifier(tab), false);
+        return scene;
+    };
+}
+
+fundrel_ui::TabBarViewController& tabsOf(ui::ViewController& screen) {
+    return *dynamic_cast<HomeScene&>(screen).tabsController();
+}
+
+// A finger taps the next tab's item as soon as the cursor rests under the last one: the frames
+// from each tap, which changes the tab's screen, until the cursor's spring has settled.
+void tapNextTab(ScreenBench& bench, long frame) {
+    auto& tabs = tabsOf(*bench.screen());
+    auto& bar = dynamic_cast<HomeTabBarView&>(*tabs.tabBarView());
+    if (frame > 0 && !bar.cursorView()->layer().animationKeys().empty()) return;
+    auto next = (tabs.selectedIndex().value_or(0) + 1) % bar.items().size();
+    bench.tap(dynamic_cast<ui::View&>(*bar.items()[next]));
+}
+
+// What a tap on one of the profile tab's rows does: the share sheet, a document page.
+ScreenAction tapRow(SettingsCell cell) {
+    return [cell](ui::ViewController& screen) {
+        dynamic_cast<SettingsScene&>(*tabsOf(screen).selectedTab()->controller).didTap(cell);
+    };
+}
+
+std::shared_ptr<ui::View> copy(ui::ViewController& sheet) {
+    return dynamic_cast<services::ShareSheetViewController&>(sheet).copyButton();
+}
+
+std::shared_ptr<ui::View> cancel(ui::ViewController& sheet) {
+    return dynamic_cast<services::ShareSheetViewController&>(sheet).cancelButton();
+}
+
+std::shared_ptr<ui::View> documentDone(ui::ViewController& page) {
+    return dynamic_cast<services::DocumentViewController&>(page).doneButton();
+}
+
 ScreenMaker settings() {
     return [] { return std::make_shared<SettingsScene>(); };
 }
@@ -106,12 +154,18 @@ const bool registered = [] {
     registerScreen("result", result(), done);
     registerScreen("consent", [] { return std::make_shared<ConsentScene>(); });
     registerScreen("home", [] { return std::make_shared<HomeScene>(); });
+    registerScreen("homeHearing", home(HomeTab::hearing));
+    registerScreen("homeProfile", home(HomeTab::profile));
+    registerFrames("home", "tabCursorSpring", home(HomeTab::vision), tapNextTab);
     registerScreen("hearing", [] { return std::make_shared<HearingScene>(); });
     registerScreen("visionTab", visionTab());
     registerScreen("description", colourDescription());
     registerFrames("description", "dividerDrag", colourDescription(), dragDivider);
     // Its rows show no press of their own (the press is felt and heard).
     registerScreen("settings", settings());
+    registerPresented("shareSheet", home(HomeTab::profile), tapRow(SettingsCell::shareApp), copy, cancel);
+    registerPresented("document", home(HomeTab::profile), tapRow(SettingsCell::privacy), documentDone,
+                      documentDone);
     registerPopupOver("visualAcuity", screen<VisualAcuityTestViewController>(), letter, coverLeftEye());
     return true;
 }();

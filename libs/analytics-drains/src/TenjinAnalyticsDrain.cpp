@@ -1,23 +1,20 @@
 #include "analytics_drains/TenjinAnalyticsDrain.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <vector>
 
 #include "analytics_drains/TenjinWrapper.h"
+#include "foundation/AtomicFile.h"
 
 namespace analytics {
 namespace {
 
+// A store receipt is a few kilobytes; anything far larger is not one.
+constexpr std::size_t kMaxReceiptBytes = 1 << 20;
+
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    const auto reading = foundation::AtomicFile::read(path, kMaxReceiptBytes);
+    if (reading.status != foundation::AtomicFile::ReadStatus::read) return std::nullopt;
+    return std::vector<std::uint8_t>(reading.contents.begin(), reading.contents.end());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "analytics_drains/TenjinAnalyticsDrain.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -17,7 +18,11 @@ using Mode = TenjinAnalyticsDrain::PurchasesTrackingMode;
 
 class TenjinAnalyticsDrainTest : public ::testing::Test {
 protected:
-    void SetUp() override { folder_.write("receipt", "RCPT"); }
+    void SetUp() override {
+        folder_.write("receipt", "RCPT");
+        // With no writer, reading a FIFO would block the purchase's event for ever.
+        ASSERT_EQ(::mkfifo((folder_.path() / "fifo").c_str(), 0600), 0);
+    }
 
     TenjinAnalyticsDrain::ReceiptLocation receiptAt(const fs::path& path) {
         return [path] { return std::optional<fs::path>(path); };
@@ -71,6 +76,7 @@ TEST_F(TenjinAnalyticsDrainTest, SendsWhatTheModeAndTheReceiptAllow) {
          {original, conversion}},
         {"transaction, unreadable receipt", Mode::transaction, 1, "missing", "t1", {original, conversion}},
         {"transaction, receipt is a folder", Mode::transaction, 1, "", "t1", {original, conversion}},
+        {"transaction, receipt is a FIFO", Mode::transaction, 1, "fifo", "t1", {original, conversion}},
         {"transaction, no identifier", Mode::transaction, 1, "receipt", std::nullopt, {original, conversion}},
     };
     for (const auto& c : table) {

@@ -227,7 +227,10 @@ std::optional<std::filesystem::path> AtomicFile::keepCopy(const std::filesystem:
         std::string name = target->filename().string();
         name += '.';
         name += tag;
-        if (attempt > 1) name += "-" + std::to_string(attempt);
+        if (attempt > 1) {
+            name += '-';
+            name += std::to_string(attempt);
+        }
         const auto kept = folder / name;
         // A second name for the same bytes: nothing is copied, and the rename that later replaces
         // the file leaves this name on the old contents.

@@ -95,6 +95,9 @@ void TabBarViewController::select(std::size_t index, bool animated, bool tapped)
             if (auto old = tabs_[*selected_].controller->viewIfLoaded()) old->removeFromSuperview();
         selected_ = index;
         show(tab);
+        // The tab arrives laid out: its layout must not run inside the bar's animation, which
+        // would move its content into place with the bar's cursor.
+        if (animated) view()->layoutIfNeeded();
     }
     if (bar_) bar_->select(int(index), animated);
     if (delegate) delegate->tabBarViewControllerDidSelect(*this, tab);

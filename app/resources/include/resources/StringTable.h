@@ -16,8 +16,12 @@ namespace vistrel {
 // with "#" are ignored, as are lines without "=". A later entry of the same key wins.
 class StringTable {
 public:
+    // A table file larger than this is not read: ours hold a few hundred bytes.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
     static StringTable parse(std::istream& in);
-    // A missing or unreadable file is an empty table.
+    // A missing or unreadable file, one that is not a regular file or one larger than
+    // `kMaxFileBytes` is an empty table.
     static StringTable load(const std::filesystem::path& file);
 
     std::optional<std::string> text(std::string_view key) const;

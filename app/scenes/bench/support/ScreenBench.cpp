@@ -54,6 +54,24 @@ void ScreenBench::show(std::shared_ptr<ui::ViewController> screen) {
     renderer_.render(*host_.window());
 }
 
+void ScreenBench::show(std::shared_ptr<ui::ViewController> screen, const ScreenAction& open) {
+    show(std::move(screen));
+    open(*screen_);
+    settle();
+    renderer_.render(*host_.window());
+}
+
+void ScreenBench::tap(const ui::View& view) {
+    auto at = ui::HeadlessHost::centerOf(view);
+    double now = host_.clock().now();
+    host_.window()->touchDown(0, at, now);
+    host_.window()->touchUp(0, at, now);
+}
+
+std::shared_ptr<ui::ViewController> ScreenBench::top() const {
+    return fundrel_ui::topPresentedViewController(*screen_);
+}
+
 void ScreenBench::settle() {
     host_.runUntilIdle();
     for (int i = 0; i < 600 && host_.window()->isTransitioning(); ++i) host_.advance(kFrame);
@@ -78,11 +96,20 @@ void ScreenBench::report(benchmark::State& state, const std::string& what) const
     state.counters["area"] = paintedShare_ / double(frames_);
 }
 
-void registerFrames(const std::string& name, const std::string& what, ScreenMaker make, FrameAction act) {
+namespace {
+
+// Brings a benchmark's screen on: shows it, and whatever is opened over it.
+using Opening = std::function<void(ScreenBench& bench)>;
+
+Opening showing(ScreenMaker make) {
+    return [make = std::move(make)](ScreenBench& bench) { bench.show(make()); };
+}
+
+void registerRuns(const std::string& name, const std::string& what, Opening opening, FrameAction act) {
     for (double scale : kScales)
         configure(benchmark::RegisterBenchmark((name + "/" + what).c_str(), [=](benchmark::State& state) {
             ScreenBench bench(scale);
-            bench.show(make());
+            opening(bench);
             long frame = 0;
             for (auto _ : state) {
                 act(bench, frame++);
@@ -92,18 +119,73 @@ void registerFrames(const std::string& name, const std::string& what, ScreenMake
         }));
 }
 
-void registerScreen(const std::string& name, ScreenMaker make, ViewFinder press) {
-    registerFrames(name, "whole", make, [](ScreenBench& bench, long) { bench.renderer().invalidate(); });
-    registerFrames(name, "idle", make, [](ScreenBench&, long) {});
+// whole, idle and press of the screen on top.
+void registerStill(const std::string& name, const Opening& opening, ViewFinder press) {
+    registerRuns(name, "whole", opening, [](ScreenBench& bench, long) { bench.renderer().invalidate(); });
+    registerRuns(name, "idle", opening, [](ScreenBench&, long) {});
     if (!press) return;
     // Down for a third of a second, then the finger slides off and the press is called off: the
     // button shows its press and lets it go without acting.
-    registerFrames(name, "press", make, [press](ScreenBench& bench, long frame) {
+    registerRuns(name, "press", opening, [press](ScreenBench& bench, long frame) {
         auto& window = *bench.host().window();
         double now = bench.host().clock().now();
-        if (frame % 40 == 0) window.touchDown(0, ui::HeadlessHost::centerOf(*press(*bench.screen())), now);
+        if (frame % 40 == 0) window.touchDown(0, ui::HeadlessHost::centerOf(*press(*bench.top())), now);
         if (frame % 40 == 20) window.touchCancel(0, now);
     });
+}
+
+}  // namespace
+
+void registerFrames(const std::string& name, const std::string& what, ScreenMaker make, FrameAction act) {
+    registerRuns(name, what, showing(std::move(make)), std::move(act));
+}
+
+void registerScreen(const std::string& name, ScreenMaker make, ViewFinder press) {
+    registerStill(name, showing(std::move(make)), std::move(press));
+}
+
+void registerPresented(const std::string& name, ScreenMaker make, ScreenAction open, ViewFinder press,
+                       ViewFinder close) {
+    registerStill(
+        name, [=](ScreenBench& bench) { bench.show(make(), open); }, std::move(press));
+    for (double scale : kScales)
+        for (bool in : {true, false}) {
+            configure(benchmark::RegisterBenchmark(
+                (name + (in ? "/in" : "/out")).c_str(), [=](benchmark::State& state) {
+                    ScreenBench bench(scale);
+                    bench.show(make());
+                    auto& window = *bench.host().window();
+                    for (auto _ : state) {
+                        if (!window.isTransitioning()) {
+                            // Between two transitions, untimed: what was opened goes, or comes, at once.
+                            state.PauseTiming();
+                            bool opened = bench.top() != bench.screen();
+                            if (in && opened) {
+                                bench.top()->dismiss(false);
+                                bench.settle();
+                                bench.renderer().render(window);
+                            } else if (!in && !opened) {
+                                open(*bench.screen());
+                                bench.settle();
+                                bench.renderer().render(window);
+                            }
+                            if (in) {
+                                open(*bench.screen());
+                            } else {
+                                bench.tap(*close(*bench.top()));
+                            }
+                            state.ResumeTiming();
+                            if (!window.isTransitioning()) {
+                                state.SkipWithError(
+                                    (name + (in ? " does not come in" : " does not go out")).c_str());
+                                break;
+                            }
+                        }
+                        bench.frame();
+                    }
+                    bench.report(state, label(scale));
+                }));
+        }
 }
 
 void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder changing, ScreenMaker popup) {

@@ -14,6 +14,10 @@
 
 namespace vistrel::bench {
 
+// What the user does on a screen to open another over it (a sheet, a page), as its own tap would;
+// it may animate.
+using ScreenAction = std::function<void(ui::ViewController& screen)>;
+
 // One screen of the application as its user sees it, on the phone profile at a scale, in a world
 // of the benchmark's own, painted frame by frame by a renderer that keeps its last frame, as the
 // window's host paints it.
@@ -24,11 +28,15 @@ public:
 
     // Shows `screen` as the window's root and leaves the instruction it opens with, if any.
     void show(std::shared_ptr<ui::ViewController> screen);
+    // Shows `screen` as above, then does `open` on it and leaves what it opened on top, settled.
+    void show(std::shared_ptr<ui::ViewController> screen, const ScreenAction& open);
     // Runs frames until no presentation or dismissal is under way.
     void settle();
     // One frame as the host makes it: the clock moves on by a sixtieth of a second, due blocks,
     // animations and layout run, and what changed is painted.
     void frame();
+    // A finger taps the middle of `view`, down and up before the next frame.
+    void tap(const ui::View& view);
     // Labels the benchmark, with the share of frames that painted anything ("painted") and the
     // share of the window an average frame painted ("area").
     void report(benchmark::State& state, const std::string& what) const;
@@ -36,6 +44,8 @@ public:
     ui::HeadlessHost& host() { return host_; }
     ui::Renderer& renderer() { return renderer_; }
     const std::shared_ptr<ui::ViewController>& screen() const { return screen_; }
+    // The screen the user sees on top: the shown one, or what is presented over it.
+    std::shared_ptr<ui::ViewController> top() const;
 
 private:
     testsupport::FakeWorld world_;
@@ -58,6 +68,13 @@ using FrameAction = std::function<void(ScreenBench& bench, long frame)>;
 //   idle   a frame in which nothing changed;
 //   press  the frames of pressing `press` and letting it go (when given).
 void registerScreen(const std::string& name, ScreenMaker make, ViewFinder press = nullptr);
+
+// Registers, at scales 2 and 3, the screen that `open` presents over the one `make` shows, named
+// "<name>/<what>": whole, idle and press as registerScreen has them, `press` finding a view of the
+// presented screen; and the frames of it coming in ("<name>/in") and of it going out after a tap
+// on the view `close` finds ("<name>/out").
+void registerPresented(const std::string& name, ScreenMaker make, ScreenAction open, ViewFinder press,
+                       ViewFinder close);
 
 // Registers the frames of the screen while `act` runs before each, at scales 2 and 3, as
 // "<name>/<what>".

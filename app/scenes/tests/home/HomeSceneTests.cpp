@@ -17,6 +17,7 @@
 #include "testsupport/SnapshotPath.h"
 #include "ui/animation/SpringAnimation.h"
 #include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Layer.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -181,6 +182,19 @@ TEST_F(HomeSceneTest, TheCursorSpringsUnderTheSelectedItem) {
     host.advance(1);
     EXPECT_NEAR(layer.presentation().position.x, to, 1e-6);
     EXPECT_NEAR(windowFrame(*bar()->cursorView()).midY(), HeadlessHost::centerOf(*item(2)).y + 22, 1e-6);
+}
+
+TEST_F(HomeSceneTest, ATappedTabsScreenArrivesInPlaceAndOnlyTheCursorSprings) {
+    show(host);
+    for (std::size_t index : {1, 2, 0}) {
+        SCOPED_TRACE(index);
+        host.tap(*item(index));
+        auto moving = host.findAll<ui::View>(
+            [](const ui::View& view) { return !view.layer().animationKeys().empty(); });
+        ASSERT_EQ(moving.size(), 1u) << "the new tab's screen must not move into place with the cursor";
+        EXPECT_EQ(moving.front(), bar()->cursorView());
+        host.advance(1);
+    }
 }
 
 TEST_F(HomeSceneTest, CardCornersFollowTheKeyWindowsTopInset) {
