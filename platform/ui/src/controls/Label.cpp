@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,10 @@ struct Label::Cache {
     double fittedWidth = -1;
     double fittedHeight = -1;
     std::optional<Font> fitted;
+    // The linear part of the drawing transform the draw context was last matched to. Matching it
+    // again, even to the same transform, tells Pango the context changed, which throws away the
+    // shaped text of the layout: a label drawn every frame would be shaped every frame.
+    std::optional<std::array<double, 4>> drawnUnder;
 
     ~Cache() {
         measure.reset();
@@ -247,7 +252,13 @@ void Label::draw(GraphicsContext& context) const {
     Font font = effectiveFont();
     auto& c = cache();
     cairo_t* cr = context.cairo();
-    pango_cairo_update_context(cr, c.drawContext);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const std::array<double, 4> linear{m.xx, m.yx, m.xy, m.yy};
+    if (c.drawnUnder != linear) {
+        pango_cairo_update_context(cr, c.drawContext);
+        c.drawnUnder = linear;
+    }
     double top = layoutDrawn(font);
     context.setSourceColor(textColor_);
     cairo_move_to(cr, bounds().x(), top);

@@ -58,33 +58,12 @@ const Layer::RenderCache::Shadow& shadowMask(const Layer& layer, const Path& sha
 
 // Paints `mask` (pixels of 1/`scale` points, its top-left at (x, y) in user space) in the current
 // source. A shadow is soft: the nearest mask pixel, at a whole device pixel, looks the same as an
-// interpolated one and costs far less on a layer that moves or scales. `covered` (user space), when
-// given, is left out: the layer's own opaque body paints over it.
-void paintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, double scale, const Rect* covered) {
+// interpolated one and costs far less on a layer that moves or scales.
+void paintMaskAt(cairo_t* cr, cairo_surface_t* mask, double x, double y, double scale) {
     cairo_save(cr);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (covered && m.xy == 0 && m.yx == 0) {
-        double x0 = covered->minX(), y0 = covered->minY(), x1 = covered->maxX(), y1 = covered->maxY();
-        cairo_user_to_device(cr, &x0, &y0);
-        cairo_user_to_device(cr, &x1, &y1);
-        // Whole device pixels inside it, so the clip stays a few boxes.
-        double left = std::ceil(std::min(x0, x1)), top = std::ceil(std::min(y0, y1));
-        double right = std::floor(std::max(x0, x1)), bottom = std::floor(std::max(y0, y1));
-        if (right > left && bottom > top) {
-            double cx0, cy0, cx1, cy1;
-            cairo_identity_matrix(cr);
-            cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-            cairo_new_path(cr);
-            cairo_rectangle(cr, cx0, cy0, cx1 - cx0, cy1 - cy0);
-            cairo_rectangle(cr, left, top, right - left, bottom - top);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_clip(cr);
-            cairo_set_matrix(cr, &m);
-        }
-    }
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     if (std::abs(m.xx - 1) < 1e-9 && std::abs(m.yy - 1) < 1e-9 && m.xy == 0 && m.yx == 0) {
         m.x0 = std::round(m.x0);
@@ -96,6 +75,49 @@ void paintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, double sc
     cairo_mask(cr, pattern);
     cairo_pattern_destroy(pattern);
     cairo_restore(cr);
+}
+
+// As paintMaskAt, leaving out `covered` (user space) when given: the layer's own opaque body
+// paints over it. The rest is painted as up to four bands around it, each clipped to a rectangle of
+// whole device pixels: cairo keeps such clips as boxes, where a clip with a hole in it would be
+// drawn into a mask of the whole clip first, which costs more than the shadow itself.
+void paintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, double scale, const Rect* covered) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (!covered || m.xy != 0 || m.yx != 0) return paintMaskAt(cr, mask, x, y, scale);
+    double x0 = covered->minX(), y0 = covered->minY(), x1 = covered->maxX(), y1 = covered->maxY();
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    double left = std::ceil(std::min(x0, x1)), top = std::ceil(std::min(y0, y1));
+    double right = std::floor(std::max(x0, x1)), bottom = std::floor(std::max(y0, y1));
+    if (right <= left || bottom <= top) return paintMaskAt(cr, mask, x, y, scale);
+
+    // The mask's own extent, in whole device pixels: no band reaches past it.
+    double mx0 = x, my0 = y;
+    double mx1 = x + cairo_image_surface_get_width(mask) / scale;
+    double my1 = y + cairo_image_surface_get_height(mask) / scale;
+    cairo_user_to_device(cr, &mx0, &my0);
+    cairo_user_to_device(cr, &mx1, &my1);
+    double outerLeft = std::floor(std::min(mx0, mx1)) - 1, outerTop = std::floor(std::min(my0, my1)) - 1;
+    double outerRight = std::ceil(std::max(mx0, mx1)) + 1, outerBottom = std::ceil(std::max(my0, my1)) + 1;
+
+    const Rect bands[] = {
+        {{outerLeft, outerTop}, {outerRight - outerLeft, top - outerTop}},
+        {{outerLeft, bottom}, {outerRight - outerLeft, outerBottom - bottom}},
+        {{outerLeft, top}, {left - outerLeft, bottom - top}},
+        {{right, top}, {outerRight - right, bottom - top}},
+    };
+    for (const Rect& band : bands) {
+        if (band.width() <= 0 || band.height() <= 0) continue;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, band.x(), band.y(), band.width(), band.height());
+        cairo_clip(cr);
+        cairo_set_matrix(cr, &m);
+        paintMaskAt(cr, mask, x, y, scale);
+        cairo_restore(cr);
+    }
 }
 
 // Shadow from the layer's look alone: its shadow path, else its rounded bounds when they are

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/SamePicture.h"
 #include "ui/controls/ImageView.h"
 #include "ui/drawing/GradientLayer.h"
 #include "ui/drawing/GraphicsContext.h"
@@ -93,6 +94,45 @@ TEST_F(Rendering, ShadowsFallOutsideTheShapeAndFadeWithDistance) {
     EXPECT_EQ(again, near);
     card->layer().setShadowPath(Path::rect({0, 0, 40, 20}));  // a shorter shape casts higher
     EXPECT_GT(at(50, 72).r, near.r);
+}
+
+// An opaque body hides the middle of its own shadow, so the renderer paints only the shadow around
+// it. The picture must be the one a shadow painted whole gives: here the same shadow comes from a
+// clear parent's path, with the opaque body a child drawn over it.
+TEST(ShadowUnderAnOpaqueBody, IsPaintedOnlyWhereItShowsWithTheSamePixels) {
+    auto shadowed = [](View& view) {
+        view.layer().setShadowColor(Color::black().withAlpha(0.3));
+        view.layer().setShadowOpacity(1);
+        view.layer().setShadowRadius(10);
+        view.layer().setShadowOffset({0, 5});
+    };
+    for (double scale : {1.0, 2.0, 3.0, 2.5}) {
+        for (Point origin : {Point{20, 30}, Point{20.25, 30.5}}) {
+            Rect frame{origin, {60, 44}};
+            auto own = std::make_shared<View>(Rect{0, 0, 100, 110});
+            auto card = std::make_shared<View>(frame);
+            card->setBackgroundColor(Color::white());
+            card->layer().setCornerRadius(12);
+            shadowed(*card);
+            own->addSubview(card);
+
+            auto parent = std::make_shared<View>(Rect{0, 0, 100, 110});
+            auto holder = std::make_shared<View>(frame);
+            holder->layer().setShadowPath(Path::roundedRect({{0, 0}, frame.size}, 12));
+            shadowed(*holder);
+            auto body = std::make_shared<View>(Rect{{0, 0}, frame.size});
+            body->setBackgroundColor(Color::white());
+            body->layer().setCornerRadius(12);
+            holder->addSubview(body);
+            parent->addSubview(holder);
+
+            Renderer a, b;
+            a.render(*own, own->bounds().size, scale, Color{0.9, 0.95, 1, 1});
+            b.render(*parent, parent->bounds().size, scale, Color{0.9, 0.95, 1, 1});
+            EXPECT_TRUE(testsupport::samePicture(a.snapshot(), b.snapshot()))
+                << "scale " << scale << " at " << origin.x << ", " << origin.y;
+        }
+    }
 }
 
 TEST_F(Rendering, BorderIsDrawnInsideTheBoundsOverSubviews) {
