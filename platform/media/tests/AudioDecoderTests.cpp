@@ -75,6 +75,31 @@ TEST(AudioDecoder, ATruncatedFileIsAnErrorOrGivesItsReadableStart) {
     }
 }
 
+// The decoder program, beside the executable in the build tree or in libexec/vistrel once installed,
+// and only a file that can be run.
+TEST(AudioDecoder, FindsItsDecoderBesideTheProgramOrWhereItIsInstalled) {
+    testsupport::TemporaryFolder folder;
+    auto put = [](const std::filesystem::path& file, bool executable) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "#!/bin/sh\n";
+        std::filesystem::permissions(
+            file, executable ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read);
+    };
+    put(folder.path() / "build" / "bin" / AudioDecoder::decoderName, true);
+    put(folder.path() / "prefix" / "libexec" / "vistrel" / AudioDecoder::decoderName, true);
+    std::filesystem::create_directories(folder.path() / "prefix" / "bin");
+    put(folder.path() / "plain" / "bin" / AudioDecoder::decoderName, false);
+
+    EXPECT_EQ(AudioDecoder::locateDecoder(folder.path() / "build" / "bin"),
+              folder.path() / "build" / "bin" / AudioDecoder::decoderName);
+    EXPECT_EQ(AudioDecoder::locateDecoder(folder.path() / "prefix" / "bin"),
+              folder.path() / "prefix" / "libexec" / "vistrel" / AudioDecoder::decoderName);
+    EXPECT_EQ(AudioDecoder::locateDecoder(folder.path() / "plain" / "bin"), std::filesystem::path());
+    EXPECT_EQ(AudioDecoder::locateDecoder(folder.path() / "nowhere"), std::filesystem::path());
+    EXPECT_EQ(AudioDecoder::locateDecoder("build/bin"), std::filesystem::path())
+        << "never from the current folder";
+}
+
 TEST(DecodedAudioCache, DecodesEachFileOnce) {
     testsupport::TemporaryFolder folder;
     auto path = folder.path() / "tone.m4a";
