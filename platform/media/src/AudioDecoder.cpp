@@ -95,10 +95,20 @@ std::filesystem::path AudioDecoder::locateDecoder(const std::filesystem::path& e
     return {};
 }
 
+void AudioDecoder::checkFile(const std::filesystem::path& path) {
+    const std::string what = "cannot decode " + path.string() + ": ";
+    // Only the file's status: nothing is opened, so a FIFO or device in its place cannot block.
+    std::error_code error;
+    auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::is_regular_file(status)) throw AudioError(what + "not a file");
+    auto size = std::filesystem::file_size(path, error);
+    if (error) throw AudioError(what + error.message());
+    if (size > kMaximumFileBytes) throw AudioError(what + "larger than any sound");
+}
+
 DecodedAudio AudioDecoder::decodeFile(const std::filesystem::path& path) {
     const std::string what = "cannot decode " + path.string() + ": ";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) throw AudioError(what + "not a file");
+    checkFile(path);
     static const std::filesystem::path program = locateDecoder(foundation::Bundle::executableFolder());
     if (program.empty())
         throw AudioError(what + "the decoder " + decoderName + " is not installed with the program");

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "ToneFile.h"
 #include "media/AudioDecoder.h"
@@ -110,6 +114,26 @@ TEST(DecodedAudioCache, DecodesEachFileOnce) {
     auto second = cache.load(folder.path() / "." / "tone.m4a");
 
     EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(cache.decodedCount(), 1u);
+}
+
+TEST(DecodedAudioCache, CallersRacingForOneFileShareOneDecode) {
+    std::atomic<int> decodes = 0;
+    DecodedAudioCache cache([&](const std::filesystem::path&) {
+        ++decodes;
+        // Long enough for the other callers to arrive while this one decodes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        DecodedAudio audio;
+        audio.samples.assign(2 * DecodedAudio::kChannels, 1);
+        return audio;
+    });
+    std::vector<std::shared_ptr<const DecodedAudio>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results) threads.emplace_back([&] { result = cache.load("/sounds/click.m4a"); });
+    for (auto& thread : threads) thread.join();
+
+    EXPECT_EQ(decodes, 1);
+    for (const auto& result : results) EXPECT_EQ(result.get(), results[0].get());
     EXPECT_EQ(cache.decodedCount(), 1u);
 }
 
