@@ -33,8 +33,10 @@ function(vistrel_module name)
   file(GLOB_RECURSE benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(VISTREL_BENCHMARKS AND benches)
     add_executable(${name}_bench ${benches})
-    # Benchmarks may share support of their own under bench/.
-    target_include_directories(${name}_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/bench)
+    # Benchmarks may share support of their own under bench/, and, like the tests, time the library's
+    # own classes.
+    target_include_directories(${name}_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/bench
+                                                     ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${name}_bench PRIVATE ${name} ${M_TEST_DEPS} benchmark::benchmark_main)
   endif()
 endfunction()

@@ -34,6 +34,14 @@ while IFS= read -r -d '' file; do
 done < <(find "$bundle" -type f -print0)
 [ ! -e "$share/images/.stamp" ] || fail "the bundle's build stamp was installed"
 
+# The sound decoder the program starts, where it looks for it, decoding one of the bundle's sounds: its answer
+# opens with the header of decoded audio.
+decoder=$prefix/libexec/vistrel/vistrel-audio-decoder
+[ -x "$decoder" ] || fail "libexec/vistrel/vistrel-audio-decoder is missing"
+"$decoder" "$share/click.m4a" >"$prefix/click.pcm" || fail "the installed decoder cannot decode click.m4a"
+[ "$(od -An -c -N8 "$prefix/click.pcm" | tr -d ' \n')" = vistrelA ] ||
+  fail "the installed decoder's answer for click.m4a is not decoded audio"
+
 # Every picture the bundle's image list names.
 pictures=0
 while read -r picture _; do
@@ -78,5 +86,5 @@ wait "$pid" || status=$?
 pid=
 cat "$home/output.txt"
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
-echo "installed: bin/vistrel, $count files of the bundle with all $pictures pictures, the desktop entry and the icon;" \
+echo "installed: bin/vistrel, the sound decoder, $count files of the bundle with all $pictures pictures, the desktop entry and the icon;" \
      "the installed program started and ended with status 0"

@@ -22,6 +22,7 @@
 #include "resources/LocalizedStrings.h"
 #include "resources/VisionTestImages.h"
 #include "ui/drawing/Color.h"
+#include "ui/views/Screen.h"
 
 namespace vistrel {
 namespace {
@@ -54,15 +55,21 @@ std::vector<foundation::ImageListEntry> listedImages() {
     return foundation::readImageList(in);
 }
 
-TEST_F(BundleContentsTest, EveryListedPictureLoadsAtItsSizeAndRendering) {
+// Each picture comes in the copy drawn for the screen's scale, at the same size in points: a
+// desktop screen at one pixel per point holds a ninth of the pixels a phone's needs.
+TEST_F(BundleContentsTest, EveryListedPictureLoadsAtItsSizeAndRenderingForTheScreensScale) {
     const auto images = listedImages();
     ASSERT_EQ(images.size(), 67u);
-    for (const auto& listed : images) {
-        const ui::Image image = ImageAsset{listed.name}.image();
-        EXPECT_NEAR(image.size().width, listed.width, 0.5) << listed.name;
-        EXPECT_NEAR(image.size().height, listed.height, 0.5) << listed.name;
-        EXPECT_EQ(image.scale(), 3) << listed.name;
-        EXPECT_EQ(image.isTemplate(), listed.isTemplate) << listed.name;
+    for (double scale : {1.0, 2.0, 3.0}) {
+        foundation::ScopedReplacement screen(ui::Screen::slot(),
+                                             std::make_shared<ui::Screen>(ui::Size{390, 844}, scale, 300));
+        for (const auto& listed : images) {
+            const ui::Image image = ImageAsset{listed.name}.image();
+            EXPECT_NEAR(image.size().width, listed.width, 0.5) << listed.name << " at " << scale;
+            EXPECT_NEAR(image.size().height, listed.height, 0.5) << listed.name << " at " << scale;
+            EXPECT_EQ(image.scale(), scale) << listed.name;
+            EXPECT_EQ(image.isTemplate(), listed.isTemplate) << listed.name;
+        }
     }
 }
 

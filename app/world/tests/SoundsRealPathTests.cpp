@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +12,11 @@
 #include "SoundsService.h"
 #include "foundation/ManualClock.h"
 #include "foundation/ManualQueue.h"
+#include "foundation/ScopedReplacement.h"
 #include "foundation/SerialQueue.h"
 #include "foundation/SystemClock.h"
+#include "fundrel/Assertions.h"
+#include "media/AudioDecoder.h"
 #include "media/AudioOutput.h"
 #include "media/DecodedAudioCache.h"
 #include "media/MixerAudioPlayer.h"
@@ -32,14 +36,19 @@ int peakOf(const std::vector<std::int16_t>& samples) {
 class SoundsRealPath : public ::testing::Test {
 protected:
     std::shared_ptr<SoundsService> makeService(std::shared_ptr<reactive::Scheduler> soundsQueue,
-                                               std::shared_ptr<media::AudioOutput> output) {
+                                               std::shared_ptr<media::AudioOutput> output,
+                                               media::DecodedAudioCache& cache = media::DecodedAudioCache::shared()) {
         return SoundsService::make(
             std::make_shared<media::AudioSession>(),
             SoundsService::Dependencies{
                 std::move(soundsQueue), mainQueue_, [this] { return settings_; }, &center_,
-                [output](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
-                    return media::MixerAudioPlayer::make(path, output);
+                [output, &cache](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
+                    return media::MixerAudioPlayer::make(path, output, cache);
                 }});
+    }
+    std::shared_ptr<media::AudioOutput> devicelessOutput() {
+        testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
+        return media::AudioOutput::open(mainQueue_);
     }
 
     testsupport::TemporaryFolder folder_;
@@ -48,6 +57,10 @@ protected:
     foundation::NotificationCenter center_;
     std::shared_ptr<foundation::ManualClock> clock_ = std::make_shared<foundation::ManualClock>();
     std::shared_ptr<foundation::MainQueue> mainQueue_ = std::make_shared<foundation::MainQueue>(clock_);
+    std::vector<std::string> assertions_;
+    foundation::ScopedReplacement<fundrel::AssertionHandler> handler_{
+        fundrel::assertionHandlerSlot(),
+        [this](const fundrel::AssertionFailure& failure) { assertions_.push_back(failure.message); }};
 };
 
 TEST_F(SoundsRealPath, TheClickIsHeardThroughSdlsDiskDevice) {
@@ -110,6 +123,45 @@ TEST_F(SoundsRealPath, WithoutADeviceTheServiceCarriesOn) {
     mainQueue_->advance(*clock_, longest + 0.01);
     soundsQueue->drain();
     EXPECT_TRUE(service->players().empty());
+}
+
+TEST_F(SoundsRealPath, APressDecodesNothingOnTheMainThreadTheSoundsQueueDecodesOnce) {
+    std::atomic<int> decodes = 0;
+    media::DecodedAudioCache cache([&](const std::filesystem::path& path) {
+        ++decodes;
+        return media::AudioDecoder::decodeFile(path);
+    });
+    auto soundsQueue = std::make_shared<foundation::ManualQueue>();
+    auto service = makeService(soundsQueue, devicelessOutput(), cache);
+
+    service->playSound(Sound::click());
+    service->playSound(Sound::click());
+    ASSERT_EQ(service->players().size(), 2u);
+    EXPECT_EQ(decodes, 0);
+
+    soundsQueue->drain();
+    EXPECT_EQ(decodes, 1);
+    EXPECT_TRUE(service->players()[0].first->isPlaying());
+    EXPECT_TRUE(service->players()[1].first->isPlaying());
+    EXPECT_TRUE(assertions_.empty());
+}
+
+TEST_F(SoundsRealPath, AMissingSoundIsReportedAndOneThatCannotBeDecodedIsDroppedSilently) {
+    auto soundsQueue = std::make_shared<foundation::ManualQueue>();
+    auto service = makeService(soundsQueue, devicelessOutput());
+    std::ofstream(folder_.path() / "bad.m4a") << "not audio";
+
+    service->playSound(Sound{(folder_.path() / "missing.m4a").string(), SoundType::fx, 1.0f, false});
+    EXPECT_EQ(assertions_, std::vector<std::string>{"failed to create audio player"});
+    EXPECT_TRUE(service->players().empty());
+
+    service->playSound(Sound{(folder_.path() / "bad.m4a").string(), SoundType::fx, 1.0f, false});
+    ASSERT_EQ(service->players().size(), 1u);
+    soundsQueue->drain();         // the play finds nothing to play
+    mainQueue_->flush(*clock_);  // and the player's end is handled on the main queue
+    soundsQueue->drain();
+    EXPECT_TRUE(service->players().empty());
+    EXPECT_EQ(assertions_.size(), 1u);
 }
 
 }  // namespace

@@ -7,15 +7,6 @@
 namespace foundation {
 namespace {
 
-// The running program's folder, or nothing when the system does not say. Never the current folder: where the
-// program was started from says nothing of where it lives.
-std::filesystem::path executableFolder() {
-    std::error_code error;
-    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    return executable.parent_path();
-}
-
 bool isDirectory(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_directory(path, error);
@@ -31,6 +22,14 @@ bool staysInside(const std::filesystem::path& relative) {
 }
 
 }  // namespace
+
+std::filesystem::path Bundle::executableFolder() {
+    // Never the current folder: where the program was started from says nothing of where it lives.
+    std::error_code error;
+    auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return executable.parent_path();
+}
 
 Bundle Bundle::main() {
     return *slot().currentOr([] {
@@ -49,7 +48,8 @@ Replaceable<std::optional<Bundle>>& Bundle::slot() {
 std::filesystem::path Bundle::locateResources(const std::filesystem::path& executableFolder,
                                               std::optional<std::filesystem::path> override) {
     if (override) return *override;
-    if (!executableFolder.is_absolute()) return {};  // no bundle, rather than one found from the current folder
+    if (!executableFolder.is_absolute())
+        return {};  // no bundle, rather than one found from the current folder
     auto beside = executableFolder / "resources";
     if (isDirectory(beside)) return beside;
     auto installed = (executableFolder / ".." / "share" / "vistrel").lexically_normal();

@@ -1,141 +1,122 @@
 #include "media/AudioDecoder.h"
 
-#include <memory>
-#include <mutex>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <string>
 
+#include "foundation/Bundle.h"
 #include "media/AudioError.h"
+#include "media/DecodedAudioPipe.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
+extern char** environ;
 
 namespace media {
 namespace {
 
-std::string describe(int error) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(error, text, sizeof text);
-    return text;
+constexpr auto kPatience = std::chrono::seconds(10);
+
+bool isExecutableFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
 
-struct FormatCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct SwrFreer {
-    void operator()(SwrContext* context) const { swr_free(&context); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-
-class Decoding {
+// One run of the decoder program, its standard output on a pipe.
+class DecoderRun {
 public:
-    explicit Decoding(const std::filesystem::path& path) : path_(path.string()) {}
-
-    DecodedAudio run() {
-        open();
-        std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
-        std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
-        if (!packet || !frame) fail("out of memory");
-
-        while (av_read_frame(format_.get(), packet.get()) >= 0) {
-            if (packet->stream_index == stream_) {
-                // A damaged packet costs only its own samples.
-                if (avcodec_send_packet(codec_.get(), packet.get()) >= 0) receive(frame.get());
-            }
-            av_packet_unref(packet.get());
+    DecoderRun(const std::filesystem::path& program, const std::filesystem::path& file) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) throw AudioError(std::string("no pipe: ") + std::strerror(errno));
+        readEnd_ = ends[0];
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+        // Nothing else of this process (its display connection, its files) reaches the decoder.
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+        std::string programText = program.string(), fileText = file.string();
+        char* argv[] = {programText.data(), fileText.data(), nullptr};
+        int status = posix_spawn(&pid_, programText.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ends[1]);
+        if (status != 0) {
+            pid_ = -1;
+            ::close(readEnd_);
+            throw AudioError(std::string("the decoder did not start: ") + std::strerror(status));
         }
-        if (avcodec_send_packet(codec_.get(), nullptr) >= 0) receive(frame.get());
-        convert(nullptr, 0);  // what the resampler still holds
+    }
+    ~DecoderRun() {
+        if (readEnd_ >= 0) ::close(readEnd_);
+        // A decoder that is still running after its answer was refused is not waited for.
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            waitFor();
+        }
+    }
+    DecoderRun(const DecoderRun&) = delete;
+    DecoderRun& operator=(const DecoderRun&) = delete;
 
-        if (audio_.samples.empty()) fail("no audio samples");
-        return std::move(audio_);
+    DecodedAudio result() {
+        auto audio = DecodedAudioPipe::receive(readEnd_, std::chrono::steady_clock::now() + kPatience);
+        ::close(readEnd_);
+        readEnd_ = -1;
+        int status = waitFor();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw AudioError("the decoder failed");
+        return audio;
     }
 
 private:
-    [[noreturn]] void fail(const std::string& why) const {
-        throw AudioError("cannot decode " + path_ + ": " + why);
-    }
-
-    void open() {
-        AVDictionary* options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        AVFormatContext* raw = nullptr;
-        int status = avformat_open_input(&raw, ("file:" + path_).c_str(), nullptr, &options);
-        av_dict_free(&options);
-        if (status < 0) fail(describe(status));
-        format_.reset(raw);
-
-        if ((status = avformat_find_stream_info(format_.get(), nullptr)) < 0) fail(describe(status));
-        const AVCodec* decoder = nullptr;
-        stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-        if (stream_ < 0 || !decoder) fail("no audio stream");
-
-        codec_.reset(avcodec_alloc_context3(decoder));
-        if (!codec_) fail("out of memory");
-        status = avcodec_parameters_to_context(codec_.get(), format_->streams[stream_]->codecpar);
-        if (status < 0 || (status = avcodec_open2(codec_.get(), decoder, nullptr)) < 0)
-            fail(describe(status));
-        if (codec_->ch_layout.nb_channels <= 0) av_channel_layout_default(&codec_->ch_layout, 1);
-
-        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        SwrContext* swr = nullptr;
-        status = swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, DecodedAudio::kSampleRate,
-                                     &codec_->ch_layout, codec_->sample_fmt, codec_->sample_rate, 0, nullptr);
-        resampler_.reset(swr);
-        // A mono sound plays at full level on both sides, as it would from a phone's speaker.
-        if (status >= 0 && codec_->ch_layout.nb_channels == 1) {
-            const double bothSides[2] = {1.0, 1.0};
-            status = swr_set_matrix(resampler_.get(), bothSides, 1);
+    int waitFor() {
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
-        if (status < 0 || (status = swr_init(resampler_.get())) < 0) fail(describe(status));
+        pid_ = -1;
+        return status;
     }
 
-    void receive(AVFrame* frame) {
-        while (avcodec_receive_frame(codec_.get(), frame) >= 0) {
-            convert(const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
-            av_frame_unref(frame);
-        }
-    }
-
-    void convert(const std::uint8_t** input, int inputFrames) {
-        int capacity = swr_get_out_samples(resampler_.get(), inputFrames);
-        if (capacity <= 0) return;
-        std::size_t start = audio_.samples.size();
-        audio_.samples.resize(start + static_cast<std::size_t>(capacity) * DecodedAudio::kChannels);
-        auto* output = reinterpret_cast<std::uint8_t*>(audio_.samples.data() + start);
-        int written = swr_convert(resampler_.get(), &output, capacity, input, inputFrames);
-        audio_.samples.resize(start +
-                              static_cast<std::size_t>(written > 0 ? written : 0) * DecodedAudio::kChannels);
-    }
-
-    std::string path_;
-    std::unique_ptr<AVFormatContext, FormatCloser> format_;
-    std::unique_ptr<AVCodecContext, CodecFreer> codec_;
-    std::unique_ptr<SwrContext, SwrFreer> resampler_;
-    int stream_ = -1;
-    DecodedAudio audio_;
+    pid_t pid_ = -1;
+    int readEnd_ = -1;
 };
 
 }  // namespace
 
+std::filesystem::path AudioDecoder::locateDecoder(const std::filesystem::path& executableFolder) {
+    if (!executableFolder.is_absolute()) return {};
+    for (auto candidate :
+         {executableFolder / decoderName,
+          (executableFolder / ".." / "libexec" / "vistrel" / decoderName).lexically_normal()})
+        if (isExecutableFile(candidate)) return candidate;
+    return {};
+}
+
+void AudioDecoder::checkFile(const std::filesystem::path& path) {
+    const std::string what = "cannot decode " + path.string() + ": ";
+    // Only the file's status: nothing is opened, so a FIFO or device in its place cannot block.
+    std::error_code error;
+    auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::is_regular_file(status)) throw AudioError(what + "not a file");
+    auto size = std::filesystem::file_size(path, error);
+    if (error) throw AudioError(what + error.message());
+    if (size > kMaximumFileBytes) throw AudioError(what + "larger than any sound");
+}
+
 DecodedAudio AudioDecoder::decodeFile(const std::filesystem::path& path) {
-    // Failures come back as AudioError with FFmpeg's reason; its own console chatter adds nothing.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
-    if (!std::filesystem::is_regular_file(path))
-        throw AudioError("cannot decode " + path.string() + ": not a file");
-    return Decoding(path).run();
+    const std::string what = "cannot decode " + path.string() + ": ";
+    checkFile(path);
+    static const std::filesystem::path program = locateDecoder(foundation::Bundle::executableFolder());
+    if (program.empty())
+        throw AudioError(what + "the decoder " + decoderName + " is not installed with the program");
+    try {
+        return DecoderRun(program, path).result();
+    } catch (const AudioError& failure) {
+        throw AudioError(what + failure.what());
+    }
 }
 
 }  // namespace media

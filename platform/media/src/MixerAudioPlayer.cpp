@@ -4,25 +4,46 @@
 
 #include "MixerDevice.h"
 #include "MixerPlayerChannel.h"
-#include "media/DecodedAudioCache.h"
+#include "media/AudioDecoder.h"
+#include "media/AudioError.h"
 
 namespace media {
 
 std::shared_ptr<MixerAudioPlayer> MixerAudioPlayer::make(const std::filesystem::path& path,
-                                                         std::shared_ptr<AudioOutput> output) {
-    auto audio = DecodedAudioCache::shared().load(path);
-    std::shared_ptr<MixerAudioPlayer> player(new MixerAudioPlayer(std::move(audio), std::move(output)));
+                                                         std::shared_ptr<AudioOutput> output,
+                                                         DecodedAudioCache& cache) {
+    AudioDecoder::checkFile(path);
+    std::shared_ptr<MixerAudioPlayer> player(new MixerAudioPlayer(path, std::move(output), cache));
     player->channelClient_ = std::make_shared<MixerPlayerChannel>(player, player->output_->callbacks());
     return player;
 }
 
-MixerAudioPlayer::MixerAudioPlayer(std::shared_ptr<const DecodedAudio> audio,
-                                   std::shared_ptr<AudioOutput> output)
-    : audio_(std::move(audio)), output_(std::move(output)) {}
+MixerAudioPlayer::MixerAudioPlayer(std::filesystem::path path, std::shared_ptr<AudioOutput> output,
+                                   DecodedAudioCache& cache)
+    : path_(std::move(path)), output_(std::move(output)), cache_(&cache) {}
 
 MixerAudioPlayer::~MixerAudioPlayer() {
     // A released player falls silent.
     if (channel_ >= 0) output_->device()->halt(channel_, channelClient_.get());
+}
+
+std::shared_ptr<const DecodedAudio> MixerAudioPlayer::sound() const {
+    std::lock_guard lock(soundMutex_);
+    if (!soundLoaded_) {
+        try {
+            sound_ = cache_->load(path_);
+        } catch (const AudioError&) {
+            // Remembered for this player: it plays nothing rather than start the decoder at each play.
+            sound_ = nullptr;
+        }
+        soundLoaded_ = true;
+    }
+    return sound_;
+}
+
+double MixerAudioPlayer::duration() const {
+    auto audio = sound();
+    return audio ? audio->duration() : 0;
 }
 
 int MixerAudioPlayer::numberOfLoops() const {
@@ -62,19 +83,26 @@ bool MixerAudioPlayer::isPlaying() const {
 }
 
 bool MixerAudioPlayer::play() {
+    auto audio = sound();  // before mutex_: the first play may wait for the decoder
     std::lock_guard lock(mutex_);
     if (playing_) return true;
+    if (!audio) {
+        output_->callbacks()->schedule([weak = weak_from_this(), generation = ++generation_] {
+            if (auto player = weak.lock()) player->finishedUndecodable(generation);
+        });
+        return false;
+    }
     if (MixerDevice* device = output_->device()) {
         if (channel_ >= 0) {
             device->resume(channel_, channelClient_.get());
         } else {
-            channel_ = device->start(channelClient_, ++generation_, audio_, loops_);
+            channel_ = device->start(channelClient_, ++generation_, audio, loops_);
             if (channel_ < 0) return false;
         }
     } else {
         ++generation_;
         runStartedAt_ = output_->callbacks()->now();
-        scheduleClockFinish();
+        scheduleClockFinish(audio->duration());
     }
     playing_ = true;
     return true;
@@ -107,9 +135,9 @@ double MixerAudioPlayer::playbackTime() const {
     return elapsedBefore_ + (playing_ ? output_->callbacks()->now() - runStartedAt_ : 0);
 }
 
-void MixerAudioPlayer::scheduleClockFinish() {
+void MixerAudioPlayer::scheduleClockFinish(double duration) {
     if (loops_ < 0) return;
-    double remaining = audio_->duration() * (loops_ + 1) - elapsedBefore_;
+    double remaining = duration * (loops_ + 1) - elapsedBefore_;
     output_->callbacks()->scheduleAfter(std::max(remaining, 0.0),
                                         [weak = weak_from_this(), generation = generation_] {
                                             if (auto player = weak.lock()) player->finished(generation);
@@ -128,6 +156,17 @@ void MixerAudioPlayer::finished(std::uint64_t generation) {
         delegate = delegate_.lock();
     }
     if (delegate) delegate->audioPlayerDidFinishPlaying(*this, true);
+}
+
+void MixerAudioPlayer::finishedUndecodable(std::uint64_t generation) {
+    std::shared_ptr<AudioPlayerDelegate> delegate;
+    {
+        std::lock_guard lock(mutex_);
+        // A stop() or another play() since then has the last word.
+        if (generation != generation_) return;
+        delegate = delegate_.lock();
+    }
+    if (delegate) delegate->audioPlayerDidFinishPlaying(*this, false);
 }
 
 }  // namespace media

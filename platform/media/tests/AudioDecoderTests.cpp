@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "ToneFile.h"
 #include "media/AudioDecoder.h"
@@ -75,6 +79,31 @@ TEST(AudioDecoder, ATruncatedFileIsAnErrorOrGivesItsReadableStart) {
     }
 }
 
+// The decoder program, beside the executable in the build tree or in libexec/vistrel once installed,
+// and only a file that can be run.
+TEST(AudioDecoder, FindsItsDecoderBesideTheProgramOrWhereItIsInstalled) {
+    testsupport::TemporaryFolder folder;
+    auto put = [](const std::filesystem::path& file, bool executable) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "#!/bin/sh\n";
+        std::filesystem::permissions(
+            file, executable ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read);
+    };
+    put(folder.path() / "build" / "bin" / AudioDecoder::decoderName, true);
+    put(folder.path() / "prefix" / "libexec" / "vistrel" / AudioDecoder::decoderName, true);
+    std::filesystem::create_directories(folder.path() / "prefix" / "bin");
+    put(folder.path() / "plain" / "bin" / AudioDecoder::decoderName, false);
+
+    EXPECT_EQ(AudioDecoder::locateDecoder(folder.path() / "build" / "bin"),
+              folder.path() / "build" / "bin" / AudioDecoder::decoderName);
+    EXPECT_EQ(AudioDecoder::locateDecoder(folder.path() / "prefix" / "bin"),
+              folder.path() / "prefix" / "libexec" / "vistrel" / AudioDecoder::decoderName);
+    EXPECT_EQ(AudioDecoder::locateDecoder(folder.path() / "plain" / "bin"), std::filesystem::path());
+    EXPECT_EQ(AudioDecoder::locateDecoder(folder.path() / "nowhere"), std::filesystem::path());
+    EXPECT_EQ(AudioDecoder::locateDecoder("build/bin"), std::filesystem::path())
+        << "never from the current folder";
+}
+
 TEST(DecodedAudioCache, DecodesEachFileOnce) {
     testsupport::TemporaryFolder folder;
     auto path = folder.path() / "tone.m4a";
@@ -85,6 +114,26 @@ TEST(DecodedAudioCache, DecodesEachFileOnce) {
     auto second = cache.load(folder.path() / "." / "tone.m4a");
 
     EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(cache.decodedCount(), 1u);
+}
+
+TEST(DecodedAudioCache, CallersRacingForOneFileShareOneDecode) {
+    std::atomic<int> decodes = 0;
+    DecodedAudioCache cache([&](const std::filesystem::path&) {
+        ++decodes;
+        // Long enough for the other callers to arrive while this one decodes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        DecodedAudio audio;
+        audio.samples.assign(2 * DecodedAudio::kChannels, 1);
+        return audio;
+    });
+    std::vector<std::shared_ptr<const DecodedAudio>> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results) threads.emplace_back([&] { result = cache.load("/sounds/click.m4a"); });
+    for (auto& thread : threads) thread.join();
+
+    EXPECT_EQ(decodes, 1);
+    for (const auto& result : results) EXPECT_EQ(result.get(), results[0].get());
     EXPECT_EQ(cache.decodedCount(), 1u);
 }
 

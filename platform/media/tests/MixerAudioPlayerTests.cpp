@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +16,7 @@
 #include "foundation/MainQueue.h"
 #include "foundation/ManualClock.h"
 #include "foundation/SystemClock.h"
+#include "media/AudioDecoder.h"
 #include "media/AudioError.h"
 #include "media/AudioOutput.h"
 #include "media/DecodedAudioCache.h"
@@ -33,26 +37,90 @@ public:
     bool allSuccessful = true;
 };
 
-// No sound device: an SDL driver that does not exist makes opening fail, as on a CI machine.
+// No sound device: an SDL driver that does not exist makes opening fail, as on a CI machine. The
+// players decode through a cache of their own that counts the decoder's runs.
 class DevicelessPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::writeToneM4a(tone_, 441, 0.5, 0.5);
         testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
         output_ = AudioOutput::open(queue_);
-        player_ = MixerAudioPlayer::make(tone_, output_);
+        player_ = MixerAudioPlayer::make(tone_, output_, cache_);
         player_->setDelegate(delegate_);
     }
     void advance(double seconds) { queue_->advance(*clock_, seconds); }
 
     testsupport::TemporaryFolder folder_;
     std::filesystem::path tone_ = folder_.path() / "tone.m4a";
+    std::atomic<int> decodes_ = 0;
+    DecodedAudioCache cache_{[this](const std::filesystem::path& path) {
+        ++decodes_;
+        return AudioDecoder::decodeFile(path);
+    }};
     std::shared_ptr<foundation::ManualClock> clock_ = std::make_shared<foundation::ManualClock>();
     std::shared_ptr<foundation::MainQueue> queue_ = std::make_shared<foundation::MainQueue>(clock_);
     std::shared_ptr<AudioOutput> output_;
     std::shared_ptr<MixerAudioPlayer> player_;
     std::shared_ptr<FinishRecorder> delegate_ = std::make_shared<FinishRecorder>();
 };
+
+TEST_F(DevicelessPlayer, MakingAndSettingUpAPlayerDecodesNothing) {
+    player_->setNumberOfLoops(2);
+    player_->setVolume(0.5f);
+    player_->setVolume(0.25f, 1);
+    EXPECT_FLOAT_EQ(player_->volume(), 0.5f);
+    EXPECT_FALSE(player_->isPlaying());
+    player_->stop();
+    EXPECT_EQ(decodes_, 0);
+    EXPECT_EQ(cache_.decodedCount(), 0u);
+
+    EXPECT_TRUE(player_->play());
+    EXPECT_EQ(decodes_, 1);
+    EXPECT_EQ(cache_.decodedCount(), 1u);
+}
+
+TEST_F(DevicelessPlayer, TheFirstPlayDecodesOnceWhenThreadsRace) {
+    // Two threads on one player, and players of the same file on two more: one decoder run in all.
+    auto other = MixerAudioPlayer::make(tone_, output_, cache_);
+    auto third = MixerAudioPlayer::make(tone_, output_, cache_);
+    std::atomic<int> started = 0;
+    std::vector<std::thread> threads;
+    for (auto* player : {player_.get(), player_.get(), other.get(), third.get()}) {
+        threads.emplace_back([player, &started] {
+            if (player->play()) ++started;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+
+    EXPECT_EQ(started, 4);
+    EXPECT_EQ(decodes_, 1);
+    EXPECT_EQ(cache_.decodedCount(), 1u);
+    EXPECT_NEAR(player_->duration(), other->duration(), 1e-9);
+}
+
+TEST_F(DevicelessPlayer, ASoundThatCannotBeDecodedPlaysNothingAndTellsTheDelegate) {
+    auto path = folder_.path() / "bad.m4a";
+    std::ofstream(path) << "not audio";
+    auto player = MixerAudioPlayer::make(path, output_, cache_);
+    player->setDelegate(delegate_);
+
+    EXPECT_FALSE(player->play());
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(delegate_->finished.empty()) << "told on the callback queue, not inside play()";
+    advance(0);
+    ASSERT_EQ(delegate_->finished.size(), 1u);
+    EXPECT_EQ(delegate_->finished[0], player.get());
+    EXPECT_FALSE(delegate_->allSuccessful);
+    EXPECT_EQ(player->duration(), 0);
+
+    // The failure is kept by the player, not by the cache; a stop() before the report silences it.
+    EXPECT_FALSE(player->play());
+    player->stop();
+    advance(10);
+    EXPECT_EQ(delegate_->finished.size(), 1u);
+    EXPECT_EQ(decodes_, 1);
+    EXPECT_EQ(cache_.decodedCount(), 0u);
+}
 
 TEST_F(DevicelessPlayer, OpeningFailsCleanlyAndThePlayerStillWorks) {
     EXPECT_FALSE(output_->hasDevice());
@@ -144,14 +212,28 @@ TEST_F(DevicelessPlayer, AReleasedPlayerNeverReports) {
     EXPECT_TRUE(delegate_->finished.empty());
 }
 
-TEST(MixerAudioPlayer, AFileThatCannotBeDecodedIsAnError) {
+TEST(MixerAudioPlayer, OnlyARegularFileOfASoundsSizeMakesAPlayer) {
     testsupport::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "folder.m4a");
+    ASSERT_EQ(::mkfifo((folder.path() / "fifo.m4a").c_str(), 0600), 0);
+    std::ofstream(folder.path() / "huge.m4a").close();
+    std::filesystem::resize_file(folder.path() / "huge.m4a", AudioDecoder::kMaximumFileBytes + 1);
     std::ofstream(folder.path() / "bad.m4a") << "not audio";
+    std::filesystem::create_symlink("bad.m4a", folder.path() / "link.m4a");
+    std::filesystem::create_symlink("missing.m4a", folder.path() / "dangling.m4a");
     auto queue = std::make_shared<foundation::MainQueue>(std::make_shared<foundation::ManualClock>());
     testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "vistrel-no-such-driver");
     auto output = AudioOutput::open(queue);
-    EXPECT_THROW(MixerAudioPlayer::make(folder.path() / "bad.m4a", output), AudioError);
-    EXPECT_THROW(MixerAudioPlayer::make(folder.path() / "missing.m4a", output), AudioError);
+    DecodedAudioCache cache;
+
+    for (const char* name : {"missing.m4a", "dangling.m4a", "folder.m4a", "fifo.m4a", "huge.m4a"}) {
+        EXPECT_THROW(MixerAudioPlayer::make(folder.path() / name, output, cache), AudioError) << name;
+    }
+    // Whether the contents are a sound is found out when it is played.
+    for (const char* name : {"bad.m4a", "link.m4a"}) {
+        EXPECT_NO_THROW(MixerAudioPlayer::make(folder.path() / name, output, cache)) << name;
+    }
+    EXPECT_EQ(cache.decodedCount(), 0u);
 }
 
 // A real device: SDL's disk driver writes the mixed output to a file, at the pace of a sound card.

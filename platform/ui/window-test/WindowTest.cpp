@@ -1,6 +1,9 @@
-// Opens the real SDL window, clicks a button in it with xdotool and saves the frame as PNG.
-// Runs under Xvfb (see run-window-test.sh); exits 0 when the click reached the button's action.
+// Opens the real SDL window, clicks a button in it with xdotool and saves the frame as PNG; then
+// sends an event to a window that is gone, as SDL's wake-up of its event loop can reach the window
+// just closed. Runs under Xvfb (see run-window-test.sh); exits 0 when the click reached the
+// button's action and the process outlived the event.
 
+#include <X11/Xlib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +88,30 @@ bool clickerFinished(pid_t& clicker) {
     return true;
 }
 
+// An event sent over one X connection to a window destroyed over another fails with BadWindow,
+// which Xlib's default handler answers by ending the process with status 1; the window host keeps
+// that one from it.
+bool outlivesAnEventToAGoneWindow() {
+    Display* owner = XOpenDisplay(nullptr);
+    Display* sender = XOpenDisplay(nullptr);
+    if (!owner || !sender) {
+        std::fprintf(stderr, "no X display for the event to a gone window\n");
+        return false;
+    }
+    ::Window gone = XCreateSimpleWindow(owner, DefaultRootWindow(owner), 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(owner, gone);
+    XSync(owner, False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = gone;
+    event.xclient.format = 8;
+    XSendEvent(sender, gone, False, NoEventMask, &event);
+    XSync(sender, False);  // the error comes back here
+    XCloseDisplay(sender);
+    XCloseDisplay(owner);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,5 +161,7 @@ int main(int argc, char** argv) {
     }
     std::printf("tapped: %d after %d click(s), became active: %d, frame: %s\n", state->tapped, state->clicks,
                 state->becameActive, saved ? output.c_str() : "(not saved)");
-    return state->tapped && saved && state->becameActive >= 1 ? 0 : 1;
+    bool outlived = outlivesAnEventToAGoneWindow();
+    std::printf("an event to a window that is gone: %s\n", outlived ? "outlived" : "not sent");
+    return state->tapped && saved && state->becameActive >= 1 && outlived ? 0 : 1;
 }

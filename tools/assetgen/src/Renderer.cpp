@@ -10,7 +10,10 @@
 namespace assetgen {
 
 std::string Renderer::fileName(const foundation::ImageListEntry& entry) const {
-    return entry.name + "@" + std::to_string(static_cast<int>(std::lround(scale_))) + "x.png";
+    const long whole = std::lround(scale_);
+    // The one-pixel-per-point copy carries no suffix, as the program looks it up.
+    if (whole <= 1) return entry.name + ".png";
+    return entry.name + "@" + std::to_string(whole) + "x.png";
 }
 
 void Renderer::render(const foundation::ImageListEntry& entry,

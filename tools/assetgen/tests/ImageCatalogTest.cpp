@@ -47,6 +47,8 @@ protected:
 TEST_F(ImageFileTest, WritesThePictureAtItsPixelScale) {
     const foundation::ImageListEntry entry{"amsler-grid", 50, 40, false};
     EXPECT_EQ(Renderer(testsupport::fontDir(), 3).fileName(entry), "amsler-grid@3x.png");
+    EXPECT_EQ(Renderer(testsupport::fontDir(), 2).fileName(entry), "amsler-grid@2x.png");
+    EXPECT_EQ(Renderer(testsupport::fontDir(), 1).fileName(entry), "amsler-grid.png");
     const Rendered png = render(entry, 3);
     ASSERT_EQ(cairo_surface_status(png.surface), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png.surface), 150);

@@ -10,7 +10,8 @@ namespace vistrel {
 struct ImageAsset {
     std::string name;
 
-    // Looked up on every read. Template pictures come back as templates (tinted where shown).
+    // Looked up on every read, in the copy drawn for the main screen's scale. Template pictures come
+    // back as templates (tinted where shown).
     // Stops the program when the bundle has no such picture.
     ui::Image image() const;
 

@@ -21,6 +21,8 @@ public:
     static Bundle main();
     // Tests put a bundle folder of their own here; no value resolves it again.
     static Replaceable<std::optional<Bundle>>& slot();
+    // The running program's folder (from /proc/self/exe); empty when the system does not say.
+    static std::filesystem::path executableFolder();
     static std::filesystem::path locateResources(const std::filesystem::path& executableFolder,
                                                  std::optional<std::filesystem::path> override);
 

@@ -12,6 +12,7 @@ class AudioPlayer {
 public:
     virtual ~AudioPlayer() = default;
 
+    // Seconds of one play of the sound; 0 when it cannot be decoded. May read the whole file first.
     virtual double duration() const = 0;
     // -1 repeats until stopped; n > 0 plays the sound n more times after the first.
     virtual int numberOfLoops() const = 0;
@@ -26,7 +27,9 @@ public:
     virtual void setVolume(float volume, double fadeDuration) = 0;
 
     virtual bool isPlaying() const = 0;
-    // Starts, or resumes after pause(). Returns false when playback could not start.
+    // Starts, or resumes after pause(). Returns false when playback could not start; when that is
+    // because the sound cannot be decoded, the delegate is also told that playback finished
+    // unsuccessfully.
     virtual bool play() = 0;
     virtual void pause() = 0;
     // Ends playback without telling the delegate; a later play() starts from the beginning.

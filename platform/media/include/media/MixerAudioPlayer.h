@@ -8,6 +8,7 @@
 #include "media/AudioOutput.h"
 #include "media/AudioPlayer.h"
 #include "media/DecodedAudio.h"
+#include "media/DecodedAudioCache.h"
 
 namespace media {
 
@@ -16,14 +17,22 @@ class MixerPlayerChannel;
 // A player over the decoded PCM of a file, heard through the output's mixer device. Without a
 // device it behaves the same to its callers: it reports playing, and finishes once the sound's
 // duration (times its plays) has passed on the callback queue's clock.
+//
+// The file is decoded on first need (play() or duration()), on the thread that needs it, through the
+// cache; making the player only looks at the file, so that a player can be made on the main thread
+// and its sound decoded on another. No other call waits for the decoding. A sound that cannot be
+// decoded plays nothing: each play() returns false, and the delegate is told on the callback queue
+// that playback finished unsuccessfully; its duration() is 0.
 class MixerAudioPlayer final : public AudioPlayer, public std::enable_shared_from_this<MixerAudioPlayer> {
 public:
-    // Decodes the file once per process (DecodedAudioCache). Throws AudioError when it cannot.
-    static std::shared_ptr<MixerAudioPlayer> make(
-        const std::filesystem::path& path, std::shared_ptr<AudioOutput> output = AudioOutput::shared());
+    // Throws AudioError when `path` is not a regular file of a sound's size (AudioDecoder::checkFile).
+    // `cache` outlives the player.
+    static std::shared_ptr<MixerAudioPlayer> make(const std::filesystem::path& path,
+                                                  std::shared_ptr<AudioOutput> output = AudioOutput::shared(),
+                                                  DecodedAudioCache& cache = DecodedAudioCache::shared());
     ~MixerAudioPlayer() override;
 
-    double duration() const override { return audio_->duration(); }
+    double duration() const override;
     int numberOfLoops() const override;
     void setNumberOfLoops(int loops) override;
     void setDelegate(std::weak_ptr<AudioPlayerDelegate> delegate) override;
@@ -40,16 +49,27 @@ public:
 private:
     friend class MixerPlayerChannel;
 
-    MixerAudioPlayer(std::shared_ptr<const DecodedAudio> audio, std::shared_ptr<AudioOutput> output);
+    MixerAudioPlayer(std::filesystem::path path, std::shared_ptr<AudioOutput> output, DecodedAudioCache& cache);
 
+    // The decoded sound, decoded on the first call; null when the file cannot be decoded.
+    std::shared_ptr<const DecodedAudio> sound() const;
     // Seconds of playback so far (the position that volume fades follow). Caller holds mutex_.
     double playbackTime() const;
     void finished(std::uint64_t generation);
-    void scheduleClockFinish();
+    // Tells the delegate that a play() of generation `generation` found no sound to play.
+    void finishedUndecodable(std::uint64_t generation);
+    void scheduleClockFinish(double duration);
 
-    std::shared_ptr<const DecodedAudio> audio_;
+    const std::filesystem::path path_;
     std::shared_ptr<AudioOutput> output_;
+    DecodedAudioCache* cache_;
     std::shared_ptr<MixerPlayerChannel> channelClient_;
+
+    // Held only while the sound is looked up or decoded, never together with mutex_: a decode keeps
+    // none of the transport or settings calls waiting.
+    mutable std::mutex soundMutex_;
+    mutable bool soundLoaded_ = false;
+    mutable std::shared_ptr<const DecodedAudio> sound_;
 
     mutable std::mutex mutex_;
     std::weak_ptr<AudioPlayerDelegate> delegate_;

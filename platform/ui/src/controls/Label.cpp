@@ -190,19 +190,25 @@ Font Label::effectiveFont() const {
             start = end + 1;
         }
     }
+    // Text is laid out without hinting, so it grows in proportion to its font size: at `scale` it
+    // fits the bounds when at full size it fits bounds 1/scale times as large. Every size tried is
+    // measured in the full-size font, so the search loads no font (and starts no font lookup) for
+    // each of them.
+    TextStyle full{font_, alignment_, lines_, lineBreak_};
     auto fits = [&](double scale) {
-        TextStyle style{font_.withSize(font_.size() * scale), alignment_, lines_, lineBreak_};
+        double width = b.width() / scale;
+        double tolerance = 1e-6 / scale;
         if (lines_ == 1) {
-            c.measure->configure(text_, style, -1);
-            return c.measure->size().width <= b.width() + 1e-6;
+            c.measure->configure(text_, full, -1);
+            return c.measure->size().width <= width + tolerance;
         }
         if (!widestWord.empty()) {
-            c.measure->configure(widestWord, {style.font, alignment_, 1, LineBreakMode::byClipping}, -1);
-            if (c.measure->size().width > b.width() + 1e-6) return false;
+            c.measure->configure(widestWord, {font_, alignment_, 1, LineBreakMode::byClipping}, -1);
+            if (c.measure->size().width > width + tolerance) return false;
         }
-        c.measure->configure(text_, style, b.width());
+        c.measure->configure(text_, full, width);
         if (c.measure->isTruncated()) return false;
-        return lines_ != 0 || c.measure->size().height <= b.height() + 1e-6;
+        return lines_ != 0 || c.measure->size().height <= b.height() / scale + tolerance;
     };
     double scale = 1;
     if (!fits(1)) {

@@ -18,6 +18,7 @@
 #include "ui/Log.h"
 #include "ui/animation/FrameScheduler.h"
 #include "ui/drawing/PixelDensity.h"
+#include "ui/hosts/XErrorFilter.h"
 #include "ui/scrolling/ScrollView.h"
 #include "ui/views/Application.h"
 #include "ui/views/Screen.h"
@@ -91,6 +92,15 @@ bool SdlHost::setUp() {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
+    // Frames are painted by Cairo in memory and only copied to the window. SDL's default copies
+    // them through an OpenGL texture, which loads a GL driver (on a machine without a GPU a
+    // software one, LLVM included) for no gain: most of the start-up time and about 95 MB of
+    // resident memory. The window's own framebuffer (X shared memory) takes the copy instead; the
+    // hint's environment variable, when set, still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Closing the window must not turn a late wake-up of SDL's event loop into an X error that
+    // ends the process (see XErrorFilter).
+    XErrorFilter::install();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;

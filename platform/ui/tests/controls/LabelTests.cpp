@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "drawing/TextLayout.h"
+#include "drawing/TextSystem.h"
 #include "testsupport/GeometryPrinting.h"
 #include "ui/controls/Label.h"
 #include "ui/layout/LayoutAnchors.h"
@@ -68,6 +70,30 @@ TEST(Label, ShrinksToFitItsWidthDownToTheMinimumScale) {
     EXPECT_DOUBLE_EQ(label.effectiveFont().size(), 30);
     label.setFrame({0, 0, natural + 10, 50});
     EXPECT_EQ(label.effectiveFont().size(), 40);
+}
+
+// The search measures every size in the full-size font, counting on text growing in proportion
+// to its size: the font it settles on must fit when the text is laid out in that font itself, and
+// be no more than a hundredth of a point smaller than the proportional size.
+TEST(Label, TheShrunkFontFitsWhenTheTextIsSetInIt) {
+    TextLayout measure(TextSystem::shared().context());
+    auto widthIn = [&](const std::string& text, const Font& font) {
+        measure.configure(text, {font, TextAlignment::natural, 1, LineBreakMode::byClipping}, -1);
+        return measure.size().width;
+    };
+    const Font full = Font::system(31, FontWeight::semibold);
+    for (const char* text : {"Nothing", "Visual Acuity", "Colour blindness test, both eyes"}) {
+        Label label(text);
+        label.setFont(full);
+        label.setAdjustsFontSizeToFitWidth(true);
+        double natural = widthIn(text, full);
+        for (double share : {0.93, 0.71, 0.5, 0.33}) {
+            label.setFrame({0, 0, natural * share, 50});
+            Font font = label.effectiveFont();
+            EXPECT_LE(widthIn(text, font), natural * share + 1e-3) << text << " at " << share;
+            EXPECT_NEAR(font.size(), 31 * share, 0.02) << text << " at " << share;
+        }
+    }
 }
 
 TEST(Label, MultiLineShrinkFitsTheLinesWithoutCutting) {

@@ -15,7 +15,8 @@ public:
     Renderer(std::filesystem::path fontDirectory, double scale)
         : fontDirectory_(std::move(fontDirectory)), scale_(scale) {}
 
-    // The file name of a picture at this scale: "close-icon@3x.png".
+    // The file name of a picture at this scale: "close-icon@3x.png", "close-icon@2x.png", and
+    // "close-icon.png" at one pixel per point.
     std::string fileName(const foundation::ImageListEntry& entry) const;
     void render(const foundation::ImageListEntry& entry, const std::filesystem::path& outputDirectory) const;
 
