@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "drawing/BackdropBlur.h"
-#include "drawing/PixelRegion.h"
 #include "ui/geometry/Rect.h"
 #include "ui/geometry/Transform.h"
 

@@ -36,13 +36,13 @@ struct FramePass {
     SplitInto splitInto = SplitInto::elsewhere;
     cairo_surface_t* mixingGroup = nullptr;
     double mixAlpha = 1;
-    // When set, the walk's target holds no copy of the kept backdrop (`under`) in the split blur's
-    // box: the blur's copy replaces those pixels, or the group around it mixes with `under` itself
-    // there. `blurOnly` (rectangles that do not overlap) is the part of the box that nothing
+    // The kept backdrop. When `blurBox` is set, the walk's target holds no copy of it in the split
+    // blur's box: the blur's copy replaces those pixels, or the group around it mixes with `under`
+    // itself there. `blurOnly` (rectangles that do not overlap) is the part of the box that nothing
     // painted after the blur covers: the walk leaves it out, and the renderer writes it from the
     // blur's copy afterwards.
-    std::optional<Rect> blurBox;
     cairo_surface_t* under = nullptr;
+    std::optional<Rect> blurBox;
     std::vector<Rect> blurOnly;
     // Pixels of the box a layer over the blur fills with opaque colour: the blur leaves them be.
     std::optional<Rect> blurHidden;

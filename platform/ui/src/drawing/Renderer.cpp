@@ -697,7 +697,10 @@ void Renderer::render(const View& root, Size size, double scale, Color backgroun
         pass.part = FramePass::Part::fromSplit;
         pass.backdropOpaque = background.a >= 1;
         pass.under = backdrop_.get();
-        if (auto plan = BlurBoxPlan::of(*tracker_, *split, pass.splitPath, pass.backdropOpaque)) {
+        auto plan = damage.isEmpty()
+                        ? std::nullopt
+                        : BlurBoxPlan::of(*tracker_, *split, pass.splitPath, pass.backdropOpaque);
+        if (plan) {
             pass.blurBox = split->geometry.painted;
             pass.blurOnly = std::move(plan->blurOnly);
             pass.blurHidden = plan->hidden;
