@@ -110,14 +110,11 @@ void paintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, double sc
     double outerLeft = std::floor(std::min(mx0, mx1)) - 1, outerTop = std::floor(std::min(my0, my1)) - 1;
     double outerRight = std::ceil(std::max(mx0, mx1)) + 1, outerBottom = std::ceil(std::max(my0, my1)) + 1;
 
-    const Rect bands[] = {
-        {{outerLeft, outerTop}, {outerRight - outerLeft, top - outerTop}},
-        {{outerLeft, bottom}, {outerRight - outerLeft, outerBottom - bottom}},
-        {{outerLeft, top}, {left - outerLeft, bottom - top}},
-        {{right, top}, {outerRight - right, bottom - top}},
-    };
-    for (const Rect& band : bands) {
-        if (band.width() <= 0 || band.height() <= 0) continue;
+    const Rect outer{outerLeft, outerTop, outerRight - outerLeft, outerBottom - outerTop};
+    const Rect hole{left, top, right - left, bottom - top};
+    const auto bands = rectDifference(outer, {hole}, 4);
+    if (!bands) return paintMaskAt(cr, mask, x, y, scale);
+    for (const Rect& band : *bands) {
         cairo_save(cr);
         cairo_identity_matrix(cr);
         cairo_new_path(cr);

@@ -420,20 +420,14 @@ Difference differenceFromOneWalk(const Renderer& kept, const View& root) {
 // paints the pixels that show the popup's blur alone straight from the blur's copy, and fills the
 // blur's box without copying the backdrop there, when the tree promises the blur covers its box;
 // every other popup takes the walk. Either way each frame is the picture one walk paints.
-struct PopupCase {
-    std::string name;
-    std::function<void(Scene&)> setUp;
-};
-
-void PrintTo(const PopupCase& popupCase, std::ostream* os) {
-    *os << popupCase.name;
-}
+// Named like a change, its function setting the popup up.
+using PopupCase = Change;
 
 class PopupFramesEqualOneWalk : public ::testing::TestWithParam<PopupCase> {};
 
 TEST_P(PopupFramesEqualOneWalk, FrameAfterFrame) {
     Scene scene;
-    GetParam().setUp(scene);
+    GetParam().apply(scene);
     Renderer renderer;
     render(renderer, *scene.root);
     Difference first = differenceFromOneWalk(renderer, *scene.root);
