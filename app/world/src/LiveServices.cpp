@@ -2,6 +2,7 @@
 
 #include "core/ScreenDensity.h"
 #include "core/VisionTestQuestion.h"
+#include "fundrel_ui/Target.h"
 #include "services/tracking/StoredTrackingAuthorization.h"
 #include "world/AnswerWordsLive.h"
 #include "world/ApplicationName.h"
@@ -14,6 +15,8 @@ void installLiveServices() {
     ScreenDensity::lookupSlot().replace(liveScreenDensity);
     VisionTestQuestion::answerWordsSlot().replace(liveAnswerWords);
     services::StoredTrackingAuthorization::promptSlot().replace(TrackingPrompt::make(applicationName));
+    fundrel_ui::Target::slot().replace(
+        fundrel_ui::Target{applicationName, applicationIdentifier, {applicationURLScheme}});
 }
 
 }  // namespace vistrel

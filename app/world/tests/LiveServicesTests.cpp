@@ -7,6 +7,7 @@
 #include "core/ScreenDensity.h"
 #include "core/VisionTestQuestion.h"
 #include "foundation/ScopedReplacement.h"
+#include "fundrel_ui/Target.h"
 #include "resources/LocalizedStrings.h"
 #include "services/tracking/StoredTrackingAuthorization.h"
 #include "ui/views/Screen.h"
@@ -22,6 +23,8 @@ protected:
         VisionTestQuestion::answerWordsSlot(), nullptr};
     foundation::ScopedReplacement<services::StoredTrackingAuthorization::Prompt> prompt_{
         services::StoredTrackingAuthorization::promptSlot(), nullptr};
+    foundation::ScopedReplacement<std::optional<fundrel_ui::Target>> target_{fundrel_ui::Target::slot(),
+                                                                            std::nullopt};
 };
 
 TEST_F(LiveServicesTest, LetterSizesFollowTheScreenTheWindowsShowOn) {
@@ -49,6 +52,16 @@ TEST_F(LiveServicesTest, TheQuestionTablesTakeTheirWordsFromTheStringsTable) {
 TEST_F(LiveServicesTest, TheTrackingQuestionIsPutByTheApplicationsOwnPrompt) {
     installLiveServices();
     EXPECT_TRUE(services::StoredTrackingAuthorization::promptSlot().current());
+}
+
+TEST_F(LiveServicesTest, TheRunningTargetIsVistrelWithItsOwnScheme) {
+    // Before the launch's install the name is the executable's and no scheme is Vistrel's own.
+    EXPECT_TRUE(fundrel_ui::Target::current().urlSchemes.empty());
+    installLiveServices();
+    auto target = fundrel_ui::Target::current();
+    EXPECT_EQ(target.name, "Vistrel");
+    EXPECT_EQ(target.identifier, "vistrel");
+    EXPECT_EQ(target.urlSchemes, std::vector<std::string>{"vistrel"});
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ FakeWorld::FakeWorld(std::optional<std::filesystem::path> preferencesFile)
       installedWorld_(vistrel::AppWorld::slot()),
       screenDensity_(vistrel::ScreenDensity::lookupSlot()),
       answerWords_(vistrel::VisionTestQuestion::answerWordsSlot()),
-      trackingPrompt_(services::StoredTrackingAuthorization::promptSlot()) {
+      trackingPrompt_(services::StoredTrackingAuthorization::promptSlot()),
+      target_(fundrel_ui::Target::slot()) {
     settings = std::make_shared<vistrel::Settings>(defaults_);
     analytics = std::make_shared<analytics::HistoryAnalytics>(defaults_);
 

@@ -51,7 +51,8 @@ void VisionScene::visionTestList(VisionTestListViewController&, VisionTest test)
     auto about = std::make_shared<VisionTestAboutViewController>(test);
     about->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
     present(about, true);
-    logTestEvent("Test About Opened", test);
+    // A second card pressed with the first is refused while the first description opens.
+    if (about->presentingViewController()) logTestEvent("Test About Opened", test);
 }
 
 void VisionScene::visionTestAboutDidCancel(VisionTestAboutViewController& screen) {
@@ -65,7 +66,7 @@ void VisionScene::visionTestAbout(VisionTestAboutViewController& screen, VisionT
     if (!testScreen) return;
     testScreen->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
     screen.present(testScreen, true);
-    logTestEvent("Test Started", test);
+    if (testScreen->presentingViewController()) logTestEvent("Test Started", test);
 }
 
 void VisionScene::dismiss(bool animated, std::function<void()> completion) {

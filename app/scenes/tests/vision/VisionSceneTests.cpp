@@ -131,6 +131,32 @@ TEST_F(VisionSceneTest, StartOnACardGivesThePressFeedbackAndNoSelectionHaptic) {
     EXPECT_EQ(testEvents(), std::vector<std::string>{"Test About Opened: contrast-vision"});
 }
 
+TEST_F(VisionSceneTest, TwoStartsPressedTogetherOpenOneDescriptionAndLogOnlyIt) {
+    showGrid();
+    auto first = card(VisionTest::colorBlindness), second = card(VisionTest::visualAcuity);
+    ASSERT_TRUE(first && second);
+    auto a = host.centerOf(*first->startButton()), b = host.centerOf(*second->startButton());
+    host.touchDown(a, 0);
+    host.touchDown(b, 1);
+    host.touchUp(a, 0);
+    host.touchUp(b, 1);
+    settle();
+    ASSERT_TRUE(about());
+    EXPECT_EQ(about()->test(), VisionTest::colorBlindness);
+    EXPECT_EQ(testEvents(), std::vector<std::string>{"Test About Opened: color-blindness"})
+        << "the second description never opens, so it is not logged";
+
+    // Start pressed twice on the description before the test screen covers it: one test starts.
+    auto start = about()->startButton();
+    host.touchDown(host.centerOf(*start), 0);
+    host.touchDown(host.centerOf(*start), 1);
+    host.touchUp(host.centerOf(*start), 0);
+    host.touchUp(host.centerOf(*start), 1);
+    settle();
+    EXPECT_EQ(testEvents(), (std::vector<std::string>{"Test About Opened: color-blindness",
+                                                      "Test Started: color-blindness"}));
+}
+
 // Start on each description shows that test's screen over the description; a confirmed close
 // removes both at once, records nothing and asks for a review.
 TEST_F(VisionSceneTest, StartOpensTheScreenOfEachTest) {
@@ -214,6 +240,33 @@ TEST_F(VisionSceneTest, AFinishedTestIsMarkedAtOnceAndDoneClosesEverythingInOneD
                                         "Test Finished: visual-field"}));
     EXPECT_EQ(marked(), std::set<VisionTest>{VisionTest::visualField});
     snapshot("vision-grid-after-test");
+}
+
+// Right after Done the grid lies still while the dismissed screens slide away under the bottom
+// edge: a tap on a card then is not lost.
+TEST_F(VisionSceneTest, ACardTappedWhileTheFinishedTestSlidesAwayOpensItsDescription) {
+    showGrid();
+    tapCard(VisionTest::visualField);
+    host.tap(*about()->startButton());
+    settle();
+    auto description = std::dynamic_pointer_cast<VisionTestAboutViewController>(home->presentedViewController());
+    ASSERT_TRUE(description);
+    auto screen = std::dynamic_pointer_cast<VisionTestViewController>(description->presentedViewController());
+    ASSERT_TRUE(screen);
+    finishTest(*screen);
+    auto result = topAs<VisionTestResultViewController>();
+    ASSERT_TRUE(result);
+    host.tap(*result->doneButton());
+    host.advance(0.2);
+    ASSERT_TRUE(host.window()->isTransitioning()) << "the dismissal has not ended by itself yet";
+
+    auto cell = card(VisionTest::colorBlindness);
+    ASSERT_TRUE(cell);
+    host.tap(*cell->artworkView());
+    settle();
+    ASSERT_TRUE(about()) << "the tap reached the card";
+    EXPECT_EQ(about()->test(), VisionTest::colorBlindness);
+    EXPECT_EQ(review->requests, 1) << "the dismissal ended, with its review request";
 }
 
 TEST_F(VisionSceneTest, ADragThatBeginsOnAStartButtonScrollsTheGridAndCancelsTheButton) {

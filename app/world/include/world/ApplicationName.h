@@ -6,4 +6,11 @@ namespace vistrel {
 // question.
 inline constexpr const char* applicationName = "Vistrel";
 
+// How the desktop knows it: the id of its desktop entry, under which its settings and its one
+// running instance are found.
+inline constexpr const char* applicationIdentifier = "vistrel";
+
+// The scheme of the links that open Vistrel ("vistrel://..."), which it handles itself.
+inline constexpr const char* applicationURLScheme = "vistrel";
+
 }  // namespace vistrel

@@ -7,7 +7,9 @@ namespace vistrel {
 //   acuity test sizes its letters from;
 // - VisionTestQuestion::answerWordsSlot(): liveAnswerWords(), the strings table's "yes" and "no";
 // - services::StoredTrackingAuthorization::promptSlot(): the tracking question as an alert drawn over
-//   the key window (TrackingPrompt).
+//   the key window (TrackingPrompt);
+// - fundrel_ui::Target::slot(): Vistrel's own description, its name (which the share row's link
+//   carries) and its "vistrel" scheme (which redirects may open).
 //
 // The launch calls it once, on the main thread, before it makes the first screen: the question
 // tables are built on first use with the words in the slot at that moment. Screens never install

@@ -1,6 +1,7 @@
 #include "animation/AnimationEngine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/MainQueue.h"
 #include "ui/animation/AnimationTimeline.h"
@@ -9,6 +10,9 @@
 #include "ui/animation/SpringAnimation.h"
 #include "ui/views/Layer.h"
 #include "ui/views/LayerKeyPath.h"
+#include "ui/views/View.h"
+#include "ui/views/Window.h"
+#include "animation/VisibleChange.h"
 
 namespace ui {
 
@@ -31,6 +35,24 @@ void commitModel(Layer& layer, const std::string& key, const LayerState& state) 
     if (key == "shadowOpacity") return layer.setShadowOpacity(state.shadowOpacity);
     if (key == "shadowRadius") return layer.setShadowRadius(state.shadowRadius);
     if (key == "shadowOffset") return layer.setShadowOffset(state.shadowOffset);
+}
+
+// A spring comes to rest once what is left of its motion can no longer be seen: under half a
+// device pixel (or half a colour level) on its layer's window and moving less than that within a
+// frame. The toolkit's springs die down to a thousandth of the change by their duration, so a small
+// change (a popup's scale, a fade) rests well before; nothing waits for the invisible remainder.
+// Other animations, and springs on a timeline of their own or repeating, run their whole duration.
+double restTime(const Animation& animation, const Layer& layer) {
+    double whole = animation.activeDuration();
+    auto* spring = dynamic_cast<const SpringAnimation*>(&animation);
+    if (!spring || spring->timeline() || spring->repeatCount() > 1 || !spring->fromValue() || !spring->toValue())
+        return whole;
+    const Window* window = layer.view() ? layer.view()->window() : nullptr;
+    if (!window) return whole;
+    double change = visibleChange(spring->keyPath(), *spring->fromValue(), *spring->toValue(),
+                                  layer.model().bounds.size, window->scale());
+    if (!(change > 0) || std::isinf(change)) return change == 0 ? 0 : whole;
+    return spring->restTime(0.5 / change);
 }
 
 }  // namespace
@@ -104,6 +126,10 @@ bool AnimationEngine::Track::isOn(const Layer& l) const {
     return layerKey == &l && !layer.expired();
 }
 
+double AnimationEngine::Track::endTime() const {
+    return end >= 0 ? end : animation->activeDuration();
+}
+
 double AnimationEngine::Track::timeAt(double now) const {
     if (const auto& timeline = animation->timeline())
         return timeline->localTime(now) - animation->beginTime();
@@ -140,6 +166,7 @@ void AnimationEngine::animateChange(Layer& layer, LayerProperty property, const 
     if (current != tracks_.end() && current->group && current->group == context.group) {
         if (auto* basic = dynamic_cast<BasicAnimation*>(current->animation.get())) {
             basic->setToValue(to);
+            current->end = restTime(*basic, layer);
             refresh(layer, now());
             return;
         }
@@ -173,6 +200,7 @@ void AnimationEngine::add(Layer& layer, std::shared_ptr<Animation> animation, co
     track.animation = std::move(animation);
     track.start = time + track.animation->beginTime();
     track.group = std::move(group);
+    track.end = restTime(*track.animation, layer);
     tracks_.push_back(std::move(track));
     refresh(layer, time);
     scheduleFrames();
@@ -265,7 +293,7 @@ void AnimationEngine::tick(double time) {
         auto layer = it->layer.lock();
         bool gone = isLayerTrack ? !layer : it->owner.expired();
         double t = it->timeAt(time);
-        double active = it->animation->activeDuration();
+        double active = it->endTime();
         const auto& timeline = it->animation->timeline();
         // Clock times near the epoch carry a fraction of a microsecond of rounding.
         bool atEnd = t >= active - kTimeTolerance;
@@ -334,6 +362,46 @@ bool AnimationEngine::hasRunningAnimations() const {
         const auto& timeline = t.animation->timeline();
         return !timeline || timeline->isRunning();
     });
+}
+
+namespace {
+
+// The layer `layer` draws in: its superlayer, or for a view's own layer the superview's.
+const Layer* parentOf(const Layer& layer) {
+    if (layer.superlayer()) return layer.superlayer();
+    if (layer.view() && layer.view()->superview()) return &layer.view()->superview()->layer();
+    return nullptr;
+}
+
+bool isUnder(const Layer& layer, const Layer& root) {
+    for (const Layer* l = &layer; l; l = parentOf(*l))
+        if (l == &root) return true;
+    return false;
+}
+
+}  // namespace
+
+bool AnimationEngine::movesAt(const Layer& root, Point point) const {
+    for (const auto& t : tracks_) {
+        auto layer = t.layer.lock();
+        if (!layer || !t.isOn(*layer) || !isUnder(*layer, root)) continue;
+        // Where it is shown now: its bounds through the shown places of it and its ancestors.
+        Rect shown = layer->presentation().bounds;
+        for (const Layer* l = layer.get(); l && l != &root; l = parentOf(*l))
+            shown = Layer::transformOf(l->presentation()).apply(shown);
+        if (shown.contains(point)) return true;
+    }
+    return false;
+}
+
+void AnimationEngine::finishUnder(const Layer& root) {
+    removeWhere(
+        [&](const Track& t) {
+            auto layer = t.layer.lock();
+            return layer && t.isOn(*layer) && !t.animation->timeline() &&
+                   std::isfinite(t.animation->activeDuration()) && isUnder(*layer, root);
+        },
+        true);
 }
 
 void AnimationEngine::scheduleFrames() {

@@ -92,6 +92,13 @@ public:
 
     bool hasRunningAnimations() const;
 
+    // Whether a layer under `root` (or root itself) that an animation drives covers `point`, in
+    // root's coordinates, where it is shown now.
+    bool movesAt(const Layer& root, Point point) const;
+    // Ends at once, as finished, every animation under `root` that runs for a set time on the
+    // clock: its layers show their model values and the completions run.
+    void finishUnder(const Layer& root);
+
 private:
     struct Track {
         std::uint64_t id;
@@ -102,10 +109,12 @@ private:
         std::weak_ptr<const void> owner;
         std::function<void(double)> step;
         double start = 0;  // clock time of the start (for clock-driven tracks)
+        double end = -1;   // when it ends, if before its active duration (a spring at rest)
         std::shared_ptr<Group> group;
         bool started = false;
         double timeAt(double now) const;
         bool isOn(const Layer& layer) const;
+        double endTime() const;
     };
     struct Ended {
         Track track;

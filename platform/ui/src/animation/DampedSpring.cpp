@@ -60,4 +60,20 @@ double DampedSpring::value(double t) const {
     return 1 - d;
 }
 
+double DampedSpring::restTime(double tolerance, double frame) const {
+    if (duration_ <= 0 || tolerance >= 1) return 0;
+    if (tolerance <= kRest) return duration_;
+    // Sampled back from the end: the rest begins after the last sample that can still be seen. The
+    // samples are finer than a frame, and the motion is smooth between them.
+    constexpr int kSamples = 512;
+    const double step = duration_ / kSamples;
+    for (int i = kSamples; i >= 0; --i) {
+        double t = i * step;
+        double shown = value(t);
+        if (std::abs(1 - shown) >= tolerance || std::abs(value(t + frame) - shown) >= tolerance)
+            return std::min(duration_, t + step);
+    }
+    return 0;
+}
+
 }  // namespace ui

@@ -6,4 +6,8 @@ double SpringAnimation::progress(double cycleTime) const {
     return DampedSpring(damping_, velocity_, duration()).value(cycleTime);
 }
 
+double SpringAnimation::restTime(double tolerance) const {
+    return DampedSpring(damping_, velocity_, duration()).restTime(tolerance);
+}
+
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/controllers/TransitionContext.h"
 
+#include "animation/AnimationEngine.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/views/View.h"
 #include "ui/views/Window.h"
@@ -37,6 +38,15 @@ void TransitionContext::completeTransition(bool didComplete) {
     auto keepSelf = weak_from_this().lock();
     if (auto* window = dynamic_cast<Window*>(container_.get())) window->endTransition(this);
     complete(didComplete);
+}
+
+bool TransitionContext::finishIfStillAt(Point point) {
+    if (!container_) return false;
+    auto& engine = AnimationEngine::shared();
+    if (engine.movesAt(container_->layer(), point)) return false;
+    auto keep = shared_from_this();
+    engine.finishUnder(container_->layer());
+    return isComplete();
 }
 
 }  // namespace ui

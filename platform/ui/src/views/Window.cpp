@@ -122,11 +122,21 @@ void Window::cancelAllTouches(double timestamp) {
     for (int id : ids) touchCancel(id, timestamp);
 }
 
+bool Window::finishTransitionsAwayFrom(Point location) {
+    if (transitionDepth_ > 0) return false;
+    // What is left of a transition may lie still on screen (a dismissed screen sliding away under
+    // the edge, a spring's last fraction of a pixel): a touch on what does not move is not lost.
+    auto running = transitions_;
+    for (const auto& context : running)
+        if (!context->finishIfStillAt(location)) return false;
+    return !isTransitioning();
+}
+
 void Window::dispatch(int id, TouchPhase phase, Point location, double timestamp) {
     std::shared_ptr<Touch> touch;
     if (phase == TouchPhase::began) {
         if (touches_.count(id)) return;
-        if (isTransitioning()) return;
+        if (isTransitioning() && !finishTransitionsAwayFrom(location)) return;
         layoutPass();
         auto hit = hitTest(location, nullptr);
         if (!hit) return;

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "foundation/MainQueue.h"
 #include "ui/animation/BasicAnimation.h"
 #include "ui/animation/DampedSpring.h"
 #include "ui/animation/FrameScheduler.h"
@@ -77,6 +79,38 @@ TEST(DampedSpringTest, CriticallyDampedNeverOvershootsAndRisesMonotonically) {
     DampedSpring overdamped(2.0, 0, 1);
     EXPECT_LT(overdamped.value(0.5), 1);
     EXPECT_NEAR(overdamped.value(0.999), 1, 1.5e-3);
+}
+
+TEST(DampedSpringTest, RestsOnceWhatIsLeftIsWithinTheToleranceAndStaysThere) {
+    struct Case {
+        const char* name;
+        double damping, velocity, duration, tolerance;
+    };
+    const Case cases[] = {
+        {"critically damped, a hundredth", 1.0, 0, 0.5, 1e-2},
+        {"critically damped, fast start", 1.0, 3.0, 0.5, 5e-3},
+        {"underdamped, the overshoot counts", 0.6, 0.5, 0.35, 1e-2},
+        {"overdamped", 2.0, 0, 1, 2e-2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DampedSpring spring(c.damping, c.velocity, c.duration);
+        double rest = spring.restTime(c.tolerance);
+        EXPECT_GT(rest, 0);
+        EXPECT_LT(rest, c.duration);
+        for (double t = rest; t <= c.duration; t += c.duration / 2000) {
+            EXPECT_LT(std::abs(1 - spring.value(t)), c.tolerance) << "t " << t;
+            EXPECT_LT(std::abs(spring.value(t + 1.0 / 60) - spring.value(t)), c.tolerance) << "t " << t;
+        }
+        // Just before the rest something could still be seen.
+        double before = rest - c.duration / 256;
+        bool seen = std::abs(1 - spring.value(before)) >= c.tolerance ||
+                    std::abs(spring.value(before + 1.0 / 60) - spring.value(before)) >= c.tolerance;
+        EXPECT_TRUE(seen);
+    }
+    DampedSpring spring(1.0, 0, 0.5);
+    EXPECT_EQ(spring.restTime(1e-4), 0.5) << "finer than the spring's own rest: the whole duration";
+    EXPECT_EQ(spring.restTime(1), 0) << "a change that cannot be seen rests at once";
 }
 
 // Blocks ---------------------------------------------------------------------------------------
@@ -253,6 +287,44 @@ TEST_F(AnimationFixture, CriticallyDampedSpringFallsMonotonically) {
         lastAlpha = shown().opacity;
     }
     EXPECT_EQ(shown().transform, Transform::scale(0.75));
+}
+
+// A spring ends once the rest of its motion is under half a device pixel on the window: a short
+// move ends early, at a time that depends on the screen's scale; a long one needs its duration.
+TEST_F(AnimationFixture, ASpringEndsWhenWhatIsLeftOfItsMotionCannotBeSeen) {
+    auto endOf = [&](double distance, double seconds) {
+        view->setCenter({50, 50});
+        double start = foundation::MainQueue::main()->now();
+        std::optional<double> end;
+        ViewAnimation::animate(seconds, 0, 1.0, 0, {}, [&] { view->setCenter({50, 50 + distance}); },
+                               [&](bool finished) {
+                                   EXPECT_TRUE(finished);
+                                   end = foundation::MainQueue::main()->now() - start;
+                               });
+        for (int frame = 0; frame < 120 && !end; ++frame) host.advance(1.0 / 120);
+        EXPECT_TRUE(end);
+        EXPECT_EQ(shown().position, (Point{50, 50 + distance})) << "the model shows at the end";
+        return end.value_or(-1);
+    };
+    double scale = host.window()->scale();
+    double shortMove = endOf(10, 0.5);
+    EXPECT_LT(shortMove, 0.4) << "10 points rest well before the half second";
+    DampedSpring spring(1.0, 0, 0.5);
+    EXPECT_NEAR(shortMove, spring.restTime(0.5 / (10 * scale)), 1.0 / 120 + 1e-9);
+    EXPECT_GE(endOf(2000, 0.5), 0.5 - 1e-9) << "a thousandth of 2000 points can still be seen";
+}
+
+// The fade of a popup rests once it is within half a colour level.
+TEST_F(AnimationFixture, AFadeRestsWithinHalfAColourLevel) {
+    view->setAlpha(0);
+    double start = foundation::MainQueue::main()->now();
+    std::optional<double> end;
+    ViewAnimation::animate(0.25, 0, 1.0, 0.5, {}, [&] { view->setAlpha(1); },
+                           [&](bool) { end = foundation::MainQueue::main()->now() - start; });
+    for (int frame = 0; frame < 60 && !end; ++frame) host.advance(1.0 / 240);
+    ASSERT_TRUE(end);
+    EXPECT_NEAR(*end, DampedSpring(1.0, 0.5, 0.25).restTime(0.5 / 255), 1.0 / 240 + 1e-9);
+    EXPECT_LT(*end, 0.25);
 }
 
 TEST_F(AnimationFixture, PerformWithoutAnimationInsideABlockChangesAtOnce) {

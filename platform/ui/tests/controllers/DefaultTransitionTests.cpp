@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/animation/ViewAnimation.h"
+#include "ui/controls/Control.h"
 #include "ui/controllers/TransitioningDelegate.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -55,6 +56,39 @@ TEST_F(DefaultTransition, AnAnimatedDismissalSlidesDown) {
     host.advance(0.26);
     EXPECT_TRUE(done);
     EXPECT_FALSE(screen->view()->window());
+}
+
+// While a dismissed screen slides away, what it has uncovered lies still: a tap there ends the
+// slide at once and reaches its target; a tap on the sliding screen is ignored as before.
+TEST_F(DefaultTransition, ATapOnWhatNoLongerMovesEndsTheDismissalAndReachesItsTarget) {
+    auto button = std::make_shared<Control>();
+    button->setFrame({20, 100, 200, 60});
+    int taps = 0;
+    auto action = button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { ++taps; });
+    root->view()->addSubview(button);
+    auto screen = std::make_shared<ViewController>();
+    root->present(screen, false);
+    bool done = false;
+    screen->dismiss(true, [&] { done = true; });
+
+    host.advance(0.03);
+    double top = shownY(*screen);
+    ASSERT_LT(top, 100) << "the sliding screen still covers the button";
+    host.tap(Point{120, 130});
+    EXPECT_EQ(taps, 0) << "under the sliding screen the tap is ignored";
+    EXPECT_FALSE(done);
+
+    host.advance(0.17);
+    top = shownY(*screen);
+    ASSERT_GT(top, 160);
+    ASSERT_LT(top, 844);
+    host.tap(Point{120, top + 10});
+    EXPECT_FALSE(done) << "a tap on the part still sliding is ignored";
+    host.tap(Point{120, 130});
+    EXPECT_TRUE(done) << "the tap ended the dismissal";
+    EXPECT_EQ(taps, 1) << "and reached the button";
+    EXPECT_FALSE(screen->view()->window());
+    EXPECT_FALSE(host.window()->isTransitioning());
 }
 
 TEST_F(DefaultTransition, WithoutAnimationItCompletesAtOnce) {

@@ -10,6 +10,7 @@
 #include "core/ScreenDensity.h"
 #include "core/VisionTestQuestion.h"
 #include "foundation/ScopedReplacement.h"
+#include "fundrel_ui/Target.h"
 #include "foundation/UserDefaults.h"
 #include "haptics/HapticBackend.h"
 #include "services/tracking/StoredTrackingAuthorization.h"
@@ -65,6 +66,7 @@ private:
     foundation::ScopedReplacement<vistrel::ScreenDensity::Lookup> screenDensity_;
     foundation::ScopedReplacement<vistrel::VisionTestQuestion::AnswerWordsLookup> answerWords_;
     foundation::ScopedReplacement<services::StoredTrackingAuthorization::Prompt> trackingPrompt_;
+    foundation::ScopedReplacement<std::optional<fundrel_ui::Target>> target_;
 };
 
 }  // namespace testsupport

@@ -14,6 +14,11 @@ public:
     // The progress at `t` seconds after the start; exactly 1 from the duration on.
     double value(double t) const;
 
+    // The time from which the motion can no longer be seen: it stays within `tolerance` of rest
+    // (a fraction of the change) and moves less than `tolerance` within any `frame` seconds. The
+    // duration when that comes no sooner; 0 when the whole change is within the tolerance.
+    double restTime(double tolerance, double frame = 1.0 / 60) const;
+
 private:
     double zeta_;
     double velocity_;

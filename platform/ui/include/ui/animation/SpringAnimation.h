@@ -19,6 +19,8 @@ public:
     void setInitialVelocity(double velocity) { velocity_ = velocity; }
 
     double progress(double cycleTime) const override;
+    // When what is left of the motion is under `tolerance` of the change (see DampedSpring).
+    double restTime(double tolerance) const;
 
 private:
     double damping_ = 1;

@@ -31,6 +31,9 @@ public:
 
     // Ends the transition; only the first call counts. `didComplete` false means cancelled.
     void completeTransition(bool didComplete);
+    // For a touch at `point` in the container: false when something the transition moves is shown
+    // there; else its animations end at once (their completions run) and true.
+    bool finishIfStillAt(Point point);
     bool isComplete() const { return !complete_; }
     bool transitionWasCancelled() const { return cancelled_; }
 

@@ -47,8 +47,9 @@ public:
     bool needsLayoutPass() const { return needsLayoutPass_; }
     void layoutPass();
 
-    // Touches from the host, in window coordinates, by finger id. New touches are ignored while
-    // a presentation or dismissal runs.
+    // Touches from the host, in window coordinates, by finger id. A new touch during a presentation
+    // or dismissal is ignored where something moves; elsewhere it ends the transitions' motion at
+    // once and goes to its target.
     void touchDown(int id, Point location, double timestamp);
     void touchMove(int id, Point location, double timestamp);
     void touchUp(int id, Point location, double timestamp);
@@ -69,6 +70,7 @@ private:
     friend class View;
     friend class Application;
     void dispatch(int id, TouchPhase phase, Point location, double timestamp);
+    bool finishTransitionsAwayFrom(Point location);
 
     std::shared_ptr<ViewController> root_;
     std::shared_ptr<Screen> screen_;
