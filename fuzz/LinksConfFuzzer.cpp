@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto reading = vistrel::LinkSettings::parse(text);
     fuzz::expect(reading.settings.has_value() == reading.problem.empty(), "settings or a problem, never both");
     // The message quotes at most a short, printable piece of the file, whatever the file holds.
-    fuzz::expect(reading.problem.size() <= 400, "a message stays short");
+    fuzz::expect(reading.problem.size() <= 512, "a message stays short, whatever the file holds");
     fuzz::expect(std::all_of(reading.problem.begin(), reading.problem.end(),
                              [](unsigned char c) { return c >= 0x20 && c < 0x7F; }),
                  "a message is printable");

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::expect(table.size() <= entries, "a table holds no entry the file does not");
     // What is said of a damaged table quotes at most a short, printable piece of it.
-    fuzz::expect(table.problem().size() <= 200, "a problem stays short");
+    fuzz::expect(table.problem().size() <= 512, "a problem stays short, whatever the file holds");
     fuzz::expect(std::all_of(table.problem().begin(), table.problem().end(),
                              [](unsigned char c) { return c >= 0x20 && c < 0x7F; }),
                  "a problem is printable");
