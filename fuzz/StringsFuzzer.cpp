@@ -1,5 +1,6 @@
 // The string tables: a strings file read as the application reads it, then looked up and shown.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,5 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      "a shown text is no longer than its entry");
     }
     fuzz::expect(table.size() <= entries, "a table holds no entry the file does not");
+    // What is said of a damaged table quotes at most a short, printable piece of it.
+    fuzz::expect(table.problem().size() <= 512, "a problem stays short, whatever the file holds");
+    fuzz::expect(std::all_of(table.problem().begin(), table.problem().end(),
+                             [](unsigned char c) { return c >= 0x20 && c < 0x7F; }),
+                 "a problem is printable");
     return 0;
 }

@@ -35,7 +35,13 @@ int main(int argc, char** argv) {
     try {
         std::ifstream in(list);
         if (!in) throw std::runtime_error("cannot read " + list);
-        const auto specs = foundation::readImageList(in);
+        const auto specs = [&] {
+            try {
+                return foundation::readImageList(in);
+            } catch (const std::runtime_error& e) {
+                throw std::runtime_error(list + " is " + e.what());
+            }
+        }();
         std::filesystem::create_directories(out);
         const assetgen::Renderer renderer(fonts, scale);
         for (const auto& entry : specs) renderer.render(entry, out);

@@ -8,9 +8,12 @@ namespace vistrel {
 
 ui::Color ColorAsset::color() const {
     std::call_once(loaded_, [this] {
-        const auto color =
-            ColorCatalog::load(BundleToken::bundle().resourcePath() / "colors.json").color(name_);
-        if (!color) fatalError("Unable to load color asset named " + name_ + ".");
+        const auto bundle = BundleToken::bundle();
+        // Found through the bundle, never from the current folder when there is no bundle.
+        const auto file = bundle.url("colors.json").value_or(bundle.resourcePath() / "colors.json");
+        const auto catalog = bundle.resourcePath().empty() ? ColorCatalog{} : ColorCatalog::load(file);
+        const auto color = catalog.color(name_);
+        if (!color) fatalError("Unable to load color asset named " + name_ + ". " + catalog.whyNoColor(name_));
         color_ = *color;
     });
     return color_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ResourceFault.h"
 #include "core/FatalError.h"
 #include "resources/BundleToken.h"
 
@@ -63,7 +64,18 @@ ui::Font FontStyle::font(double size) const {
     const auto names = system.fontNames(family);
     if (std::find(names.begin(), names.end(), name) == names.end()) registerFont();
     if (auto made = system.named(name, size)) return *made;
-    fatalError("Unable to initialize font '" + name + "' (" + family + ")");
+    // Which file should have brought the face, and what is wrong with it.
+    const auto bundle = BundleToken::bundle();
+    const auto file = bundle.url(path);
+    std::string why;
+    if (!file) {
+        why = "its file " + path + " is not in the bundle " + bundle.resourcePath().string();
+    } else if (auto fault = fontFileFault(*file); !fault.empty()) {
+        why = file->string() + " " + fault;
+    } else {
+        why = file->string() + " does not hold the face";
+    }
+    fatalError("Unable to initialize font '" + name + "' (" + family + "): " + why);
 }
 
 void FontStyle::registerFont() const {

@@ -16,8 +16,10 @@ ImageCatalog ImageCatalog::parse(std::istream& in) {
     try {
         for (auto& entry : foundation::readImageList(in))
             catalog.entries_[std::move(entry.name)] = Entry{entry.isTemplate};
-    } catch (const std::runtime_error&) {
-        return ImageCatalog{};
+    } catch (const std::runtime_error& failure) {
+        ImageCatalog damaged;
+        damaged.problem_ = failure.what();
+        return damaged;
     }
     return catalog;
 }
@@ -27,14 +29,36 @@ const ImageCatalog& ImageCatalog::of(const std::filesystem::path& bundleFolder) 
     static std::map<std::filesystem::path, std::unique_ptr<ImageCatalog>> catalogs;
     const std::lock_guard lock(mutex);
     auto& slot = catalogs[bundleFolder];
+    if (!slot && bundleFolder.empty()) {
+        // No bundle: nothing is looked for in the current folder.
+        slot = std::make_unique<ImageCatalog>();
+        slot->problem_ = "The application's resources were not found";
+    }
     if (!slot) {
-        // Ours names a few dozen pictures in a few kilobytes.
-        constexpr std::size_t kMaxListBytes = 1 << 20;
-        auto reading = foundation::AtomicFile::read(bundleFolder / "images.list", kMaxListBytes);
+        const auto file = bundleFolder / "images.list";
+        auto reading = foundation::AtomicFile::read(file, kMaxListBytes);
         std::istringstream in(std::move(reading.contents));
         slot = std::make_unique<ImageCatalog>(reading.status == foundation::AtomicFile::ReadStatus::read
                                                   ? parse(in)
                                                   : ImageCatalog{});
+        std::string& problem = slot->problem_;
+        switch (reading.status) {
+            case foundation::AtomicFile::ReadStatus::read:
+                if (!problem.empty()) problem = file.string() + " is " + problem;
+                break;
+            case foundation::AtomicFile::ReadStatus::missing:
+                problem = file.string() + " is missing";
+                break;
+            case foundation::AtomicFile::ReadStatus::notRegular:
+                problem = file.string() + " is not a regular file";
+                break;
+            case foundation::AtomicFile::ReadStatus::tooLarge:
+                problem = file.string() + " is larger than " + std::to_string(kMaxListBytes) + " bytes";
+                break;
+            case foundation::AtomicFile::ReadStatus::unreadable:
+                problem = file.string() + " is unreadable";
+                break;
+        }
     }
     return *slot;
 }

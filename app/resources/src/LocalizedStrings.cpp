@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "ResourceFault.h"
 #include "foundation/Locale.h"
 #include "resources/BundleToken.h"
 #include "resources/StringTable.h"
 
 namespace vistrel {
 
-namespace {
-
 // The tables of one language live in strings/<language>/<table>.strings. A preferred language is
 // tried as it stands ("pt-BR") and by its language alone ("pt"); English is the fallback.
-std::filesystem::path tableFile(std::string_view table) {
+std::filesystem::path stringTableFile(std::string_view table) {
     const auto strings = BundleToken::bundle().resourcePath() / "strings";
     const std::string fileName = std::string(table) + ".strings";
     std::vector<std::string> candidates;
@@ -34,8 +33,6 @@ std::filesystem::path tableFile(std::string_view table) {
     return strings / "en" / fileName;
 }
 
-}  // namespace
-
 std::string collapsePercentSigns(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -47,7 +44,12 @@ std::string collapsePercentSigns(std::string_view text) {
 }
 
 std::string localizedString(std::string_view key, std::string_view table) {
-    const auto text = StringTable::load(tableFile(table)).text(key);
+    const auto file = stringTableFile(table);
+    const auto strings = StringTable::load(file);
+    if (!strings.problem().empty())
+        reportResourceFault(file, "string table " + file.string() + " " + strings.problem() +
+                                      "; the texts it lacks show their keys");
+    const auto text = strings.text(key);
     return collapsePercentSigns(text ? *text : std::string(key));
 }
 

@@ -2,7 +2,10 @@
 // in, and a broken file stops the program with a message that says what is wrong.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,12 +110,9 @@ TEST(LinkSettings, TheFormCheckCatchesValuesOutOfForm) {
         {"https://maker.example/pp/", "https://maker.example/privacy", {"privacyPolicyURL"}},
         {"https://maker.example/tos/", "https://maker.example/tos/?lang=en", {"termsOfUseURL"}},
         {"1111111111", "111111111", {"appStoreId"}},
-        {"222222222", "22222222a", {"storeProviderToken"}},
+        {"222222222", "22222222", {"storeProviderToken"}},
         {"= vistrel", "= Vistrel", {"storeCampaign"}},
         {"333333333", "3333333333", {"instagramStoreId"}},
-        {"instagramAccount = maker_account",
-         "instagramAccount = maker account",
-         {"instagramAccount", "instagramWebPage"}},
         {"instagram.example/maker_account/", "instagram.example/someone_else/", {"instagramWebPage"}},
     };
     for (const auto& c : cases) {
@@ -122,31 +122,99 @@ TEST(LinkSettings, TheFormCheckCatchesValuesOutOfForm) {
     }
 }
 
-using LinkSettingsDeathTest = ::testing::Test;
-
-TEST_F(LinkSettingsDeathTest, ABrokenFileStopsTheProgramSayingWhy) {
+// Each edited copy of the file is refused whole, with one message that names the file, the setting
+// or line, and what is wrong; the launch stops with it (BundleCheck).
+TEST(LinkSettings, AnEditedFileIsRefusedSayingWhichSettingIsWrongAndHow) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string problem;
+    };
+    const std::string digits20000(20000, '7');
+    const std::string valueOf1MB(1 << 20, 'a');
+    const Case cases[] = {
+        {"a missing setting", replaced(validFile, "storeCampaign = vistrel\n", ""),
+         "Link setting storeCampaign is missing from links.conf"},
+        {"a script for a document", replaced(validFile, "https://maker.example/pp/", "javascript:alert(1)"),
+         "Link setting privacyPolicyURL in links.conf (line 2) is not a web address (http or https): "
+         "\"javascript:alert(1)\""},
+        {"a local file for a document", replaced(validFile, "https://maker.example/tos/", "file:///etc/passwd"),
+         "Link setting termsOfUseURL in links.conf (line 3) is not a web address (http or https): "
+         "\"file:///etc/passwd\""},
+        {"the application's own scheme", replaced(validFile, "https://maker.example/pp/", "vistrel://pp/"),
+         "Link setting privacyPolicyURL in links.conf (line 2) is not a web address (http or https): "
+         "\"vistrel://pp/\""},
+        {"an address without its scheme", replaced(validFile, "https://maker.example/tos/", "maker.example/tos/"),
+         "Link setting termsOfUseURL in links.conf (line 3) is not a web address (http or https): "
+         "\"maker.example/tos/\""},
+        {"a space in an address",
+         replaced(validFile, "https://www.instagram.example/maker_account/", "https://www.instagram.example/a b/"),
+         "Link setting instagramWebPage in links.conf (line 9) is not a web address (http or https): "
+         "\"https://www.instagram.example/a b/\""},
+        {"an address too long", replaced(validFile, "https://maker.example/pp/", "https://maker.example/" + std::string(2030, 'p')),
+         "Link setting privacyPolicyURL in links.conf (line 2) is 2052 characters long, longer than 2048"},
+        {"a 20 000 digit store id", replaced(validFile, "1111111111", digits20000),
+         "Link setting appStoreId in links.conf (line 4) is 20000 characters long, longer than 20"},
+        {"letters in a store id", replaced(validFile, "333333333", "33333333x"),
+         "Link setting instagramStoreId in links.conf (line 7) is not digits only: \"33333333x\""},
+        {"an empty value", replaced(validFile, "= 222222222", "="),
+         "Link setting storeProviderToken in links.conf (line 5) is empty"},
+        {"an account name with a space", replaced(validFile, "= maker_account", "= maker account"),
+         "Link setting instagramAccount in links.conf (line 8) is not an account name (letters, digits, \".\" "
+         "and \"_\"): \"maker account\""},
+        {"a campaign that is not a word", replaced(validFile, "= vistrel", "= a&b=c"),
+         "Link setting storeCampaign in links.conf (line 6) is not one word (letters, digits, \"-\", \"_\" and "
+         "\".\"): \"a&b=c\""},
+        {"a setting given twice", validFile + "appStoreId = 4444444444\n",
+         "Link setting appStoreId is set twice in links.conf, on lines 4 and 10"},
+        {"an unknown setting", replaced(validFile, "appStoreId =", "appStoreID ="),
+         "Unable to read link settings from links.conf: line 4 sets no known setting: \"appStoreID\""},
+        {"a line of binary bytes", validFile + std::string("\x01\x9B[2J\0", 6) + "\n",
+         "Unable to read link settings from links.conf: line 10 is not a setting (name = value)"},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempBundle bundle;
+        bundle.write("links.conf", c.file);
+        const auto reading = LinkSettings::read(foundation::Bundle::main());
+        EXPECT_FALSE(reading.settings) << c.what;
+        EXPECT_EQ(reading.problem, c.problem) << c.what;
+        EXPECT_EQ(LinkSettings::parse(c.file).problem, c.problem) << c.what << ": the text alone says the same";
+    }
+    // The file itself: missing, too large, or something else in its place.
     testsupport::TempBundle bundle;
-    EXPECT_DEATH(LinkSettings::load(foundation::Bundle::main()), "Could not locate file named links\\.conf");
-    std::filesystem::create_directory(bundle.path() / "links.conf");
-    EXPECT_DEATH(LinkSettings::load(foundation::Bundle::main()),
-                 "Unable to read link settings from links\\.conf");
-    std::filesystem::remove(bundle.path() / "links.conf");
-    bundle.write("links.conf", validFile + std::string(LinkSettings::maxFileSize, '#'));
-    EXPECT_DEATH(LinkSettings::load(foundation::Bundle::main()),
-                 "Unable to read link settings from links\\.conf");
-    bundle.write("links.conf", replaced(validFile, "storeCampaign = vistrel\n", ""));
-    EXPECT_DEATH(LinkSettings::load(foundation::Bundle::main()),
-                 "Link setting storeCampaign is missing from links\\.conf");
+    const auto file = (bundle.path() / "links.conf").string();
+    EXPECT_EQ(LinkSettings::read(foundation::Bundle::main()).problem,
+              "Could not locate file named links.conf in " + bundle.path().string());
+    bundle.write("links.conf", replaced(validFile, "= maker_account", "= " + valueOf1MB));
+    EXPECT_EQ(LinkSettings::read(foundation::Bundle::main()).problem,
+              "Unable to read link settings from " + file + ": larger than 65536 bytes");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(LinkSettings::read(foundation::Bundle::main()).problem,
+              "Unable to read link settings from " + file + ": not a regular file");
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(LinkSettings::read(foundation::Bundle::main()).problem,
+              "Unable to read link settings from " + file + ": not a regular file");
 }
 
-TEST_F(LinkSettingsDeathTest, ADocumentAddressThatIsNoWebAddressStopsTheProgramOnFirstUse) {
+TEST(LinkSettings, AFileWithWindowsLineEndsAndCommentsReads) {
+    std::string crlf;
+    for (char c : "# maker's copy\n\n" + validFile) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const auto reading = LinkSettings::parse(crlf);
+    ASSERT_TRUE(reading.settings) << reading.problem;
+    EXPECT_EQ(reading.settings->instagramWebPage(), "https://www.instagram.example/maker_account/");
+    EXPECT_EQ(reading.problem, "");
+}
+
+using LinkSettingsDeathTest = ::testing::Test;
+
+TEST_F(LinkSettingsDeathTest, LoadingAFileThatIsNotSoundStopsTheProgramWithItsProblem) {
     testsupport::TempBundle bundle;
-    bundle.write("links.conf", replaced(validFile, "https://maker.example/tos/", "maker.example/tos/"));
-    const auto links = LinkSettings::load(foundation::Bundle::main());
-    EXPECT_EQ(links.appStoreId(), "1111111111") << "the other settings are read";
-    EXPECT_EQ(links.privacyPolicyURL(), "https://maker.example/pp/");
-    EXPECT_DEATH((void)links.termsOfUseURL(),
-                 "Link setting termsOfUseURL is not a web address: \"maker\\.example/tos/\"");
+    EXPECT_DEATH(LinkSettings::load(foundation::Bundle::main()), "Could not locate file named links\\.conf");
+    bundle.write("links.conf", replaced(validFile, "https://maker.example/tos/", "javascript:alert(1)"));
+    EXPECT_DEATH(LinkSettings::load(foundation::Bundle::main()),
+                 "Fatal error: Link setting termsOfUseURL in links\\.conf \\(line 3\\) is not a web address");
 }
 
 }  // namespace

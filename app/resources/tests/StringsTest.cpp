@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "TempBundle.h"
 #include "foundation/Locale.h"
@@ -12,6 +14,7 @@
 #include "resources/LocalizedStrings.h"
 #include "resources/StringTable.h"
 #include "testsupport/TemporaryFolder.h"
+#include "ui/Log.h"
 
 namespace vistrel {
 namespace {
@@ -62,6 +65,39 @@ TEST(StringTableTest, WhatIsNotASmallRegularFileIsAnEmptyTable) {
         EXPECT_EQ(StringTable::load(path).size(), 0u) << path.filename();
     }
     EXPECT_EQ(StringTable::load(fits).text("ok"), "OK");
+}
+
+// A damaged table keeps every entry that reads; the first line that is not one is named, and the
+// program says so once, naming the file, and shows the keys of what it lacks.
+TEST(StringTableTest, ADamagedTableIsReportedOnceNamingTheFileAndKeepsWhatReads) {
+    testsupport::TempBundle bundle;
+    bundle.write("strings/en/General.strings", "ok = OK\ncancel = Cancel\nprivacy.pol");
+    std::vector<std::string> warnings;
+    foundation::ScopedReplacement<ui::LogSink> sink(ui::logSinkSlot(),
+                                                    [&](std::string_view line) { warnings.emplace_back(line); });
+    const auto file = (bundle.path() / "strings/en/General.strings").string();
+    EXPECT_EQ(localizedString("ok", "General"), "OK");
+    EXPECT_EQ(localizedString("privacy.policy", "General"), "privacy.policy");
+    EXPECT_EQ(localizedString("cancel", "General"), "Cancel");
+    EXPECT_EQ(warnings, std::vector<std::string>{"string table " + file +
+                                                 " is damaged: line 3 is not an entry (key = text): "
+                                                 "\"privacy.pol\"; the texts it lacks show their keys"});
+}
+
+TEST(StringTableTest, SaysWhatIsWrongWithTheFile) {
+    testsupport::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "directory.strings");
+    const struct {
+        std::string file, problem;
+    } cases[] = {
+        {folder.write("sound.strings", "# comment\n\nok = OK\r\nempty =\n"), ""},
+        {folder.write("key.strings", "ok = OK\n = no key\n"), "is damaged: line 2 has no key: \" = no key\""},
+        {folder.write("nul.strings", std::string("ok = O\0K\n", 9)),
+         "is damaged: line 1 holds a control character: \"ok = O\\x00K\""},
+        {(folder.path() / "missing.strings").string(), "is missing"},
+        {(folder.path() / "directory.strings").string(), "is not a regular file"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringTable::load(c.file).problem(), c.problem) << c.file;
 }
 
 TEST(PercentTest, OnlyDoublePercentSignsCollapse) {

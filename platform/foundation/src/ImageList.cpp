@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/ShownText.h"
+
 namespace foundation {
 
 std::vector<ImageListEntry> readImageList(std::istream& in) {
@@ -21,7 +23,10 @@ std::vector<ImageListEntry> readImageList(std::istream& in) {
         std::string rendering, extra;
         if (!(fields >> entry.name >> entry.width >> entry.height >> rendering) || (fields >> extra) ||
             entry.width <= 0 || entry.height <= 0 || (rendering != "template" && rendering != "original")) {
-            throw std::runtime_error("image list line " + std::to_string(number) + " is malformed: " + line);
+            // A last line without its line break is where a copy of the list stopped short.
+            const bool cutShort = in.eof();
+            throw std::runtime_error((cutShort ? "truncated at line " : "malformed at line ") +
+                                     std::to_string(number) + ": " + shownText(line));
         }
         entry.isTemplate = rendering == "template";
         entries.push_back(entry);

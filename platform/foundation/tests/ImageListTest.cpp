@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace foundation {
 namespace {
@@ -25,6 +26,30 @@ TEST(ImageListTest, RejectsMalformedLines) {
           "close-icon 24 24 template extra\n", "close-icon x 24 template\n"}) {
         std::istringstream in(bad);
         EXPECT_THROW(readImageList(in), std::runtime_error) << bad;
+    }
+}
+
+// The message says where the list goes wrong: a last line without its line break is where a copy
+// stopped short; any other bad line is out of form. What the line holds is shown bounded and
+// printable.
+TEST(ImageListTest, SaysWhereAndHowTheListGoesWrong) {
+    const struct {
+        std::string list, message;
+    } cases[] = {
+        {"close-icon 24 24 template\nred-heart-3d 40", "truncated at line 2: \"red-heart-3d 40\""},
+        {"close-icon 24 24 template\nred-heart-3d 40\n", "malformed at line 2: \"red-heart-3d 40\""},
+        {"# list\n\nred-heart-3d 40 40 shiny\nok 1 1 template\n", "malformed at line 3: \"red-heart-3d 40 40 shiny\""},
+        {"\x1B[2J 1 1 template x\n", "malformed at line 1: \"\\x1B[2J 1 1 template x\""},
+        {std::string(500, 'n') + " 1 1", "truncated at line 1: \"" + std::string(80, 'n') + "\"..."},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.list);
+        try {
+            readImageList(in);
+            ADD_FAILURE() << "read: " << c.list;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,23 +12,39 @@ namespace vistrel {
 
 // The maker's links that the settings screen leads to: the two documents, the application's store
 // link and the Instagram page. They are configuration of the application, kept in one file of the
-// bundle (links.conf, "name = value" lines) and read once, on first use.
+// bundle (links.conf, "name = value" lines, "#" comments). The launch checks the whole file before
+// the window opens (read()), so an edited or damaged copy stops the program there, with what is
+// wrong, rather than when a user taps a row.
 class LinkSettings {
 public:
     static constexpr std::string_view fileName = "links.conf";
     // A larger file is not the application's.
     static constexpr std::size_t maxFileSize = 64 * 1024;
+    // Bounds of the values: a web address as long as browsers keep, a store identifier far longer
+    // than any store gives out, the campaign word and an Instagram account name.
+    static constexpr std::size_t maxAddressLength = 2048;
+    static constexpr std::size_t maxIdentifierDigits = 20;
+    static constexpr std::size_t maxCampaignLength = 64;
+    static constexpr std::size_t maxAccountLength = 30;
 
-    // The application's settings, from the main bundle.
+    // The settings, or what is wrong with the file: one message naming the file, the setting (or
+    // line) and the fault.
+    struct Reading;
+
+    // The application's settings, from the main bundle, read once.
     static const LinkSettings& shared();
-    // Reads the file of `bundle`. Stops the program when the file is missing, not a regular file,
-    // too large, or lacks one of the settings: a broken build, like any missing resource.
+    // Reads the file of `bundle`, checking every setting: present once, and of its form.
+    static Reading read(const foundation::Bundle& bundle);
+    // The same check of a file's text.
+    static Reading parse(std::string_view text);
+    // read(), stopping the program with the message when the file is not sound: a broken
+    // installation, like any missing resource.
     static LinkSettings load(const foundation::Bundle& bundle);
 
-    // The web addresses of the privacy policy (path "/pp/") and the terms of use (path "/tos/").
-    // A text that is not a web address (http or https, a host, no spaces) stops the program.
-    const std::string& privacyPolicyURL() const { return webAddress("privacyPolicyURL"); }
-    const std::string& termsOfUseURL() const { return webAddress("termsOfUseURL"); }
+    // The web addresses (http or https) of the privacy policy (path "/pp/") and the terms of use
+    // (path "/tos/").
+    const std::string& privacyPolicyURL() const { return text("privacyPolicyURL"); }
+    const std::string& termsOfUseURL() const { return text("termsOfUseURL"); }
     // The application's store identifier (10 digits), the maker's provider token of the store's
     // campaign links (9 digits) and the campaign word ("vistrel").
     const std::string& appStoreId() const { return text("appStoreId"); }
@@ -43,9 +60,13 @@ private:
     explicit LinkSettings(std::map<std::string, std::string, std::less<>> values)
         : values_(std::move(values)) {}
     const std::string& text(std::string_view name) const;
-    const std::string& webAddress(std::string_view name) const;
 
     std::map<std::string, std::string, std::less<>> values_;
+};
+
+struct LinkSettings::Reading {
+    std::optional<LinkSettings> settings;
+    std::string problem;  // empty when `settings` holds the file's settings
 };
 
 }  // namespace vistrel

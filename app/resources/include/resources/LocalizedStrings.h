@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,13 @@ namespace vistrel {
 // The text of `key` in the string table `table` ("General", "Project") of the bundle, in the
 // first preferred language that has the table, else English. A key missing from the table gives
 // the key itself. The only formatting applied is "%%" -> "%": a table text is never a format.
+// A table that is missing or damaged is reported once on standard error; the texts it lacks show
+// their keys.
 std::string localizedString(std::string_view key, std::string_view table);
+
+// The file the table `table` is read from: strings/<language>/<table>.strings of the bundle, for
+// the first preferred language that has it, else English.
+std::filesystem::path stringTableFile(std::string_view table);
 
 // "%%" becomes "%"; every other character, a lone "%" included, stays as it is.
 std::string collapsePercentSigns(std::string_view text);

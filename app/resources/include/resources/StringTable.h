@@ -27,8 +27,14 @@ public:
     std::optional<std::string> text(std::string_view key) const;
     std::size_t size() const { return texts_.size(); }
 
+    // What is wrong with the file, in words that follow its path: "is missing", "is damaged: line 4
+    // is not an entry (key = text): ...". The first damaged line is named; every entry line is
+    // read all the same. Empty when the file is sound.
+    const std::string& problem() const { return problem_; }
+
 private:
     std::map<std::string, std::string, std::less<>> texts_;
+    std::string problem_;
 };
 
 }  // namespace vistrel

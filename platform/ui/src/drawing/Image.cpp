@@ -2,9 +2,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
 
+#include "foundation/AtomicFile.h"
 #include "ui/drawing/Path.h"
 
 namespace ui {
@@ -26,11 +30,61 @@ double scaleFromName(const std::filesystem::path& path) {
 
 }  // namespace
 
-Image Image::load(const std::filesystem::path& path) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+Image Image::load(const std::filesystem::path& path, std::string* failure) {
+    const auto fail = [&](std::string why) {
+        if (failure) *failure = std::move(why);
+        return Image{};
+    };
+    auto reading = foundation::AtomicFile::read(path, kMaxFileBytes);
+    switch (reading.status) {
+        case foundation::AtomicFile::ReadStatus::read:
+            break;
+        case foundation::AtomicFile::ReadStatus::missing:
+            return fail("is missing");
+        case foundation::AtomicFile::ReadStatus::notRegular:
+            return fail("is not a regular file");
+        case foundation::AtomicFile::ReadStatus::tooLarge:
+            return fail("is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        case foundation::AtomicFile::ReadStatus::unreadable:
+            return fail("is unreadable");
+    }
+    const std::string& bytes = reading.contents;
+
+    // The signature, then the header chunk, which PNG puts first: its width and height say what
+    // decoding would allocate.
+    constexpr std::string_view signature("\x89PNG\r\n\x1A\n", 8);
+    if (std::string_view(bytes).substr(0, signature.size()) != signature) return fail("is not a PNG");
+    if (bytes.size() < 24 || std::string_view(bytes).substr(8, 8) != std::string_view("\0\0\0\x0DIHDR", 8))
+        return fail("is damaged (no image header)");
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    const std::uint32_t width = bigEndian(16), height = bigEndian(20);
+    if (width == 0 || height == 0) return fail("is damaged (it declares no pixels)");
+    if (width > std::uint32_t(kMaxPixelSide) || height > std::uint32_t(kMaxPixelSide) ||
+        std::int64_t{width} * height > kMaxPixels)
+        return fail("declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
+                    std::to_string(kMaxPixelSide) + " a side or " + std::to_string(kMaxPixels) + " in all");
+
+    struct Source {
+        std::string_view rest;
+    } source{bytes};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            auto& source = *static_cast<Source*>(closure);
+            if (source.rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(data, source.rest.data(), length);
+            source.rest.remove_prefix(length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &source);
+    if (const auto status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        return {};
+        // Cairo says "error while reading from input stream" both for data cut short and for data
+        // that does not decode.
+        return fail(std::string("is damaged (") + cairo_status_to_string(status) + ")");
     }
     Image image;
     image.surface_ = own(surface);
@@ -38,9 +92,13 @@ Image Image::load(const std::filesystem::path& path) {
     return image;
 }
 
-Image Image::named(std::string_view name, const std::filesystem::path& directory, double scale) {
+Image Image::named(std::string_view name, const std::filesystem::path& directory, double scale,
+                   std::string* failure) {
     std::string base(name);
-    if (base.empty()) return {};
+    if (base.empty()) {
+        if (failure) *failure = "no picture has an empty name";
+        return {};
+    }
     // Best first: the smallest scale at or above the screen's, then the largest below it.
     int order[3] = {3, 2, 1};
     int wanted = int(std::ceil(std::clamp(scale, 1.0, 3.0)));
@@ -53,9 +111,16 @@ Image Image::named(std::string_view name, const std::filesystem::path& directory
         std::string file = s == 1 ? base + ".png" : base + "@" + std::to_string(s) + "x.png";
         std::error_code error;
         auto path = directory / file;
-        if (!std::filesystem::is_regular_file(path, error)) continue;
-        if (Image image = load(path)) return image;
+        // Only what is there is tried; a directory or FIFO in a picture's place is there, and
+        // load() refuses it.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) continue;
+        std::string why;
+        Image image = load(path, &why);
+        if (!image && failure) *failure = path.string() + " " + why;
+        return image;
     }
+    if (failure)
+        *failure = "no file " + base + "@3x.png, " + base + "@2x.png or " + base + ".png in " + directory.string();
     return {};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "ui/drawing/Color.h"
@@ -25,11 +27,24 @@ class Image {
 public:
     Image() = default;
 
-    // A PNG file; "name@2x.png" and "name@3x.png" have scale 2 and 3. Null when unreadable.
-    static Image load(const std::filesystem::path& path);
+    // Bounds of a picture file: its size, and the pixels its header declares, each side and in all
+    // (64 MiB decoded). A file past them is refused before anything of it is decoded: a header of a
+    // few bytes can declare 30 000 × 30 000 pixels, 3.6 GB once decoded.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{32} << 20;
+    static constexpr int kMaxPixelSide = 8192;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 24;
+
+    // A PNG file (a regular file within the bounds above); "name@2x.png" and "name@3x.png" have
+    // scale 2 and 3. Null when it cannot be loaded; `failure`, when given, then says why in words
+    // that follow the file's path ("is not a PNG", "is damaged (...)", "declares 30000 x 30000
+    // pixels, more than ...").
+    static Image load(const std::filesystem::path& path, std::string* failure = nullptr);
     // `name` in `directory`: the variant whose scale is closest to `scale` from above among
-    // name@3x.png, name@2x.png and name.png (else the best one below). Null when none exists.
-    static Image named(std::string_view name, const std::filesystem::path& directory, double scale = 3);
+    // name@3x.png, name@2x.png and name.png (else the best one below). The first of them that
+    // exists is the picture: a damaged file is not passed over for another scale. Null when none
+    // exists or that one cannot be loaded; `failure` then names the file and says why.
+    static Image named(std::string_view name, const std::filesystem::path& directory, double scale = 3,
+                       std::string* failure = nullptr);
     // Takes a reference to an ARGB32 image surface.
     static Image fromSurface(cairo_surface_t* surface, double scale);
     // A rectangle of one colour with rounded corners (clear outside them).
