@@ -131,6 +131,11 @@ void DocumentViewController::viewDidLoad() {
     });
 }
 
+void DocumentViewController::pressesBegan(ui::KeyboardHIDUsage key) {
+    if (key != ui::KeyboardHIDUsage::keyboardEscape) return ui::ViewController::pressesBegan(key);
+    done();
+}
+
 void DocumentViewController::done() {
     dismiss(true);
 }

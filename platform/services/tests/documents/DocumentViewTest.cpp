@@ -118,6 +118,14 @@ TEST_F(DocumentView, WhenNoBrowserOpensTheViewSaysSoUnderTheButton) {
     later->answer(false);
 }
 
+TEST_F(DocumentView, EscapeDismissesAsDoneDoes) {
+    present("https://vistrel.example/tos/");
+    host.keyDown(ui::KeyboardHIDUsage::keyboardEscape);
+    host.advance(1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(screen->view()->window(), host.window().get());
+}
+
 TEST_F(DocumentView, AnAddressThatIsNoWebPageIsReportedAndNothingOpens) {
     std::vector<std::string> reports;
     std::shared_ptr<DocumentViewController> page;

@@ -19,7 +19,7 @@ namespace services {
 // The in-app web page on the desktop, where no web engine is embedded: a full-screen view with a
 // bar holding "Done" and the page's address, and a body that offers to open the page in the
 // desktop's web browser through the application's URL opener; when no browser could be opened, a
-// line under the button says so. "Done" dismisses it. Only web links (http, https) can be
+// line under the button says so. "Done" and Escape dismiss it. Only web links (http, https) can be
 // shown: any other URL is a programming error, reported, and the view then offers nothing to open.
 // Main thread.
 class DocumentViewController : public ui::ViewController {
@@ -43,6 +43,7 @@ public:
     const std::shared_ptr<ui::Label>& openFailureLabel() const { return openFailure_; }
 
     void viewDidLoad() override;
+    void pressesBegan(ui::KeyboardHIDUsage key) override;
 
     // The two buttons' actions.
     void done();
