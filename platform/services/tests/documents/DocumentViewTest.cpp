@@ -81,8 +81,8 @@ public:
 
 TEST_F(DocumentView, WhenNoBrowserOpensTheViewSaysSoUnderTheButton) {
     auto later = std::make_shared<AnsweringLaterURLOpener>();
-    foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> replaced(ui::Application::shared().urlOpenerSlot(),
-                                                                          later);
+    foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> replaced(
+        ui::Application::shared().urlOpenerSlot(), later);
     auto page = present("https://vistrel.example/pp/");
     const auto& failure = page->openFailureLabel();
     EXPECT_TRUE(failure->isHidden());

@@ -51,8 +51,9 @@ Failure launchSchemeHandler(const std::string& url, const std::string& scheme) {
 
 // Why xdg-open ended as it did; nothing when it opened the URL. Its statuses are documented with it.
 Failure openerFailure(int status) {
-    if (WIFSIGNALED(status)) return std::string(DesktopURLOpener::desktopOpener) + " was ended by signal " +
-                                    std::to_string(WTERMSIG(status));
+    if (WIFSIGNALED(status))
+        return std::string(DesktopURLOpener::desktopOpener) + " was ended by signal " +
+               std::to_string(WTERMSIG(status));
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 0) return std::nullopt;
     int code = WEXITSTATUS(status);
     const char* meaning = code == 1   ? ": it refused its command line"
@@ -60,7 +61,8 @@ Failure openerFailure(int status) {
                           : code == 3 ? ": a program it needs is missing"
                           : code == 4 ? ": no program opened it"
                                       : "";
-    return std::string(DesktopURLOpener::desktopOpener) + " failed with status " + std::to_string(code) + meaning;
+    return std::string(DesktopURLOpener::desktopOpener) + " failed with status " + std::to_string(code) +
+           meaning;
 }
 
 // Starts xdg-open with the URL as its one argument. Its output goes nowhere: a failure is told once,
@@ -131,7 +133,8 @@ void DesktopURLOpener::open(const std::string& url, std::function<void(bool)> co
     };
     if (!canOpen(url)) {
         // The URL itself is not repeated: it may hold the very characters that made it unfit.
-        logWarning("Refused to open a URL: it is no web link, nor one of a scheme an application here handles");
+        logWarning(
+            "Refused to open a URL: it is no web link, nor one of a scheme an application here handles");
         finish(false);
         return;
     }

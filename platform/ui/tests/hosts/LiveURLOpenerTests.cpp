@@ -67,9 +67,9 @@ protected:
     // The desktop's default application for `scheme`: a desktop entry whose Exec starts `program`.
     void installHandler(const std::string& scheme, const std::string& program) {
         std::string id = "vistrel-test-" + scheme + ".desktop";
-        std::ofstream(applications / id) << "[Desktop Entry]\nType=Application\nName=" << program
-                                         << "\nExec=" << program << " %u\nMimeType=x-scheme-handler/" << scheme
-                                         << ";\nNoDisplay=true\n";
+        std::ofstream(applications / id)
+            << "[Desktop Entry]\nType=Application\nName=" << program << "\nExec=" << program
+            << " %u\nMimeType=x-scheme-handler/" << scheme << ";\nNoDisplay=true\n";
         defaults_[scheme] = id;
     }
 
@@ -88,8 +88,8 @@ protected:
         environment.set("XDG_CONFIG_HOME", config.string());
         environment.set("XDG_CONFIG_DIRS", config.string());
         environment.set("XDG_CACHE_HOME", (folder / "cache").string());
-        for (auto name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "BROWSER", "XDG_CURRENT_DESKTOP",
-                          "GIO_LAUNCH_DESKTOP"})
+        for (auto name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "BROWSER",
+                          "XDG_CURRENT_DESKTOP", "GIO_LAUNCH_DESKTOP"})
             environment.set(name, std::nullopt);
 
         std::string program = (foundation::Bundle::executableFolder() / "ui_open_urls").string();
@@ -157,9 +157,9 @@ protected:
     const fs::path config = folder / "config";
     const fs::path records = folder / "records";
     // A link a shell would take apart: quotes, separators, substitutions that would leave files behind.
-    const std::string hostileLink = "https://vistrel.example/pp/?a='1'&b=\"2\";:>" + (folder / "semicolon").string() +
-                                    ";$(:>" + (folder / "substitution").string() + ")`:>" +
-                                    (folder / "backquote").string() + "`|x\\y#%20z";
+    const std::string hostileLink =
+        "https://vistrel.example/pp/?a='1'&b=\"2\";:>" + (folder / "semicolon").string() + ";$(:>" +
+        (folder / "substitution").string() + ")`:>" + (folder / "backquote").string() + "`|x\\y#%20z";
     const std::string opener = DesktopURLOpener::desktopOpener;
 
     void expectNoShellRan() const {
@@ -188,7 +188,8 @@ TEST_F(LiveURLOpener, WithoutAHandlerTheDesktopOpenerGetsTheLinkAsItsOneArgument
     auto spaced = "https://vistrel.example/a b";
     auto result = run({spaced, hostileLink});
     EXPECT_EQ(result.out, (Lines{std::string("refused ") + spaced, "opened " + hostileLink}));
-    EXPECT_EQ(calls(opener), std::vector<Call>{{hostileLink}}) << "waited for before the link counts as opened";
+    EXPECT_EQ(calls(opener), std::vector<Call>{{hostileLink}})
+        << "waited for before the link counts as opened";
     EXPECT_TRUE(result.err.empty()) << result.err.front();
     expectNoShellRan();
 }
@@ -207,18 +208,22 @@ TEST_F(LiveURLOpener, ALinkNothingOpensIsReportedOnceWithTheReason) {
         std::optional<int> openerStatus;  // none: not installed
         std::vector<std::string> reasons;
     };
-    for (const auto& c : {Case{std::nullopt, {"no application is set for https links", opener + " is not installed"}},
-                          Case{4, {"no application is set for https links", opener + " failed with status 4"}},
-                          Case{3, {opener + " failed with status 3: a program it needs is missing"}}}) {
-        SCOPED_TRACE(c.openerStatus ? "the opener ends with " + std::to_string(*c.openerStatus) : "no opener");
+    for (const auto& c :
+         {Case{std::nullopt, {"no application is set for https links", opener + " is not installed"}},
+          Case{4, {"no application is set for https links", opener + " failed with status 4"}},
+          Case{3, {opener + " failed with status 3: a program it needs is missing"}}}) {
+        SCOPED_TRACE(c.openerStatus ? "the opener ends with " + std::to_string(*c.openerStatus)
+                                    : "no opener");
         fs::remove(bin / opener);
         fs::remove(records / opener);
         if (c.openerStatus) installStub(opener, *c.openerStatus);
         auto result = run({"https://vistrel.example/pp/"});
         EXPECT_EQ(result.out, Lines{"failed https://vistrel.example/pp/"});
         ASSERT_EQ(result.err.size(), 1u);
-        EXPECT_NE(result.err[0].find("Could not open https://vistrel.example/pp/: "), std::string::npos) << result.err[0];
-        for (const auto& reason : c.reasons) EXPECT_NE(result.err[0].find(reason), std::string::npos) << result.err[0];
+        EXPECT_NE(result.err[0].find("Could not open https://vistrel.example/pp/: "), std::string::npos)
+            << result.err[0];
+        for (const auto& reason : c.reasons)
+            EXPECT_NE(result.err[0].find(reason), std::string::npos) << result.err[0];
         EXPECT_EQ(calls(opener).size(), c.openerStatus ? 1u : 0u);
     }
 }
@@ -229,7 +234,8 @@ TEST_F(LiveURLOpener, ADeclaredSchemeGoesToItsHandlerAndAnUndeclaredOneNowhere) 
     installStub("test-telegram");
     installHandler("tg", "test-telegram");
     installStub(opener);
-    const std::string declared = "instagram://user?username=vistrel';$(x)", undeclared = "tg://resolve?domain=vistrel";
+    const std::string declared = "instagram://user?username=vistrel';$(x)",
+                      undeclared = "tg://resolve?domain=vistrel";
     auto result = run({"--declare", "instagram", undeclared, declared});
     EXPECT_EQ(result.out, (Lines{"refused " + undeclared, "opened " + declared}));
     EXPECT_EQ(awaitCalls("test-instagram", 1), std::vector<Call>{{declared}});

@@ -91,7 +91,8 @@ TEST(DesktopURLOpener, TakesWebLinksAndCleanURLsOfHandledSchemes) {
         EXPECT_EQ(opener.canOpen(c.url), c.opens) << c.url;
     }
     std::vector<std::string> warnings;
-    foundation::ScopedReplacement<LogSink> sink(logSinkSlot(), [&](std::string_view m) { warnings.emplace_back(m); });
+    foundation::ScopedReplacement<LogSink> sink(logSinkSlot(),
+                                                [&](std::string_view m) { warnings.emplace_back(m); });
     bool opened = true;
     opener.open("instagram://user\n\x1b[2J", [&](bool ok) { opened = ok; });
     EXPECT_FALSE(opened);
