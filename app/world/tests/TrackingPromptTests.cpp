@@ -5,6 +5,7 @@
 
 #include "fundrel_ui/AlertController.h"
 #include "fundrel_ui/ExtendedButton.h"
+#include "services/documents/DocumentViewController.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "world/TrackingPrompt.h"
@@ -39,6 +40,31 @@ TEST(TrackingPrompt, AsksOverWhatTheKeyWindowShowsAndAnswersOnceItHasGone) {
     host.advance(1);
     EXPECT_EQ(answers, std::vector<std::optional<bool>>{false});
     EXPECT_EQ(covering->presentedViewController(), nullptr);
+}
+
+TEST(TrackingPrompt, EscapeNeitherAnswersNorClosesWhatTheAlertCovers) {
+    ui::HeadlessHost host;
+    auto root = std::make_shared<ui::ViewController>();
+    host.show(root);
+    // A page that Escape would close, under the question.
+    auto page = std::make_shared<services::DocumentViewController>("https://vistrel.example/pp/");
+    root->present(page, false);
+    host.runUntilIdle();
+
+    std::vector<std::optional<bool>> answers;
+    TrackingPrompt::make("Vistrel")([&](std::optional<bool> allowed) { answers.push_back(allowed); });
+    host.advance(1);
+    auto alert = std::dynamic_pointer_cast<fundrel_ui::AlertController>(page->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    host.keyDown(ui::KeyboardHIDUsage::keyboardEscape);
+    host.advance(1);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(page->presentedViewController(), alert) << "the question still needs an answer";
+    EXPECT_EQ(root->presentedViewController(), page);
+
+    host.tap(*alert->buttons()[1]);
+    host.advance(1);
+    EXPECT_EQ(answers, std::vector<std::optional<bool>>{true});
 }
 
 TEST(TrackingPrompt, WithNoWindowToAskInItGivesNoAnswer) {

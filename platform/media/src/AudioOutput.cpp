@@ -1,5 +1,7 @@
 #include "media/AudioOutput.h"
 
+#include <cstdio>
+
 #include "MixerDevice.h"
 #include "foundation/MainQueue.h"
 
@@ -13,7 +15,13 @@ AudioOutput::~AudioOutput() = default;
 
 std::shared_ptr<AudioOutput> AudioOutput::open(std::shared_ptr<reactive::Scheduler> callbacks) {
     std::string error;
-    auto device = MixerDevice::open(error);
+    bool busy = false;
+    auto device = MixerDevice::open(error, busy);
+    // A desktop without sound hears of it once, in one line; players carry on without a device.
+    if (!device && !busy) {
+        std::fprintf(stderr, "vistrel: no sound device, sounds are off%s%s%s\n", error.empty() ? "" : " (",
+                     error.c_str(), error.empty() ? "" : ")");
+    }
     return std::shared_ptr<AudioOutput>(
         new AudioOutput(std::move(callbacks), std::move(device), std::move(error)));
 }

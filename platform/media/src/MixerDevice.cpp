@@ -1,25 +1,38 @@
 #include "MixerDevice.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <limits>
+#include <mutex>
 
 namespace media {
 namespace {
 
 constexpr int kInitialChannels = 16;
 
+void ignoreSoundLibraryMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA tells standard error about every step of a failed open (eight lines for a missing card); SDL
+// already turns the failure into one reason, which the output reports once.
+void quietSoundLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { snd_lib_error_set_handler(&ignoreSoundLibraryMessage); });
+}
+
 }  // namespace
 
 std::atomic<MixerDevice*> MixerDevice::open_{nullptr};
 
-std::unique_ptr<MixerDevice> MixerDevice::open(std::string& error) {
+std::unique_ptr<MixerDevice> MixerDevice::open(std::string& error, bool& busy) {
     std::unique_ptr<MixerDevice> device(new MixerDevice);
     MixerDevice* expected = nullptr;
-    if (!open_.compare_exchange_strong(expected, device.get())) {
+    busy = !open_.compare_exchange_strong(expected, device.get());
+    if (busy) {
         error = "another output holds the sound device";
         return nullptr;
     }
+    quietSoundLibrary();
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vistrel");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();

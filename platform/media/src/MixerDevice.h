@@ -21,8 +21,9 @@ namespace media {
 class MixerDevice {
 public:
     // Opens the device at 44.1 kHz, 16-bit stereo (SDL converts if the hardware differs). Returns
-    // null and the reason when SDL has no device, or another device is already open.
-    static std::unique_ptr<MixerDevice> open(std::string& error);
+    // null and the reason when SDL has no device (`busy` false), or another device is already open
+    // (`busy` true). The sound library's own messages never reach standard error.
+    static std::unique_ptr<MixerDevice> open(std::string& error, bool& busy);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;

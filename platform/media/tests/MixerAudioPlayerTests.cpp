@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -353,6 +354,37 @@ TEST(AudioOutput, OnlyOneOutputHoldsTheDevice) {
     first.reset();
     second.reset();
     EXPECT_TRUE(AudioOutput::open(queue)->hasDevice());
+}
+
+TEST(AudioOutput, WithoutADeviceOneLineSaysSoundsAreOffAndTheSoundLibrarySaysNothing) {
+    testsupport::TemporaryFolder folder;
+    auto tone = folder.path() / "tone.m4a";
+    testsupport::writeToneM4a(tone, 441, 0.3, 0.5);
+    auto clock = std::make_shared<foundation::ManualClock>();
+    auto queue = std::make_shared<foundation::MainQueue>(clock);
+    DecodedAudioCache cache;
+    auto finished = std::make_shared<FinishRecorder>();
+    // ALSA asked for a device it does not have, as on a machine without a sound card or in a virtual
+    // screen's session.
+    testsupport::ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
+    testsupport::ScopedEnvironment device("AUDIODEV", "vistrel-no-such-device");
+
+    ::testing::internal::CaptureStderr();
+    auto output = AudioOutput::open(queue);
+    auto player = MixerAudioPlayer::make(tone, output, cache);
+    player->setDelegate(finished);
+    bool played = player->play();
+    queue->advance(*clock, 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    std::vector<std::string> lines;
+    std::istringstream in(said);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << said;
+    EXPECT_NE(lines[0].find("sounds are off"), std::string::npos) << lines[0];
+    EXPECT_FALSE(output->hasDevice());
+    EXPECT_TRUE(played) << "the program carries on silently";
+    EXPECT_EQ(finished->finished.size(), 1u);
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace media {
 class MixerDevice;
 
 // The sound device, opened through SDL_mixer (SDL_AUDIODRIVER picks SDL's driver). When no device
-// can be opened (a CI machine, a desktop without sound), the output still works without one:
-// players made on it keep time on the callback queue's clock and finish after their duration.
+// can be opened (a CI machine, a desktop without sound), one line on standard error says that sounds
+// are off, and the output still works without one: players made on it keep time on the callback
+// queue's clock and finish after their duration.
 // Only one output holds the device at a time; another one opened meanwhile has none.
 class AudioOutput {
 public:

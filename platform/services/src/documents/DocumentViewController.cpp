@@ -91,8 +91,17 @@ void DocumentViewController::viewDidLoad() {
     root.addSubview(open_);
     applyTint();
 
+    openFailure_ = std::make_shared<ui::Label>("No web browser could be opened.");
+    openFailure_->setFont(ui::Font::system(15));
+    openFailure_->setTextColor(secondaryTextColor);
+    openFailure_->setTextAlignment(ui::TextAlignment::center);
+    openFailure_->setNumberOfLines(0);
+    openFailure_->setHidden(true);
+    root.addSubview(openFailure_);
+
     auto bar = ui::anchors(*bar_), line = ui::anchors(*separator), done = ui::anchors(*done_);
     auto address = ui::anchors(*address_), message = ui::anchors(*message_), open = ui::anchors(*open_);
+    auto failure = ui::anchors(*openFailure_);
     ui::LayoutConstraint::activate({
         bar.top().constraintEqualTo(screen.top()),
         bar.leading().constraintEqualTo(screen.leading()),
@@ -116,7 +125,15 @@ void DocumentViewController::viewDidLoad() {
         open.centerX().constraintEqualTo(screen.centerX()),
         open.top().constraintEqualTo(safe.centerY(), 8),
         open.height().constraintEqualToConstant(barHeight),
+        failure.leading().constraintEqualTo(message.leading()),
+        failure.trailing().constraintEqualTo(message.trailing()),
+        failure.top().constraintEqualTo(open.bottom(), 4),
     });
+}
+
+void DocumentViewController::pressesBegan(ui::KeyboardHIDUsage key) {
+    if (key != ui::KeyboardHIDUsage::keyboardEscape) return ui::ViewController::pressesBegan(key);
+    done();
 }
 
 void DocumentViewController::done() {
@@ -126,7 +143,19 @@ void DocumentViewController::done() {
 void DocumentViewController::openInBrowser() {
     if (!isWebPage_) return;
     auto& application = ui::Application::shared();
-    if (application.canOpenURL(url_)) application.open(url_);
+    if (!application.canOpenURL(url_)) {
+        showOpenFailure(true);
+        return;
+    }
+    // The answer may come once the desktop's opener has finished, perhaps after the view has gone.
+    std::weak_ptr<DocumentViewController> weak = std::static_pointer_cast<DocumentViewController>(shared());
+    application.open(url_, [weak](bool opened) {
+        if (auto page = weak.lock()) page->showOpenFailure(!opened);
+    });
+}
+
+void DocumentViewController::showOpenFailure(bool failed) {
+    if (openFailure_) openFailure_->setHidden(!failed);
 }
 
 }  // namespace services

@@ -7,6 +7,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/Pasteboard.h"
+#include "ui/input/TapGestureRecognizer.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
@@ -151,6 +152,24 @@ void ShareSheetViewController::viewDidLoad() {
         constraints.push_back(boxAnchors.bottom().constraintEqualTo(card.bottom(), -textInset));
     }
     ui::LayoutConstraint::activate(constraints);
+
+    // The buttons still get their own taps.
+    auto tap = std::make_shared<ui::TapGestureRecognizer>();
+    tap->setCancelsTouchesInView(false);
+    tap->addTarget(std::static_pointer_cast<ShareSheetViewController>(shared()),
+                   &ShareSheetViewController::veilTapped);
+    root.addGestureRecognizer(tap);
+}
+
+void ShareSheetViewController::pressesBegan(ui::KeyboardHIDUsage key) {
+    if (key != ui::KeyboardHIDUsage::keyboardEscape) return ui::ViewController::pressesBegan(key);
+    cancel();
+}
+
+void ShareSheetViewController::veilTapped(ui::TapGestureRecognizer& recognizer) {
+    if (recognizer.state() != ui::GestureRecognizer::State::ended) return;
+    auto location = recognizer.location(view().get());
+    if (!card_->frame().contains(location) && !cancel_->frame().contains(location)) cancel();
 }
 
 void ShareSheetViewController::copyText() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "fundrel/Assertions.h"
 #include "services/documents/DocumentViewController.h"
 #include "testsupport/RecordingURLOpener.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -57,6 +59,68 @@ TEST_F(DocumentView, OpensThePageInTheBrowserAndDoneDismisses) {
     EXPECT_EQ(opener->opened, std::vector<std::string>{"https://vistrel.example/tos/"});
     EXPECT_EQ(screen->presentedViewController(), page) << "opening leaves the view in place";
     host.tap(*page->doneButton());
+    host.advance(1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(screen->view()->window(), host.window().get());
+}
+
+// Takes every web link and answers later, as the desktop's opener does once it has finished.
+class AnsweringLaterURLOpener final : public ui::URLOpener {
+public:
+    bool canOpen(const std::string&) const override { return true; }
+    void open(const std::string&, std::function<void(bool)> completion) override {
+        pending.push_back(std::move(completion));
+    }
+    void answer(bool opened) {
+        auto completion = std::move(pending.front());
+        pending.erase(pending.begin());
+        completion(opened);
+    }
+    std::vector<std::function<void(bool)>> pending;
+};
+
+TEST_F(DocumentView, WhenNoBrowserOpensTheViewSaysSoUnderTheButton) {
+    auto later = std::make_shared<AnsweringLaterURLOpener>();
+    foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> replaced(
+        ui::Application::shared().urlOpenerSlot(), later);
+    auto page = present("https://vistrel.example/pp/");
+    const auto& failure = page->openFailureLabel();
+    EXPECT_TRUE(failure->isHidden());
+    host.tap(*page->openButton());
+    ASSERT_EQ(later->pending.size(), 1u);
+    host.runUntilIdle();
+    EXPECT_TRUE(failure->isHidden()) << "not before the answer";
+    later->answer(false);
+    host.runUntilIdle();
+    EXPECT_FALSE(failure->isHidden());
+    EXPECT_EQ(failure->text(), "No web browser could be opened.");
+    EXPECT_GE(windowFrame(*failure).minY(), windowFrame(*page->openButton()).maxY());
+    EXPECT_GT(windowFrame(*failure).height(), 0);
+    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("services", "document-view-no-browser")));
+
+    host.tap(*page->openButton());
+    later->answer(true);
+    host.runUntilIdle();
+    EXPECT_TRUE(failure->isHidden()) << "a later attempt that opens clears it";
+
+    replaced.replace(nullptr);
+    host.tap(*page->openButton());
+    EXPECT_FALSE(failure->isHidden()) << "nothing to open with at all";
+
+    // An answer for a page that has gone reaches nothing.
+    replaced.replace(later);
+    host.tap(*page->openButton());
+    host.tap(*page->doneButton());
+    host.advance(1);
+    std::weak_ptr<DocumentViewController> gone = page;
+    page.reset();
+    EXPECT_TRUE(gone.expired());
+    later->answer(false);
+}
+
+TEST_F(DocumentView, EscapeDismissesAsDoneDoes) {
+    present("https://vistrel.example/tos/");
+    host.keyDown(ui::KeyboardHIDUsage::keyboardEscape);
     host.advance(1);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
     EXPECT_EQ(screen->view()->window(), host.window().get());

@@ -102,6 +102,33 @@ TEST_F(ShareSheet, CancelSharesNothing) {
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
 
+TEST_F(ShareSheet, EscapeAndATapOnTheVeilCancelButATapOnTheSheetDoesNot) {
+    auto sheet = share({ShareItem::text(link), std::nullopt, std::nullopt});
+    host.tap(*sheet->textLabel());
+    host.tap(*sheet->headingLabel());
+    host.advance(1);
+    EXPECT_TRUE(outcomes.empty()) << "the sheet itself is no way out";
+    EXPECT_EQ(screen->presentedViewController(), sheet);
+
+    const ui::Point veil{195, 100};
+    host.tap(veil);
+    host.keyDown(ui::KeyboardHIDUsage::keyboardEscape);
+    host.advance(1);
+    ASSERT_EQ(outcomes.size(), 1u) << "only the first way out counts";
+    EXPECT_FALSE(outcomes[0].shared);
+    EXPECT_EQ(outcomes[0].activity, std::nullopt);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+
+    share({ShareItem::text(link), std::nullopt, std::nullopt});
+    host.keyDown(ui::KeyboardHIDUsage::keyboardEscape);
+    host.tap(veil);
+    host.advance(1);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_FALSE(outcomes[1].shared);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_TRUE(pasteboard->copied.empty());
+}
+
 TEST_F(ShareSheet, StandsInsideASmallerSourceRectangle) {
     auto sheet = share({ShareItem::text("vistrel"), std::nullopt, std::nullopt}, ui::Rect{50, 100, 300, 400});
     EXPECT_EQ(windowFrame(*sheet->cancelButton()), (ui::Rect{58, 500 - 8 - 57, 284, 57}));

@@ -117,6 +117,11 @@ void HeadlessHost::shake() {
     runUntilIdle();
 }
 
+void HeadlessHost::keyDown(KeyboardHIDUsage key) {
+    if (window_) window_->keyDown(key);
+    runUntilIdle();
+}
+
 Point HeadlessHost::centerOf(const View& view) {
     Rect b = view.bounds();
     return view.convert(Point{b.midX(), b.midY()}, nullptr);

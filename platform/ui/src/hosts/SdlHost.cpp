@@ -263,10 +263,16 @@ void SdlHost::handleEvents(int timeoutMs) {
 }
 
 void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
-    // The shake of a phone, as a chord no one presses by chance; held keys repeat nothing.
+    // Held keys repeat nothing.
+    if (key.repeat) return;
+    if (key.keysym.sym == SDLK_ESCAPE) {
+        if (auto window = this->window()) window->keyDown(KeyboardHIDUsage::keyboardEscape);
+        return;
+    }
+    // The shake of a phone, as a chord no one presses by chance.
     const auto mod = key.keysym.mod;
     bool chord = (mod & KMOD_CTRL) && (mod & KMOD_SHIFT) && !(mod & (KMOD_ALT | KMOD_GUI));
-    if (key.repeat || key.keysym.sym != SDLK_z || !chord) return;
+    if (key.keysym.sym != SDLK_z || !chord) return;
     if (auto window = this->window()) window->motionEnded(EventSubtype::motionShake);
 }
 

@@ -19,4 +19,8 @@ void Responder::motionEnded(EventSubtype motion) {
     if (auto* next = nextResponder()) next->motionEnded(motion);
 }
 
+void Responder::pressesBegan(KeyboardHIDUsage key) {
+    if (auto* next = nextResponder()) next->pressesBegan(key);
+}
+
 }  // namespace ui

@@ -98,6 +98,16 @@ void Window::endTransition(const TransitionContext* context) {
     std::erase_if(transitions_, [context](const auto& c) { return c.get() == context; });
 }
 
+// Keys -----------------------------------------------------------------------------------------
+
+void Window::keyDown(KeyboardHIDUsage key) {
+    if (isTransitioning()) return;
+    if (!root_) return pressesBegan(key);
+    ViewController* front = root_.get();
+    while (auto presented = front->presentedViewController()) front = presented.get();
+    front->pressesBegan(key);
+}
+
 // Touches --------------------------------------------------------------------------------------
 
 void Window::touchDown(int id, Point location, double timestamp) {

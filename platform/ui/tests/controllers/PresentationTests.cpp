@@ -8,6 +8,7 @@
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
 
 namespace ui {
@@ -24,6 +25,11 @@ public:
     void viewDidAppear(bool) override { log_->push_back(name_ + ".didAppear"); }
     void viewWillDisappear(bool) override { log_->push_back(name_ + ".willDisappear"); }
     void viewDidDisappear(bool) override { log_->push_back(name_ + ".didDisappear"); }
+    // Heard, then passed up the chain as a controller that does nothing with keys does.
+    void pressesBegan(KeyboardHIDUsage key) override {
+        log_->push_back(name_ + ".key");
+        ViewController::pressesBegan(key);
+    }
 
 private:
     std::string name_;
@@ -245,6 +251,29 @@ TEST_F(Presentation, CustomTransitionsRunTheirAnimatorAndTouchesWaitForThem) {
     out->completeTransition(true);
     EXPECT_TRUE(completed);
     EXPECT_FALSE(inWindow(a));
+}
+
+TEST_F(Presentation, AKeyGoesToTheFrontmostControllerAndNeverToTheOnesItCovers) {
+    host.keyDown(KeyboardHIDUsage::keyboardEscape);
+    EXPECT_EQ(*log, Log{"root.key"});
+
+    auto popup = make("popup"), page = make("page");
+    popup->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
+    root->present(popup, false);
+    popup->present(page, true);
+    log->clear();
+    host.keyDown(KeyboardHIDUsage::keyboardEscape);
+    EXPECT_TRUE(log->empty()) << "ignored while the page slides in";
+    host.advance(1);
+    log->clear();
+    host.keyDown(KeyboardHIDUsage::keyboardEscape);
+    EXPECT_EQ(*log, Log{"page.key"}) << "up the page's chain to the window, past neither presenter";
+
+    auto label = std::make_shared<Label>("in the page");
+    page->view()->addSubview(label);
+    log->clear();
+    label->pressesBegan(KeyboardHIDUsage::keyboardEscape);
+    EXPECT_EQ(*log, Log{"page.key"}) << "a view passes a key to its controller";
 }
 
 TEST_F(Presentation, TheTransitioningDelegateIsHeldWeakly) {

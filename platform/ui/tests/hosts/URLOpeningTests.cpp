@@ -90,9 +90,28 @@ TEST(DesktopURLOpener, TakesWebLinksAndCleanURLsOfHandledSchemes) {
                    Case{"file:///etc/passwd", false}, Case{"", false}}) {
         EXPECT_EQ(opener.canOpen(c.url), c.opens) << c.url;
     }
+    std::vector<std::string> warnings;
+    foundation::ScopedReplacement<LogSink> sink(logSinkSlot(),
+                                                [&](std::string_view m) { warnings.emplace_back(m); });
     bool opened = true;
-    opener.open("file:///etc/passwd", [&](bool ok) { opened = ok; });
+    opener.open("instagram://user\n\x1b[2J", [&](bool ok) { opened = ok; });
     EXPECT_FALSE(opened);
+    ASSERT_EQ(warnings.size(), 1u) << "a refusal is told once";
+    EXPECT_EQ(warnings[0].find("instagram"), std::string::npos) << "without the unfit URL: " << warnings[0];
+}
+
+TEST(URLScheme, WebURLsHaveAHostAndNoSpaces) {
+    struct Case {
+        const char* url;
+        bool web;
+    };
+    for (auto c : {Case{"https://www.instagram.com/vistrel", true}, Case{"HTTP://example.org/a?b=c", true},
+                   Case{"https://", false}, Case{"https:///path", false}, Case{"file:///etc/passwd", false},
+                   Case{"javascript:alert(1)", false}, Case{"itms-apps://itunes.apple.com", false},
+                   Case{"https://a.org/x y", false}, Case{"https://a.org/\n", false}, Case{"", false},
+                   Case{"--help https://a.org", false}}) {
+        EXPECT_EQ(isWebURL(c.url), c.web) << c.url;
+    }
 }
 
 TEST(URLScheme, LowerCasedWhenValid) {

@@ -9,8 +9,6 @@
 #include "testsupport/RecordingURLOpener.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/hosts/SdlURLOpener.h"
-#include "ui/hosts/URLScheme.h"
 #include "ui/views/Application.h"
 
 namespace ui {
@@ -75,24 +73,6 @@ TEST(Application, OpensURLsThroughTheReplaceableOpener) {
     replacement.replace(nullptr);
     Application::shared().open("https://example.org", [&](bool ok) { result = ok; });
     EXPECT_EQ(result, false);
-}
-
-TEST(SdlURLOpener, OnlyWebURLsWithAHostAndNoSpaces) {
-    struct Case {
-        const char* url;
-        bool web;
-    };
-    for (auto c : {Case{"https://www.instagram.com/vistrel", true}, Case{"HTTP://example.org/a?b=c", true},
-                   Case{"https://", false}, Case{"https:///path", false}, Case{"file:///etc/passwd", false},
-                   Case{"javascript:alert(1)", false}, Case{"itms-apps://itunes.apple.com", false},
-                   Case{"https://a.org/x y", false}, Case{"https://a.org/\n", false}, Case{"", false},
-                   Case{"--help https://a.org", false}}) {
-        EXPECT_EQ(isWebURL(c.url), c.web) << c.url;
-        EXPECT_EQ(SdlURLOpener().canOpen(c.url), c.web) << c.url;
-    }
-    bool opened = true;
-    SdlURLOpener().open("file:///etc/passwd", [&](bool ok) { opened = ok; });
-    EXPECT_FALSE(opened);
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ namespace services {
 
 // The in-app web page on the desktop, where no web engine is embedded: a full-screen view with a
 // bar holding "Done" and the page's address, and a body that offers to open the page in the
-// desktop's web browser through the application's URL opener. "Done" dismisses it. Only web links
-// (http, https) can be shown: any other URL is a programming error, reported, and the view then
-// offers nothing to open. Main thread.
+// desktop's web browser through the application's URL opener; when no browser could be opened, a
+// line under the button says so. "Done" and Escape dismiss it. Only web links (http, https) can be
+// shown: any other URL is a programming error, reported, and the view then offers nothing to open.
+// Main thread.
 class DocumentViewController : public ui::ViewController {
 public:
     static constexpr double barHeight = 44;
@@ -38,8 +39,11 @@ public:
     const std::shared_ptr<ui::Label>& addressLabel() const { return address_; }
     const std::shared_ptr<ui::Label>& messageLabel() const { return message_; }
     const std::shared_ptr<ui::Button>& openButton() const { return open_; }
+    // Under the button, shown while the last attempt to open the page failed.
+    const std::shared_ptr<ui::Label>& openFailureLabel() const { return openFailure_; }
 
     void viewDidLoad() override;
+    void pressesBegan(ui::KeyboardHIDUsage key) override;
 
     // The two buttons' actions.
     void done();
@@ -47,6 +51,7 @@ public:
 
 private:
     void applyTint();
+    void showOpenFailure(bool failed);
 
     std::string url_;
     bool isWebPage_;
@@ -56,6 +61,7 @@ private:
     std::shared_ptr<ui::Label> address_;
     std::shared_ptr<ui::Label> message_;
     std::shared_ptr<ui::Button> open_;
+    std::shared_ptr<ui::Label> openFailure_;
     reactive::AnyCancellable doneTap_;
     reactive::AnyCancellable openTap_;
 };

@@ -12,6 +12,7 @@
 namespace ui {
 class Button;
 class Label;
+class TapGestureRecognizer;
 class View;
 }  // namespace ui
 
@@ -21,7 +22,8 @@ namespace services {
 // a dimmed veil, it stands at the bottom of the source rectangle (kept inside the safe area): a
 // card with the heading, the one shared text and "Copy", and apart from it "Cancel". Copy puts
 // the text on the general pasteboard; either button dismisses the sheet, and the completion then
-// learns whether the text was shared and how. Only the first tap counts.
+// learns whether the text was shared and how. Escape and a tap on the veil outside the sheet act as
+// Cancel. Only the first of them counts.
 class ShareSheetViewController : public ui::ViewController {
 public:
     static constexpr double margin = 8;
@@ -45,6 +47,7 @@ public:
     const std::shared_ptr<ui::Button>& cancelButton() const { return cancel_; }
 
     void viewDidLoad() override;
+    void pressesBegan(ui::KeyboardHIDUsage key) override;
 
     // The two buttons' actions.
     void copyText();
@@ -52,6 +55,7 @@ public:
 
 private:
     bool offers(const ActivityType& activity) const;
+    void veilTapped(ui::TapGestureRecognizer& recognizer);
     void finish(bool shared, std::optional<ActivityType> activity);
 
     ShareContent content_;

@@ -57,6 +57,8 @@ public:
     void drag(Point from, Point to, int steps = 10);
     // The shake, handed to the key window as the desktop host does on its key chord.
     void shake();
+    // A key pressed, handed to the key window as the desktop host does.
+    void keyDown(KeyboardHIDUsage key);
     // The centre of a view in window coordinates.
     static Point centerOf(const View& view);
     void tap(const View& view) { tap(centerOf(view)); }

@@ -22,12 +22,13 @@ class ApplicationDelegate;
 class Window;
 
 // Runs the application in a desktop window: a portrait window the size of a phone screen,
-// mouse and touch input turned into touches, Ctrl+Shift+Z into the shake, the main queue on the
-// system clock, and became-active when the window gains focus. It paints and shows only the pixels
-// that changed, frames come at up to 120 a second while something animates, and an idle window
-// sleeps until input, a delayed block or a block from another thread. Without a display (neither
-// DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen) it says so in one line and opens
-// nothing. VISTREL_TRACE_STARTUP=1 makes it say when the first frame was shown.
+// mouse and touch input turned into touches, Ctrl+Shift+Z into the shake, Escape into a key press
+// (Window::keyDown), the main queue on the system clock, and became-active when the window gains
+// focus. It paints and shows only the pixels that changed, frames come at up to 120 a second while
+// something animates, and an idle window sleeps until input, a delayed block or a block from another
+// thread. Without a display (neither DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen)
+// it says so in one line and opens nothing. VISTREL_TRACE_STARTUP=1 makes it say when the first frame
+// was shown.
 class SdlHost {
 public:
     struct Options {

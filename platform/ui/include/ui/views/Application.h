@@ -44,7 +44,8 @@ public:
     // the application declares it queries (queriedURLSchemes) and that an application on this
     // desktop handles (URLSchemeHandlers). An undeclared scheme is answered no, with a warning.
     bool canOpenURL(const std::string& url) const;
-    // Hands the URL to the opener; `completion` learns whether it was opened.
+    // Hands the URL to the opener; `completion` learns whether it was opened, possibly later (on the main
+    // queue).
     void open(const std::string& url, std::function<void(bool)> completion = nullptr);
     // The opener of outside URLs: the desktop's (DesktopURLOpener) from the start and after reset();
     // tests put their own here. With none, nothing opens.

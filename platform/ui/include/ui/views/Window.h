@@ -56,6 +56,10 @@ public:
     void touchCancel(int id, double timestamp);
     void cancelAllTouches(double timestamp);
     bool hasActiveTouches() const { return !touches_.empty(); }
+    // A key from the host. It goes to the frontmost controller (the last one presented over the root,
+    // else the root) and up its responder chain, which never reaches the controllers it covers. Like
+    // new touches, it is ignored while a presentation or dismissal runs.
+    void keyDown(KeyboardHIDUsage key);
 
     bool isTransitioning() const { return !transitions_.empty() || transitionDepth_ > 0; }
     // Presentations keep their context here until it completes.
