@@ -16,7 +16,7 @@
 namespace vistrel {
 
 ui::ApplicationInfo AppDelegate::info() {
-    return {applicationName, {"vistrel"}, PromotedApp::queriedURLSchemes()};
+    return {applicationName, {"vistrel"}, PromotedApp::queriedURLSchemes(), "io.vistrel.Vistrel"};
 }
 
 bool AppDelegate::didFinishLaunching(ui::Application& application, const ui::LaunchOptions& options) {
