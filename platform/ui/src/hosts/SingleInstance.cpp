@@ -212,7 +212,13 @@ public:
             g_main_context_wakeup(context_);
             thread_.join();
         }
+        // Leaving the bus frees what the registration kept (its hold on the connection included) in
+        // blocks put on the listener's context, which are run here since its thread has ended.
+        g_main_context_push_thread_default(context_);
         if (application_) g_object_unref(application_);
+        while (g_main_context_iteration(context_, FALSE)) {
+        }
+        g_main_context_pop_thread_default(context_);
         g_main_context_unref(context_);
     }
 
