@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "foundation/MainQueue.h"
 #include "foundation/UserDefaults.h"
@@ -38,8 +40,8 @@ int applicationMain(int argc, char** argv, std::shared_ptr<ApplicationDelegate> 
     single.urlSchemes = info.urlSchemes;
     single.name = info.name;
     single.keepLockUntilExit = true;
-    SingleInstance instance(std::move(single));
-    switch (instance.start(urls)) {
+    std::optional<SingleInstance> instance(std::in_place, std::move(single));
+    switch (instance->start(urls)) {
         case SingleInstance::Role::primary:
             break;
         case SingleInstance::Role::handedOver:
@@ -57,7 +59,7 @@ int applicationMain(int argc, char** argv, std::shared_ptr<ApplicationDelegate> 
     options.afterFrame = [&instance, &delivering](SdlHost& host) {
         if (delivering) return;
         delivering = true;
-        instance.deliverTo(foundation::MainQueue::main(), [&host](const SingleInstance::HandOver& handOver) {
+        instance->deliverTo(foundation::MainQueue::main(), [&host](const SingleInstance::HandOver& handOver) {
             auto& application = Application::shared();
             for (const auto& url : handOver.urls) application.handleOpenURL(url);
             if (SDL_Window* window = host.sdlWindow()) {
@@ -67,7 +69,11 @@ int applicationMain(int argc, char** argv, std::shared_ptr<ApplicationDelegate> 
         });
     };
     SdlHost host(std::move(options));
-    return host.run(std::move(delegate));
+    int status = host.run(std::move(delegate));
+    // The window has closed: a later start no longer hands its URLs to this program, which would not
+    // open them, but waits for it to end and runs in its place. The lock stays until the end.
+    instance.reset();
+    return status;
 }
 
 }  // namespace ui

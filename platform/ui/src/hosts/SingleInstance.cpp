@@ -285,24 +285,22 @@ std::string SingleInstance::busName(const std::string& applicationId, const std:
     return applicationId + suffix;
 }
 
-SingleInstance::Lock SingleInstance::takeLock() {
+SingleInstance::Lock SingleInstance::takeLock(std::string& failure) {
     std::error_code ignored;
     std::filesystem::create_directories(options_.dataFolder, ignored);
     auto file = options_.dataFolder / kLockFileName;
+    auto fail = [&](const std::string& why) {
+        failure = "cannot lock " + file.string() + ": " + why + "; a second start on the same data is not prevented";
+        return Lock::failed;
+    };
     // Never through a symbolic link, and without blocking on a FIFO put in the file's place; only a
     // regular file is locked. Not handed to the programs this one starts (the sound decoder).
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
-    if (fd < 0) {
-        logWarning("cannot lock " + file.string() + ": " + std::strerror(errno) +
-                   "; a second start on the same data is not prevented");
-        return Lock::failed;
-    }
+    if (fd < 0) return fail(std::strerror(errno));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        logWarning("cannot lock " + file.string() + ": not a regular file; a second start on the same data is " +
-                   "not prevented");
-        return Lock::failed;
+        return fail("not a regular file");
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         lockFd_ = fd;
@@ -311,17 +309,20 @@ SingleInstance::Lock SingleInstance::takeLock() {
     int why = errno;
     ::close(fd);
     if (why == EWOULDBLOCK) return Lock::busy;
-    logWarning("cannot lock " + file.string() + ": " + std::strerror(why) +
-               "; a second start on the same data is not prevented");
-    return Lock::failed;
+    return fail(std::strerror(why));
 }
 
 SingleInstance::Role SingleInstance::start(const std::vector<std::string>& urls) {
     std::string name;
     if (!options_.applicationId.empty())
         name = busName(options_.applicationId, options_.dataFolder, options_.usualDataFolder);
-    Lock lock = takeLock();
-    if (lock == Lock::busy) return handOverOrRefuse(name, urls);
+    std::string failure;
+    Lock lock = takeLock(failure);
+    if (lock == Lock::busy) {
+        if (auto role = handOver(name, urls, true)) return *role;
+        lock = Lock::held;  // the running program ended meanwhile: this one runs in its place
+    }
+    if (lock == Lock::failed) logWarning(failure);
 
     if (!name.empty()) listener_ = std::make_unique<Listener>(name, *inbox_);
     if (!listener_) return Role::primary;
@@ -331,7 +332,7 @@ SingleInstance::Role SingleInstance::start(const std::vector<std::string>& urls)
         case Listener::State::nameTaken:
             listener_.reset();
             // Without the lock, the bus is all that tells that the program runs.
-            if (lock == Lock::failed) return handOverOrRefuse(name, urls);
+            if (lock == Lock::failed) return *handOver(name, urls, false);
             logWarning("another program holds " + name +
                        " on the session bus; later starts cannot hand their links to this one");
             break;
@@ -343,8 +344,9 @@ SingleInstance::Role SingleInstance::start(const std::vector<std::string>& urls)
     return Role::primary;
 }
 
-SingleInstance::Role SingleInstance::handOverOrRefuse(const std::string& name,
-                                                      const std::vector<std::string>& urls) {
+std::optional<SingleInstance::Role> SingleInstance::handOver(const std::string& name,
+                                                             const std::vector<std::string>& urls,
+                                                             bool mayTakeLock) {
     auto refuse = [&](const std::string& why) {
         logWarning(options_.name + " is already running, and this start cannot reach it (" + why + ")");
         return Role::alreadyRunning;
@@ -380,11 +382,11 @@ SingleInstance::Role SingleInstance::handOverOrRefuse(const std::string& name,
         }
     }
     const auto path = objectPath(name);
-    std::optional<std::string> failure;
+    std::optional<Role> role;
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            failure = "it did not answer in time";
+            role = refuse("it did not answer in time");
             break;
         }
         GVariant* parameters = nullptr;
@@ -405,23 +407,25 @@ SingleInstance::Role SingleInstance::handOverOrRefuse(const std::string& name,
             G_DBUS_CALL_FLAGS_NO_AUTO_START, int(std::max<std::int64_t>(left.count(), 1)), nullptr, &error);
         if (reply) {
             g_variant_unref(reply);
+            role = Role::handedOver;
             break;
         }
-        // The lock's holder is starting and has no name on the bus yet: try again shortly.
+        // No name on the bus: the lock's holder is still starting, or already ending.
         bool notYet = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
                       g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
         if (!notYet) {
-            failure = errorText(error);
+            role = refuse(errorText(error));
             g_clear_error(&error);
             break;
         }
         g_clear_error(&error);
+        std::string ignored;
+        if (mayTakeLock && takeLock(ignored) == Lock::held) break;
         std::this_thread::sleep_for(kRetryInterval);
     }
     g_dbus_connection_close_sync(connection, nullptr, nullptr);
     g_object_unref(connection);
-    if (failure) return refuse(*failure);
-    return Role::handedOver;
+    return role;
 }
 
 void SingleInstance::deliverTo(std::shared_ptr<foundation::MainQueue> queue,

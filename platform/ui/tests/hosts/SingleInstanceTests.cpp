@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
@@ -323,6 +325,27 @@ TEST_F(SingleInstanceOnABus, AProgramThatHoldsTheLockButDoesNotAnswerIsStillRunn
     ASSERT_EQ(warnings_.said.size(), 1u);
     EXPECT_THAT(warnings_.said[0], HasSubstr("Vistrel is already running"));
     EXPECT_THAT(warnings_.said[0], HasSubstr("did not answer in time"));
+}
+
+TEST_F(SingleInstanceOnABus, AStartWaitingOnAProgramThatEndsRunsInItsPlace) {
+    const auto data = folder_ / "data";
+    // Holds the lock, no longer on the bus: its window has closed and it is ending.
+    auto ending = optionsFor(data);
+    ending.applicationId.clear();
+    auto first = std::make_unique<SingleInstance>(ending);
+    ASSERT_EQ(first->start({}), Role::primary);
+
+    auto later = optionsFor(data);
+    later.handOverSeconds = 20;
+    SingleInstance second(later);
+    std::thread end([&first] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        first.reset();
+    });
+    EXPECT_EQ(second.start({"vistrel://one"}), Role::primary);
+    end.join();
+    EXPECT_TRUE(warnings_.said.empty()) << warnings_.said.front();
+    EXPECT_EQ(startAgain(data, {}), Role::handedOver) << "and later starts reach it";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ namespace ui {
 // ever left), and owns the application's name on the session bus (GApplication), where later
 // starts reach it through the desktop's application interface (org.freedesktop.Application):
 // Activate, or the action "open-urls" with the URLs of their command line. A later start finds the
-// lock taken, hands its URLs over and ends; without a session bus, or when the running program does
-// not answer in time, it says in one line that the program is already running.
+// lock taken, hands its URLs over and ends (or runs in its place, when the running program ends
+// while it waits for an answer); without a session bus, or when the running program does not answer
+// in time, it says in one line that the program is already running.
 //
 // The lock is what guards the data: a program that holds no lock never runs on it, whatever the bus
 // says. The bus only carries URLs, and only to the program that runs on the same data folder (the
@@ -85,8 +87,12 @@ private:
     class Listener;
 
     enum class Lock { held, busy, failed };
-    Lock takeLock();
-    Role handOverOrRefuse(const std::string& busName, const std::vector<std::string>& urls);
+    // Says why in `failure` when it failed.
+    Lock takeLock(std::string& failure);
+    // Hands `urls` to the program that owns `busName`, trying again while it has no name on the bus
+    // yet. Nothing when `mayTakeLock` and the lock came free meanwhile (that program ended).
+    std::optional<Role> handOver(const std::string& busName, const std::vector<std::string>& urls,
+                                 bool mayTakeLock);
 
     Options options_;
     int lockFd_ = -1;
