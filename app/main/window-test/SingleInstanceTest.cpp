@@ -93,8 +93,8 @@ bool hasSanitizerReport(const std::string& errors) {
 // One vistrel process with user folders of its own under `home`.
 class App {
 public:
-    App(const fs::path& binary, const fs::path& home, const fs::path& errors, std::vector<std::string> arguments = {},
-        std::vector<std::pair<std::string, std::string>> extra = {})
+    App(const fs::path& binary, const fs::path& home, const fs::path& errors,
+        std::vector<std::string> arguments = {}, std::vector<std::pair<std::string, std::string>> extra = {})
         : errors_(errors) {
         fs::create_directories(errors.parent_path());
         std::vector<std::string> env;
@@ -190,10 +190,10 @@ public:
 
     double scale() const { return width_ / kPointsWide; }
 
-    // Whether the colour at a point (in points) is white, and whether it is dimmed silver.
+    // The colour at a point of the window (in points), as 0xRRGGBB.
     std::optional<unsigned long> pixel(double x, double y) {
-        auto* image = XGetImage(display_, window_, int(std::lround(x * scale())), int(std::lround(y * scale())), 1, 1,
-                                AllPlanes, ZPixmap);
+        auto* image = XGetImage(display_, window_, int(std::lround(x * scale())),
+                                int(std::lround(y * scale())), 1, 1, AllPlanes, ZPixmap);
         if (!image) return std::nullopt;
         unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
         XDestroyImage(image);
@@ -204,14 +204,21 @@ public:
     bool isDimmedSilver(double x, double y) {
         auto value = pixel(x, y);
         if (!value) return false;
-        auto near = [&](int shift, int expected) { return std::abs(int((*value >> shift) & 0xFF) - expected) <= 10; };
+        auto near = [&](int shift, int expected) {
+            return std::abs(int((*value >> shift) & 0xFF) - expected) <= 10;
+        };
         return near(16, 0x91) && near(8, 0x92) && near(0, 0x94);
     }
 
     bool click(double x, double y) {
-        std::vector<std::string> args{"xdotool", "mousemove", "--window", std::to_string(window_),
+        std::vector<std::string> args{"xdotool",
+                                      "mousemove",
+                                      "--window",
+                                      std::to_string(window_),
                                       std::to_string(int(std::lround(x * scale()))),
-                                      std::to_string(int(std::lround(y * scale()))), "click", "1"};
+                                      std::to_string(int(std::lround(y * scale()))),
+                                      "click",
+                                      "1"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -242,7 +249,8 @@ private:
             bool match = std::string(name) == "Vistrel";
             XFree(name);
             XWindowAttributes attributes;
-            if (match && XGetWindowAttributes(display_, under, &attributes) && attributes.map_state == IsViewable)
+            if (match && XGetWindowAttributes(display_, under, &attributes) &&
+                attributes.map_state == IsViewable)
                 found.push_back(under);
         }
         ::Window root = 0, parent = 0, *children = nullptr;
@@ -305,7 +313,9 @@ int main(int argc, char** argv) {
                                std::to_string(second.seconds()) + " s)");
         check(second.errors().empty(), "the second start says nothing: " + second.errors());
         check(screen.windows().size() == 1, "one window is on screen");
-        check(waitFor([&] { return linesWith(calls, {"\"openUrl\"", "\"scheme\":\"vistrel\"", length}) == 1; }),
+        check(waitFor([&] {
+                  return linesWith(calls, {"\"openUrl\"", "\"scheme\":\"vistrel\"", length}) == 1;
+              }),
               "its link reached the first program's open-URL path once (the call log records it)");
 
         App third(binary, home, home / "third.err");
@@ -332,7 +342,8 @@ int main(int argc, char** argv) {
 
         // The question dims the consent screen; "Allow" is the lowest button of the alert's card.
         check(waitFor([&] {
-                  return screen.isDimmedSilver(5, 5) && screen.isWhite(kPointsWide / 2 - 125, kPointsHigh / 2);
+                  return screen.isDimmedSilver(5, 5) &&
+                         screen.isWhite(kPointsWide / 2 - 125, kPointsHigh / 2);
               }),
               "the tracking question is asked");
         double bottom = 0;
@@ -355,9 +366,9 @@ int main(int argc, char** argv) {
             for (const auto& s : seen) again = again || s == service;
             if (!again) seen.push_back(service), ++services;
         }
-        check(tracking > 0 && tracking == services,
-              "\"Tracking Permision\" is logged once (" + std::to_string(tracking) + " lines for " +
-                  std::to_string(services) + " services)");
+        check(tracking > 0 && tracking == services, "\"Tracking Permision\" is logged once (" +
+                                                        std::to_string(tracking) + " lines for " +
+                                                        std::to_string(services) + " services)");
         check(!hasSanitizerReport(ended.errors()), "the start that ended leaves no sanitizer report");
     }
 
@@ -369,11 +380,12 @@ int main(int argc, char** argv) {
             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home / "no-bus").string()},
             {"XDG_RUNTIME_DIR", (home / "run").string()}};
         App first(binary, home, home / "first.err", {}, noBus);
-        check(first.started() && screen.findTheWindow(), "without a session bus the first start shows its window");
+        check(first.started() && screen.findTheWindow(),
+              "without a session bus the first start shows its window");
         App second(binary, home, home / "second.err", {"vistrel://promo"}, noBus);
         auto status = second.waitForExit();
         check(status && *status != 0, "the second start ends with a status other than 0 (" +
-                                           (status ? std::to_string(*status) : std::string("none")) + ")");
+                                          (status ? std::to_string(*status) : std::string("none")) + ")");
         auto said = lines(second.errors());
         check(said.size() == 1 && said[0].find("Vistrel is already running") != std::string::npos,
               "it says in one line that Vistrel is already running: " + second.errors());

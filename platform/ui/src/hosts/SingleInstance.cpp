@@ -66,7 +66,8 @@ std::uint64_t fnv1a(std::string_view text) {
 }
 
 std::string oneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -137,7 +138,8 @@ struct SingleInstance::Inbox : std::enable_shared_from_this<Inbox> {
             scheduled = false;
         }
         if (lostNow > 0)
-            logWarning("left out " + std::to_string(lostNow) + " hand-overs from later starts: too many at once");
+            logWarning("left out " + std::to_string(lostNow) +
+                       " hand-overs from later starts: too many at once");
         for (const auto& handOver : batch) {
             if (handOver.ignored > 0)
                 logWarning("ignoring " + std::to_string(handOver.ignored) +
@@ -290,7 +292,8 @@ SingleInstance::Lock SingleInstance::takeLock(std::string& failure) {
     std::filesystem::create_directories(options_.dataFolder, ignored);
     auto file = options_.dataFolder / kLockFileName;
     auto fail = [&](const std::string& why) {
-        failure = "cannot lock " + file.string() + ": " + why + "; a second start on the same data is not prevented";
+        failure = "cannot lock " + file.string() + ": " + why +
+                  "; a second start on the same data is not prevented";
         return Lock::failed;
     };
     // Never through a symbolic link, and without blocking on a FIFO put in the file's place; only a
@@ -384,7 +387,8 @@ std::optional<SingleInstance::Role> SingleInstance::handOver(const std::string& 
     const auto path = objectPath(name);
     std::optional<Role> role;
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             role = refuse("it did not answer in time");
             break;
@@ -398,8 +402,9 @@ std::optional<SingleInstance::Role> SingleInstance::handOver(const std::string& 
             g_variant_builder_init(&list, G_VARIANT_TYPE_STRING_ARRAY);
             for (const auto& url : sent) g_variant_builder_add(&list, "s", url.c_str());
             GVariant* parameter = g_variant_new_variant(g_variant_builder_end(&list));
-            parameters = g_variant_new("(s@av@a{sv})", kOpenURLsAction,
-                                       g_variant_new_array(G_VARIANT_TYPE_VARIANT, &parameter, 1), noPlatformData());
+            parameters =
+                g_variant_new("(s@av@a{sv})", kOpenURLsAction,
+                              g_variant_new_array(G_VARIANT_TYPE_VARIANT, &parameter, 1), noPlatformData());
             method = "ActivateAction";
         }
         GVariant* reply = g_dbus_connection_call_sync(

@@ -34,8 +34,8 @@ public:
     std::vector<std::string> said;
 
 private:
-    foundation::ScopedReplacement<LogSink> sink_{logSinkSlot(),
-                                                 [this](std::string_view message) { said.emplace_back(message); }};
+    foundation::ScopedReplacement<LogSink> sink_{
+        logSinkSlot(), [this](std::string_view message) { said.emplace_back(message); }};
 };
 
 SingleInstance::Options optionsFor(const fs::path& dataFolder, const fs::path& usual = {}) {
@@ -108,7 +108,8 @@ TEST_F(SingleInstanceWithoutABus, TheLaunchKeepsItsLockUntilTheProcessEnds) {
     EXPECT_EQ(launch->start({}), Role::primary);
     launch.reset();
     SingleInstance later(optionsFor(data));
-    EXPECT_EQ(later.start({}), Role::alreadyRunning) << "whatever the program writes while it ends stays guarded";
+    EXPECT_EQ(later.start({}), Role::alreadyRunning)
+        << "whatever the program writes while it ends stays guarded";
 }
 
 // Whatever stands in the lock file's place, the start neither blocks nor follows it elsewhere: the
@@ -164,7 +165,8 @@ protected:
                             const fs::path& usual = {}) {
         auto& instance = *instances_.emplace_back(std::make_unique<SingleInstance>(optionsFor(data, usual)));
         EXPECT_EQ(instance.start({}), Role::primary);
-        instance.deliverTo(main_.queue, [&record](const SingleInstance::HandOver& h) { record.push_back(h); });
+        instance.deliverTo(main_.queue,
+                           [&record](const SingleInstance::HandOver& h) { record.push_back(h); });
         return instance;
     }
 
@@ -186,9 +188,9 @@ protected:
         auto name = SingleInstance::busName("io.vistrel.Vistrel", data, {});
         auto path = "/" + name;
         std::replace(path.begin(), path.end(), '.', '/');
-        GVariant* reply =
-            g_dbus_connection_call_sync(connection, name.c_str(), path.c_str(), "org.freedesktop.Application",
-                                        method, parameters, nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
+        GVariant* reply = g_dbus_connection_call_sync(connection, name.c_str(), path.c_str(),
+                                                      "org.freedesktop.Application", method, parameters,
+                                                      nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
         std::optional<std::string> failure;
         if (reply) {
             g_variant_unref(reply);
@@ -202,7 +204,8 @@ protected:
 
     static GVariant* openURLs(GVariant* parameter) {
         GVariant* boxed = g_variant_new_variant(parameter);
-        return g_variant_new("(s@av@a{sv})", "open-urls", g_variant_new_array(G_VARIANT_TYPE_VARIANT, &boxed, 1),
+        return g_variant_new("(s@av@a{sv})", "open-urls",
+                             g_variant_new_array(G_VARIANT_TYPE_VARIANT, &boxed, 1),
                              g_variant_new_array(G_VARIANT_TYPE("{sv}"), nullptr, 0));
     }
 
@@ -288,10 +291,11 @@ TEST_F(SingleInstanceOnABus, WhatComesOverTheBusIsCheckedAndBoundedAsTheCommandL
     // nothing.
     EXPECT_NE(call(data, "ActivateAction", openURLs(g_variant_new_string("vistrel://one"))), std::nullopt);
     GVariant* none = nullptr;
-    EXPECT_NE(call(data, "ActivateAction",
-                   g_variant_new("(s@av@a{sv})", "quit", g_variant_new_array(G_VARIANT_TYPE_VARIANT, &none, 0),
-                                 g_variant_new_array(G_VARIANT_TYPE("{sv}"), nullptr, 0))),
-              std::nullopt);
+    EXPECT_NE(
+        call(data, "ActivateAction",
+             g_variant_new("(s@av@a{sv})", "quit", g_variant_new_array(G_VARIANT_TYPE_VARIANT, &none, 0),
+                           g_variant_new_array(G_VARIANT_TYPE("{sv}"), nullptr, 0))),
+        std::nullopt);
     main_.flush();
     EXPECT_EQ(record.size(), 1u);
 }
@@ -302,8 +306,8 @@ TEST_F(SingleInstanceOnABus, HandOversWaitingForTheLaunchAreBounded) {
     ASSERT_EQ(first.start({}), Role::primary);
     const std::size_t extra = 5;
     for (std::size_t i = 0; i < SingleInstance::maxWaitingHandOvers + extra; ++i)
-        ASSERT_EQ(call(data, "Activate", g_variant_new("(@a{sv})", g_variant_new_array(G_VARIANT_TYPE("{sv}"),
-                                                                                        nullptr, 0))),
+        ASSERT_EQ(call(data, "Activate",
+                       g_variant_new("(@a{sv})", g_variant_new_array(G_VARIANT_TYPE("{sv}"), nullptr, 0))),
                   std::nullopt);
     std::vector<SingleInstance::HandOver> record;
     first.deliverTo(main_.queue, [&record](const SingleInstance::HandOver& h) { record.push_back(h); });

@@ -73,7 +73,8 @@ public:
 
     // From the main thread once the application has launched: what later starts hand over reaches
     // `handler` through `queue`, the hand-overs that came before first, in the order they came.
-    void deliverTo(std::shared_ptr<foundation::MainQueue> queue, std::function<void(const HandOver&)> handler);
+    void deliverTo(std::shared_ptr<foundation::MainQueue> queue,
+                   std::function<void(const HandOver&)> handler);
 
     // The name on the session bus of the program running on `dataFolder`: `applicationId` itself
     // for the user's usual data folder, else `applicationId` and ".D" with 16 hexadecimal digits of
