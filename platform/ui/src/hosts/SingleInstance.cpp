@@ -161,14 +161,15 @@ struct SingleInstance::Inbox : std::enable_shared_from_this<Inbox> {
 // later starts: the window's event loop never waits for the bus, nor the bus for the window.
 class SingleInstance::Listener {
 public:
-    enum class State { listening, nameTaken, noBus };
+    // Without a session bus the program runs as it is; it says nothing of it (a headless or remote
+    // session has none), and a later start says why it cannot reach it. Anything else that keeps
+    // the name from it is said (failed, with the reason).
+    enum class State { listening, nameTaken, noBus, failed };
 
     Listener(const std::string& name, Inbox& inbox) : context_(g_main_context_new()) {
-        if (!sessionBusAddress()) {
-            reason_ = "no session bus";
-            return;
-        }
+        if (!sessionBusAddress()) return;
         if (!g_application_id_is_valid(name.c_str())) {
+            state_ = State::failed;
             reason_ = "not a valid application identifier";
             return;
         }
@@ -187,13 +188,12 @@ public:
         g_main_context_pop_thread_default(context_);
         GDBusConnection* connection = registered ? g_application_get_dbus_connection(application_) : nullptr;
         if (!registered) {
+            state_ = State::failed;
             reason_ = errorText(error);
             g_clear_error(&error);
         } else if (g_application_get_is_remote(application_)) {
             state_ = State::nameTaken;
-        } else if (!connection) {
-            reason_ = "the session bus cannot be reached";
-        } else {
+        } else if (connection) {
             // The program outlives a bus that goes away; it only stops hearing later starts.
             g_dbus_connection_set_exit_on_close(connection, FALSE);
             state_ = State::listening;
@@ -204,6 +204,7 @@ public:
             });
             return;
         }
+        // Else an address that leads to no bus: GApplication runs without one (noBus).
         g_object_unref(application_);
         application_ = nullptr;
     }
@@ -340,6 +341,9 @@ SingleInstance::Role SingleInstance::start(const std::vector<std::string>& urls)
                        " on the session bus; later starts cannot hand their links to this one");
             break;
         case Listener::State::noBus:
+            listener_.reset();
+            break;
+        case Listener::State::failed:
             logWarning("later starts cannot hand their links to this one: " + listener_->reason());
             listener_.reset();
             break;

@@ -82,10 +82,8 @@ TEST_F(SingleInstanceWithoutABus, TheLockKeepsASecondStartOffTheSameDataAndSaysS
     std::optional<SingleInstance> first(optionsFor(data));
     EXPECT_EQ(first->start({}), Role::primary);
     EXPECT_TRUE(fs::is_regular_file(data / "instance.lock")) << "the data folder is made for the lock";
-    ASSERT_EQ(warnings_.said.size(), 1u);
-    EXPECT_THAT(warnings_.said[0], HasSubstr("later starts cannot hand their links to this one"));
+    EXPECT_TRUE(warnings_.said.empty()) << "a session without a bus is no fault of the program's";
 
-    warnings_.said.clear();
     SingleInstance second(optionsFor(data));
     EXPECT_EQ(second.start({"vistrel://promo"}), Role::alreadyRunning);
     ASSERT_EQ(warnings_.said.size(), 1u);
