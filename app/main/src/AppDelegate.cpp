@@ -16,7 +16,7 @@
 namespace vistrel {
 
 ui::ApplicationInfo AppDelegate::info() {
-    return {applicationName, {applicationURLScheme}, PromotedApp::queriedURLSchemes()};
+    return {applicationName, {applicationURLScheme}, PromotedApp::queriedURLSchemes(), applicationIdentifier};
 }
 
 bool AppDelegate::didFinishLaunching(ui::Application& application, const ui::LaunchOptions& options) {

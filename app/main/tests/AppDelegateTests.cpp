@@ -81,6 +81,7 @@ TEST_F(AppDelegateTest, DeclaresItsNameAndScheme) {
     EXPECT_EQ(info.name, "Vistrel");
     EXPECT_EQ(info.urlSchemes, std::vector<std::string>{"vistrel"});
     EXPECT_EQ(info.queriedURLSchemes, PromotedApp::queriedURLSchemes());
+    EXPECT_EQ(info.identifier, "io.vistrel.Vistrel");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(LiveServicesTest, TheRunningTargetIsVistrelWithItsOwnScheme) {
     installLiveServices();
     auto target = fundrel_ui::Target::current();
     EXPECT_EQ(target.name, "Vistrel");
-    EXPECT_EQ(target.identifier, "vistrel");
+    EXPECT_EQ(target.identifier, "io.vistrel.Vistrel");
     EXPECT_EQ(target.urlSchemes, std::vector<std::string>{"vistrel"});
 }
 

@@ -6,9 +6,9 @@ namespace vistrel {
 // question.
 inline constexpr const char* applicationName = "Vistrel";
 
-// How the desktop knows it: the id of its desktop entry, under which its settings and its one
-// running instance are found.
-inline constexpr const char* applicationIdentifier = "vistrel";
+// How the desktop knows it: its application id, the name its one running instance owns on the
+// session bus.
+inline constexpr const char* applicationIdentifier = "io.vistrel.Vistrel";
 
 // The scheme of the links that open Vistrel ("vistrel://..."), which it handles itself.
 inline constexpr const char* applicationURLScheme = "vistrel";

@@ -22,8 +22,9 @@ bool isURLCharacter(unsigned char c) {
     return c > 0x20 && c != 0x7F;
 }
 
-// Whether `argument` is a URL of one of `schemes`.
-bool takes(std::string_view argument, const std::vector<std::string>& schemes) {
+}  // namespace
+
+bool isApplicationURL(std::string_view argument, const std::vector<std::string>& schemes) {
     if (argument.size() > maxCommandLineURLLength) return false;
     auto colon = argument.find(':');
     if (colon == std::string_view::npos || colon == 0) return false;
@@ -34,15 +35,13 @@ bool takes(std::string_view argument, const std::vector<std::string>& schemes) {
                        [&](const std::string& declared) { return sameScheme(scheme, declared); });
 }
 
-}  // namespace
-
 std::vector<std::string> commandLineURLs(int argc, const char* const* argv,
                                          const std::vector<std::string>& schemes) {
     std::vector<std::string> urls;
     for (int i = 1; i < argc && argv && argv[i]; ++i) {
         // Read no further than the longest URL taken (plus one to tell it is longer).
         std::string_view argument(argv[i], strnlen(argv[i], maxCommandLineURLLength + 1));
-        if (!takes(argument, schemes)) {
+        if (!isApplicationURL(argument, schemes)) {
             logWarning("ignoring command-line argument " + std::to_string(i) +
                        ": not a URL this application opens");
         } else if (urls.size() == maxCommandLineURLs) {

@@ -13,6 +13,9 @@ struct ApplicationInfo {
     std::vector<std::string> urlSchemes;
     // The schemes of other applications it may ask about (Application::canOpenURL), in lower case.
     std::vector<std::string> queriedURLSchemes;
+    // Its identifier in reverse-DNS form ("io.vistrel.Vistrel"): its name on the session bus, where a
+    // later start finds the running program.
+    std::string identifier;
 };
 
 }  // namespace ui
