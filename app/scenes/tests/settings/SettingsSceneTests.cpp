@@ -19,6 +19,8 @@
 #include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Switch.h"
+#include "ui/views/Layer.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -160,12 +162,32 @@ TEST_F(SettingsSceneTest, APreferenceChangedElsewhereMovesTheSwitchAtOnceWithout
     int valueChanges = 0;
     auto counted = switcher->addAction(ui::ControlEvents::valueChanged,
                                        [&](ui::Control&, const ui::Event*) { ++valueChanges; });
+    const auto& thumb = switcher->thumbView()->layer();
+    auto shownThumbX = [&] { return ui::Layer::frameOf(thumb.presentation()).x(); };
+    const double offEnd = 2, onEnd = ui::Switch::size.width - 2 - 27;
+    ASSERT_DOUBLE_EQ(shownThumbX(), onEnd);
+
     world.settings->vibrationOn = false;
-    EXPECT_FALSE(switcher->isOn()) << "no frame, no animation step needed";
+    EXPECT_FALSE(switcher->isOn());
+    EXPECT_FALSE(thumb.hasPresentation()) << "no slide";
+    EXPECT_DOUBLE_EQ(shownThumbX(), offEnd) << "at its end before any frame";
     world.settings->vibrationOn = false;
+    EXPECT_FALSE(switcher->isOn());
+    EXPECT_DOUBLE_EQ(shownThumbX(), offEnd);
     world.settings->vibrationOn = true;
     EXPECT_TRUE(switcher->isOn());
+    EXPECT_FALSE(thumb.hasPresentation());
+    EXPECT_DOUBLE_EQ(shownThumbX(), onEnd);
     EXPECT_EQ(valueChanges, 0);
+
+    // The user's own flip slides the thumb; the preference it writes comes back equal to the
+    // switch's state and leaves the slide alone.
+    host.tap(*switcher);
+    ASSERT_FALSE(world.settings->vibrationOn.value());
+    EXPECT_EQ(valueChanges, 1);
+    EXPECT_GT(shownThumbX(), offEnd) << "still sliding";
+    host.advance(ui::Switch::slideDuration);
+    EXPECT_DOUBLE_EQ(shownThumbX(), offEnd);
     EXPECT_TRUE(world.analytics->events.empty());
 }
 
