@@ -19,6 +19,7 @@
 #include "testsupport/SamePicture.h"
 #include "testsupport/ScreenGeometry.h"
 #include "testsupport/SnapshotPath.h"
+#include "ui/drawing/Color.h"
 #include "vision/VisionSceneFixture.h"
 
 namespace vistrel {
@@ -261,13 +262,12 @@ TEST_F(VisionSceneTest, ASelectedRowWithoutAModelIsAProgrammerErrorAndDoesNothin
 
 TEST_F(VisionSceneTest, TheSceneIsMadeWithoutArgumentsAndOwnsItsList) {
     auto made = ui::make<VisionScene>();
-    auto plain = std::make_shared<VisionScene>();
     ASSERT_TRUE(made->testListViewController());
     EXPECT_EQ(made->testListViewController()->models().size(), 5u);
     made->loadViewIfNeeded();
     EXPECT_EQ(made->testListViewController()->parent(), made.get());
     EXPECT_EQ(made->testListViewController()->delegate(), made);
-    EXPECT_EQ(made->view()->backgroundColor(), plain->view()->backgroundColor()) << "no colour of its own";
+    EXPECT_EQ(made->view()->backgroundColor(), ui::Color::clear()) << "no colour of its own";
 }
 
 }  // namespace
