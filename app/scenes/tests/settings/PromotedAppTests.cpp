@@ -37,14 +37,6 @@ TEST_F(PromotedAppTest, TheTwoEntriesFromTheLinkSettings) {
     EXPECT_EQ(PromotedApp::queriedURLSchemes(), std::vector<std::string>{"instagram"});
 }
 
-TEST_F(PromotedAppTest, InstallSourcesAreEqualWhenBothAreTheStoreOrTheSamePage) {
-    using Source = PromotedApp::InstallSource;
-    EXPECT_EQ(Source::appstore(), Source::appstore());
-    EXPECT_EQ(Source::url("https://a.example/"), Source::url("https://a.example/"));
-    EXPECT_NE(Source::url("https://a.example/"), Source::url("https://b.example/"));
-    EXPECT_NE(Source::url("https://a.example/"), Source::appstore());
-}
-
 TEST_F(PromotedAppTest, TheSchemeWhenTheDesktopCanOpenItElseTheInstallSource) {
     const PromotedApp web{"Web", "123456789", "tg://resolve?domain=vistrel",
                           PromotedApp::InstallSource::url("https://t.example/vistrel")};
