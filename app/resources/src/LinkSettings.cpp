@@ -19,8 +19,12 @@ constexpr std::array<std::string_view, 8> settingNames{
 
 }  // namespace
 
-const LinkSettings& LinkSettings::shared() {
-    static const LinkSettings settings = load(BundleToken::bundle());
+std::shared_ptr<const LinkSettings> LinkSettings::shared() {
+    return slot().currentOr([] { return std::make_shared<const LinkSettings>(load(BundleToken::bundle())); });
+}
+
+foundation::Replaceable<std::shared_ptr<const LinkSettings>>& LinkSettings::slot() {
+    static foundation::Replaceable<std::shared_ptr<const LinkSettings>> settings;
     return settings;
 }
 

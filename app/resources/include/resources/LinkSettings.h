@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "foundation/Bundle.h"
+#include "foundation/Replaceable.h"
 
 namespace vistrel {
 
@@ -18,8 +20,11 @@ public:
     // A larger file is not the application's.
     static constexpr std::size_t maxFileSize = 64 * 1024;
 
-    // The application's settings, from the main bundle.
-    static const LinkSettings& shared();
+    // The application's settings: those in slot(), else those of the main bundle, read on the first
+    // call and kept in the slot.
+    static std::shared_ptr<const LinkSettings> shared();
+    // Tests put settings of their own here (load() of a bundle folder of theirs).
+    static foundation::Replaceable<std::shared_ptr<const LinkSettings>>& slot();
     // Reads the file of `bundle`. Stops the program when the file is missing, not a regular file,
     // too large, or lacks one of the settings: a broken build, like any missing resource.
     static LinkSettings load(const foundation::Bundle& bundle);

@@ -277,22 +277,22 @@ TEST_F(SettingsSceneTest, TheEventGoesOutBeforeTheRowsAction) {
 
 TEST_F(SettingsSceneTest, InstagramOpensTheApplicationWhenTheDesktopHasAHandlerAndElseItsWebPage) {
     auto scene = show();
-    const auto& links = LinkSettings::shared();
+    const auto links = LinkSettings::shared();
     const std::string profile =
-        "instagram://user?username=" + fundrel_ui::percentEncoded(links.instagramAccount());
+        "instagram://user?username=" + fundrel_ui::percentEncoded(links->instagramAccount());
     handled = {"instagram"};
     host.tap(*row(*scene, SettingsCell::instagram));
     handled.clear();
     host.tap(*row(*scene, SettingsCell::instagram));
-    EXPECT_EQ(opener->opened, (std::vector<std::string>{profile, links.instagramWebPage()}));
+    EXPECT_EQ(opener->opened, (std::vector<std::string>{profile, links->instagramWebPage()}));
     EXPECT_EQ(scene->presentedViewController(), nullptr);
 }
 
 TEST_F(SettingsSceneTest, TheShareSheetSharesExactlyTheStoreLinkAndCopyPutsItOnTheClipboard) {
     auto scene = show();
-    const auto& links = LinkSettings::shared();
+    const auto links = LinkSettings::shared();
     const auto link =
-        fundrel_ui::storeURL(links.appStoreId(), links.storeProviderToken(), links.storeCampaign());
+        fundrel_ui::storeURL(links->appStoreId(), links->storeProviderToken(), links->storeCampaign());
     ASSERT_TRUE(link);
     host.tap(*row(*scene, SettingsCell::shareApp));
     settle();
@@ -331,18 +331,37 @@ TEST_F(SettingsSceneTest, RatingOpensTheStoresRatingLinkOutsideTheApplication) {
     auto scene = show();
     host.tap(*row(*scene, SettingsCell::rateUs));
     settle();
-    const auto link = fundrel_ui::storeRateURL(LinkSettings::shared().appStoreId());
+    const auto link = fundrel_ui::storeRateURL(LinkSettings::shared()->appStoreId());
     ASSERT_TRUE(link);
     EXPECT_EQ(opener->opened, std::vector<std::string>{*link});
     EXPECT_EQ(scene->presentedViewController(), nullptr);
     EXPECT_TRUE(assertions.empty());
 }
 
+// A store identifier that is none (a broken links.conf): share and rate each raise their debug
+// assertion and then show and open nothing; each tap is still reported.
+TEST_F(SettingsSceneTest, WithAStoreIdThatIsNoneShareAndRateAssertAndDoNothing) {
+    useLinksWith("appStoreId", "not-an-id");
+    auto scene = show();
+    host.tap(*row(*scene, SettingsCell::shareApp));
+    settle();
+    EXPECT_EQ(assertions, std::vector<std::string>{"invalid share app url"});
+    EXPECT_EQ(scene->presentedViewController(), nullptr) << "no share sheet";
+    host.tap(*row(*scene, SettingsCell::rateUs));
+    settle();
+    EXPECT_EQ(assertions,
+              (std::vector<std::string>{"invalid share app url", "invalid settings redirect url"}));
+    EXPECT_EQ(scene->presentedViewController(), nullptr);
+    EXPECT_TRUE(opener->opened.empty());
+    EXPECT_TRUE(pasteboard->copied.empty());
+    EXPECT_EQ(pressedValues(), (std::vector<std::string>{"shareApp", "rateUs"}));
+}
+
 TEST_F(SettingsSceneTest, PrivacyAndTermsShowTheirPagesTintedAshAndDoneReturns) {
     auto scene = show();
-    const auto& links = LinkSettings::shared();
-    for (auto [cell, url] : {std::pair{SettingsCell::privacy, links.privacyPolicyURL()},
-                             std::pair{SettingsCell::eula, links.termsOfUseURL()}}) {
+    const auto links = LinkSettings::shared();
+    for (auto [cell, url] : {std::pair{SettingsCell::privacy, links->privacyPolicyURL()},
+                             std::pair{SettingsCell::eula, links->termsOfUseURL()}}) {
         SCOPED_TRACE(url);
         host.tap(*row(*scene, cell));
         settle();
