@@ -46,4 +46,9 @@ TweakStore& Tweaks::store() {
     return store;
 }
 
+foundation::Replaceable<std::shared_ptr<const TweakStore>>& Tweaks::storeSlot() {
+    static foundation::Replaceable<std::shared_ptr<const TweakStore>> replaced;
+    return replaced;
+}
+
 }  // namespace vistrel

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,11 +12,13 @@
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Environment.h"
 #include "main/AppDelegate.h"
-#include "scenes/settings/PromotedApp.h"
 #include "services/startup/StartupSdks.h"
 #include "testsupport/FakeWorld.h"
+#include "testsupport/ScopedEnvironment.h"
+#include "testsupport/TemporaryFolder.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 namespace {
@@ -62,6 +66,34 @@ TEST_F(AppDelegateTest,
 
     delegate->didBecomeActive(ui::Application::shared());
     EXPECT_EQ(ui::Application::shared().applicationIconBadgeNumber(), 0);
+
+    // From a process without a world: the launch makes none, becoming active makes it without
+    // starting it up. The live world it makes lives for the process, so it is made in a process of
+    // its own, over a data folder of the test's.
+    testsupport::TemporaryFolder data;
+    EXPECT_EXIT(
+        {
+            testsupport::ScopedEnvironment dataHome("XDG_DATA_HOME", data.path().string());
+            foundation::ScopedReplacement<std::shared_ptr<AppWorld>> noWorld(AppWorld::slot(), nullptr);
+            auto fresh = std::make_shared<AppDelegate>();
+            fresh->didFinishLaunching(ui::Application::shared(), {});
+            if (AppWorld::slot().current()) {
+                std::fputs("the launch made a world\n", stderr);
+                std::exit(1);
+            }
+            fresh->didBecomeActive(ui::Application::shared());
+            auto made = AppWorld::slot().current();
+            if (!made) {
+                std::fputs("becoming active made no world\n", stderr);
+                std::exit(2);
+            }
+            if (made->analytics->isEnabled() || made->thirdParty->isStarted()) {
+                std::fputs("becoming active started the world up\n", stderr);
+                std::exit(3);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AppDelegateTest, AnOpenedUrlGetsExactlyTheAnswerOfTheOutsideSdks) {
@@ -80,7 +112,7 @@ TEST_F(AppDelegateTest, DeclaresItsNameAndScheme) {
     auto info = AppDelegate::info();
     EXPECT_EQ(info.name, "Vistrel");
     EXPECT_EQ(info.urlSchemes, std::vector<std::string>{"vistrel"});
-    EXPECT_EQ(info.queriedURLSchemes, PromotedApp::queriedURLSchemes());
+    EXPECT_EQ(info.queriedURLSchemes, std::vector<std::string>{"instagram"});
     EXPECT_EQ(info.identifier, "io.vistrel.Vistrel");
 }
 

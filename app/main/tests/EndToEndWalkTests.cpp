@@ -239,9 +239,10 @@ protected:
             }
             EXPECT_EQ(top(launch), launch.appScene());
         }
-        const auto& links = LinkSettings::shared();
-        EXPECT_EQ(opener->opened, (std::vector<std::string>{links.instagramWebPage(),
-                                                            fundrel_ui::storeRateURL(links.appStoreId()).value_or("")}))
+        const auto links = LinkSettings::shared();
+        EXPECT_EQ(opener->opened,
+                  (std::vector<std::string>{links->instagramWebPage(),
+                                            fundrel_ui::storeRateURL(links->appStoreId()).value_or("")}))
             << "the instagram page (no application for its scheme here) and the store's rating page";
     }
 

@@ -31,6 +31,7 @@
 #include "testsupport/TemporaryFolder.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
+#include "ui/views/Responder.h"
 #include "world/TrackingPrompt.h"
 
 namespace vistrel {
@@ -166,6 +167,22 @@ TEST_F(LaunchTest, BecomingActiveResetsTheBadgeEveryTime) {
     }
 }
 
+// Stands where a motion would go after the window, were the window to pass it on.
+class MotionRecorder final : public ui::Responder {
+public:
+    ui::Responder* nextResponder() const override { return nullptr; }
+    void motionEnded(ui::EventSubtype) override { ++motions; }
+    int motions = 0;
+};
+
+// The launch window's kind, with a responder after it to see what it lets through.
+class ChainedTweakWindow final : public TweakWindow {
+public:
+    using TweakWindow::TweakWindow;
+    ui::Responder* nextResponder() const override { return next.get(); }
+    std::shared_ptr<MotionRecorder> next = std::make_shared<MotionRecorder>();
+};
+
 TEST_F(LaunchTest, TheShakeShowsNothingAndChangesNoTweak) {
     Launch launch(folder.path(), log);
     launch.host.advance(1);
@@ -174,11 +191,19 @@ TEST_F(LaunchTest, TheShakeShowsNothingAndChangesNoTweak) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(&window->store(), &Tweaks::store());
     EXPECT_EQ(window->gestureType(), TweakWindow::GestureType::shake);
+    auto home = launch.appScene()->rootViewController();
     launch.host.shake();
     launch.host.advance(1);
+    EXPECT_EQ(launch.appScene()->rootViewController(), home);
     EXPECT_EQ(launch.appScene()->presentedViewController(), nullptr);
     EXPECT_FALSE(Tweaks::store().isEnabled());
     EXPECT_EQ(Tweaks::value(Tweaks::answerIdle()), 0.5);
+
+    // The window takes its gesture: the shake goes no further than the window.
+    auto chained = std::make_shared<ChainedTweakWindow>(ui::Rect{0, 0, 390, 844}, Tweaks::store(),
+                                                        TweakWindow::GestureType::shake);
+    chained->motionEnded(ui::EventSubtype::motionShake);
+    EXPECT_EQ(chained->next->motions, 0) << "the shake was passed on";
 }
 
 TEST_F(LaunchTest, OnAnOlderSystemTheLaunchGoesStraightOnToHomeWithoutAQuestion) {

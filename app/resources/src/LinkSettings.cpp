@@ -96,8 +96,12 @@ LinkSettings::Reading failed(std::string problem) {
 
 }  // namespace
 
-const LinkSettings& LinkSettings::shared() {
-    static const LinkSettings settings = load(BundleToken::bundle());
+std::shared_ptr<const LinkSettings> LinkSettings::shared() {
+    return slot().currentOr([] { return std::make_shared<const LinkSettings>(load(BundleToken::bundle())); });
+}
+
+foundation::Replaceable<std::shared_ptr<const LinkSettings>>& LinkSettings::slot() {
+    static foundation::Replaceable<std::shared_ptr<const LinkSettings>> settings;
     return settings;
 }
 
@@ -163,6 +167,12 @@ LinkSettings LinkSettings::load(const foundation::Bundle& bundle) {
     auto reading = read(bundle);
     if (!reading.settings) fatalError(reading.problem);
     return *std::move(reading.settings);
+}
+
+LinkSettings LinkSettings::replacing(std::string_view name, std::string value) const {
+    auto values = values_;
+    values.insert_or_assign(std::string(name), std::move(value));
+    return LinkSettings(std::move(values));
 }
 
 const std::string& LinkSettings::text(std::string_view name) const {

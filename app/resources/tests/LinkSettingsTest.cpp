@@ -80,9 +80,9 @@ std::string replaced(std::string file, const std::string& line, const std::strin
 }
 
 TEST(LinkSettings, TheBundledValuesKeepTheirForm) {
-    const auto& links = LinkSettings::shared();
-    EXPECT_EQ(formFaults(links), std::vector<std::string>{});
-    EXPECT_EQ(&LinkSettings::shared(), &links) << "read once";
+    const auto links = LinkSettings::shared();
+    EXPECT_EQ(formFaults(*links), std::vector<std::string>{});
+    EXPECT_EQ(LinkSettings::shared(), links) << "read once";
 }
 
 TEST(LinkSettings, ReadsEachValueOfTheBundlesFile) {

@@ -63,7 +63,8 @@ std::shared_ptr<AppWorld> AppWorld::shared() {
     // Built outside the slot's lock: building it reads other services. Never released, as the
     // services it holds outlive the static destructors that might still reach them.
     static auto* live = new std::shared_ptr<AppWorld>(std::make_shared<AppWorld>());
-    return *live;
+    // Installed, so that the slot shows the world in use once there is one.
+    return slot().currentOr([] { return *live; });
 }
 
 foundation::Replaceable<std::shared_ptr<AppWorld>>& AppWorld::slot() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <vector>
 
 #include "core/Tweak.h"
 #include "core/TweakStore.h"
+#include "foundation/Replaceable.h"
 
 namespace vistrel {
 
@@ -22,11 +24,15 @@ public:
     static const Tweak<int>& colorBlindnessTests();
     static const Tweak<int>& contrastVisionTests();
 
-    // The current value of a tweak, asked of the store at the moment of reading.
+    // The current value of a tweak, asked of the store at the moment of reading: the one in
+    // storeSlot() while it holds one, else store().
     template <class T>
     static T value(const Tweak<T>& tweak) {
+        if (auto replaced = storeSlot().current()) return replaced->currentValue(tweak);
         return store().currentValue(tweak);
     }
+    // Tests put an enabled store of their own here to run with other values.
+    static foundation::Replaceable<std::shared_ptr<const TweakStore>>& storeSlot();
 
     std::vector<std::any> subscriptions;
 

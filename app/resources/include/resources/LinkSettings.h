@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/Bundle.h"
+#include "foundation/Replaceable.h"
 
 namespace vistrel {
 
@@ -31,8 +33,11 @@ public:
     // line) and the fault.
     struct Reading;
 
-    // The application's settings, from the main bundle, read once.
-    static const LinkSettings& shared();
+    // The application's settings: those in slot(), else those of the main bundle, read on the first
+    // call and kept in the slot.
+    static std::shared_ptr<const LinkSettings> shared();
+    // Tests put settings of their own here.
+    static foundation::Replaceable<std::shared_ptr<const LinkSettings>>& slot();
     // Reads the file of `bundle`, checking every setting: present once, and of its form.
     static Reading read(const foundation::Bundle& bundle);
     // The same check of a file's text.
@@ -40,6 +45,10 @@ public:
     // read(), stopping the program with the message when the file is not sound: a broken
     // installation, like any missing resource.
     static LinkSettings load(const foundation::Bundle& bundle);
+
+    // These settings with `name` set to `value` as given, without read()'s checks: settings that
+    // did not come from a checked file still meet the screens' own guards.
+    LinkSettings replacing(std::string_view name, std::string value) const;
 
     // The web addresses (http or https) of the privacy policy (path "/pp/") and the terms of use
     // (path "/tos/").

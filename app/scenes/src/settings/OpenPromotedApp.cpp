@@ -12,11 +12,11 @@ void openPromotedApp(const PromotedApp& app) {
         fundrel_ui::redirect(*app.scheme);
         return;
     }
-    const auto& links = LinkSettings::shared();
+    const auto links = LinkSettings::shared();
     auto fallback =
         app.installSource.address()
             ? app.installSource.address()
-            : fundrel_ui::storeURL(app.storeId, links.storeProviderToken(), links.storeCampaign());
+            : fundrel_ui::storeURL(app.storeId, links->storeProviderToken(), links->storeCampaign());
     if (!fallback) return;
     fundrel_ui::redirect(*fallback);
 }

@@ -7,28 +7,24 @@
 
 namespace vistrel {
 
-const PromotedApp& PromotedApp::instagram() {
-    static const PromotedApp app = [] {
-        const auto& links = LinkSettings::shared();
-        return PromotedApp{
-            LocalizedStrings::instagram(),
-            links.instagramStoreId(),
-            std::string(instagramScheme) +
-                "://user?username=" + fundrel_ui::percentEncoded(links.instagramAccount()),
-            InstallSource::url(links.instagramWebPage()),
-        };
-    }();
-    return app;
+PromotedApp PromotedApp::instagram() {
+    const auto links = LinkSettings::shared();
+    return PromotedApp{
+        LocalizedStrings::instagram(),
+        links->instagramStoreId(),
+        std::string(instagramScheme) +
+            "://user?username=" + fundrel_ui::percentEncoded(links->instagramAccount()),
+        InstallSource::url(links->instagramWebPage()),
+    };
 }
 
-const PromotedApp& PromotedApp::current() {
-    static const PromotedApp app{
+PromotedApp PromotedApp::current() {
+    return PromotedApp{
         fundrel_ui::Target::current().name,
-        LinkSettings::shared().appStoreId(),
+        LinkSettings::shared()->appStoreId(),
         "vistrel://",
         InstallSource::appstore(),
     };
-    return app;
 }
 
 const std::vector<std::string>& PromotedApp::queriedURLSchemes() {

@@ -125,21 +125,21 @@ void SettingsScene::didTap(SettingsCell cell) {
             rateApp();
             break;
         case SettingsCell::privacy:
-            showDocument(LinkSettings::shared().privacyPolicyURL());
+            showDocument(LinkSettings::shared()->privacyPolicyURL());
             break;
         case SettingsCell::eula:
-            showDocument(LinkSettings::shared().termsOfUseURL());
+            showDocument(LinkSettings::shared()->termsOfUseURL());
             break;
     }
 }
 
 void SettingsScene::shareApp() {
-    const auto& app = PromotedApp::current();
-    const auto& links = LinkSettings::shared();
+    const auto app = PromotedApp::current();
+    const auto links = LinkSettings::shared();
     auto link =
         app.installSource.address()
             ? app.installSource.address()
-            : fundrel_ui::storeURL(links.appStoreId(), links.storeProviderToken(), links.storeCampaign());
+            : fundrel_ui::storeURL(links->appStoreId(), links->storeProviderToken(), links->storeCampaign());
     if (!link) {
         fundrel::assertionWrapperFailure("invalid share app url");
         return;

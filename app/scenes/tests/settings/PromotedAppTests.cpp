@@ -19,30 +19,28 @@ namespace {
 using PromotedAppTest = testsupport::SettingsFixture;
 
 TEST_F(PromotedAppTest, TheTwoEntriesFromTheLinkSettings) {
-    const auto& links = LinkSettings::shared();
-    const auto& instagram = PromotedApp::instagram();
+    const auto links = LinkSettings::shared();
+    const auto instagram = PromotedApp::instagram();
     EXPECT_EQ(instagram.title, LocalizedStrings::instagram());
-    EXPECT_EQ(instagram.storeId, links.instagramStoreId());
+    EXPECT_EQ(instagram.storeId, links->instagramStoreId());
     EXPECT_EQ(instagram.scheme,
-              "instagram://user?username=" + fundrel_ui::percentEncoded(links.instagramAccount()));
-    EXPECT_EQ(instagram.installSource, PromotedApp::InstallSource::url(links.instagramWebPage()));
+              "instagram://user?username=" + fundrel_ui::percentEncoded(links->instagramAccount()));
+    EXPECT_EQ(instagram.installSource, PromotedApp::InstallSource::url(links->instagramWebPage()));
 
-    const auto& current = PromotedApp::current();
+    const auto current = PromotedApp::current();
     EXPECT_EQ(current.title, fundrel_ui::Target::current().name);
-    EXPECT_EQ(current.storeId, links.appStoreId());
+    EXPECT_EQ(current.storeId, links->appStoreId());
     EXPECT_EQ(current.scheme, "vistrel://");
     EXPECT_EQ(current.installSource, PromotedApp::InstallSource::appstore());
-    EXPECT_EQ(&PromotedApp::current(), &current) << "made once";
 
     EXPECT_EQ(PromotedApp::queriedURLSchemes(), std::vector<std::string>{"instagram"});
 }
 
-TEST_F(PromotedAppTest, InstallSourcesAreEqualWhenBothAreTheStoreOrTheSamePage) {
-    using Source = PromotedApp::InstallSource;
-    EXPECT_EQ(Source::appstore(), Source::appstore());
-    EXPECT_EQ(Source::url("https://a.example/"), Source::url("https://a.example/"));
-    EXPECT_NE(Source::url("https://a.example/"), Source::url("https://b.example/"));
-    EXPECT_NE(Source::url("https://a.example/"), Source::appstore());
+TEST_F(PromotedAppTest, TheEntriesFollowTheLinkSettingsInUse) {
+    useLinksWith("appStoreId", "1111111111");
+    EXPECT_EQ(PromotedApp::current().storeId, "1111111111");
+    useLinksWith("instagramAccount", "another.account");
+    EXPECT_EQ(PromotedApp::instagram().scheme, "instagram://user?username=another.account");
 }
 
 TEST_F(PromotedAppTest, TheSchemeWhenTheDesktopCanOpenItElseTheInstallSource) {
@@ -66,15 +64,15 @@ TEST_F(PromotedAppTest, AnUndeclaredSchemeIsNotAskedAboutAndTheWebPageOpens) {
         handled = {"instagram"};
         openPromotedApp(PromotedApp::instagram());
     }
-    EXPECT_EQ(opener->opened, std::vector<std::string>{LinkSettings::shared().instagramWebPage()});
+    EXPECT_EQ(opener->opened, std::vector<std::string>{LinkSettings::shared()->instagramWebPage()});
     EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(PromotedAppTest, TheStoreFallbackCarriesTheCampaignAndANonNumericIdOpensNothing) {
-    const auto& links = LinkSettings::shared();
+    const auto links = LinkSettings::shared();
     openPromotedApp(PromotedApp::current());
     EXPECT_EQ(opener->opened, std::vector<std::string>{*fundrel_ui::storeURL(
-                                  links.appStoreId(), links.storeProviderToken(), "vistrel")});
+                                  links->appStoreId(), links->storeProviderToken(), "vistrel")});
     opener->opened.clear();
     openPromotedApp({"Broken", "not-an-id", std::nullopt, PromotedApp::InstallSource::appstore()});
     EXPECT_TRUE(opener->opened.empty());

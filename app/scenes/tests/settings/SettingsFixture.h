@@ -2,22 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "analytics/AnalyticsEvent.h"
+#include "foundation/Bundle.h"
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "resources/Asset.h"
+#include "resources/BundleToken.h"
+#include "resources/LinkSettings.h"
 #include "scenes/settings/PromotedApp.h"
 #include "scenes/settings/SettingsScene.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/RecordingPasteboard.h"
 #include "testsupport/RecordingURLOpener.h"
 #include "testsupport/ScreenGeometry.h"
+#include "testsupport/TemporaryFolder.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Pasteboard.h"
 #include "ui/hosts/URLOpener.h"
@@ -62,6 +68,13 @@ protected:
         return nullptr;
     }
 
+    // Puts link settings in use for the rest of the test: the bundled ones with the setting `name`
+    // given `value` as is, past the checks a launch makes of links.conf.
+    void useLinksWith(const std::string& name, const std::string& value) {
+        links_.replace(std::make_shared<const vistrel::LinkSettings>(
+            vistrel::LinkSettings::load(vistrel::BundleToken::bundle()).replacing(name, value)));
+    }
+
     // The "Value" of every "Settings Cell Pressed" sent so far, and the names of all events.
     std::vector<std::string> pressedValues() const {
         std::vector<std::string> values;
@@ -84,6 +97,8 @@ private:
     foundation::ScopedReplacement<ui::URLSchemeHandlers::Lookup> handlers_{
         ui::URLSchemeHandlers::lookupSlot(), [this](const std::string& scheme) { return handled.count(scheme) > 0; }};
     foundation::ScopedReplacement<std::shared_ptr<ui::Pasteboard>> pasteboard_{ui::Pasteboard::slot(), pasteboard};
+    foundation::ScopedReplacement<std::shared_ptr<const vistrel::LinkSettings>> links_{
+        vistrel::LinkSettings::slot()};
     foundation::ScopedReplacement<fundrel::AssertionHandler> assertions_{
         fundrel::assertionHandlerSlot(),
         [this](const fundrel::AssertionFailure& failure) { assertions.push_back(failure.message); }};

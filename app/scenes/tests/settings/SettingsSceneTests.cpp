@@ -19,6 +19,8 @@
 #include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Switch.h"
+#include "ui/views/Layer.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -160,12 +162,32 @@ TEST_F(SettingsSceneTest, APreferenceChangedElsewhereMovesTheSwitchAtOnceWithout
     int valueChanges = 0;
     auto counted = switcher->addAction(ui::ControlEvents::valueChanged,
                                        [&](ui::Control&, const ui::Event*) { ++valueChanges; });
+    const auto& thumb = switcher->thumbView()->layer();
+    auto shownThumbX = [&] { return ui::Layer::frameOf(thumb.presentation()).x(); };
+    const double offEnd = 2, onEnd = ui::Switch::size.width - 2 - 27;
+    ASSERT_DOUBLE_EQ(shownThumbX(), onEnd);
+
     world.settings->vibrationOn = false;
-    EXPECT_FALSE(switcher->isOn()) << "no frame, no animation step needed";
+    EXPECT_FALSE(switcher->isOn());
+    EXPECT_FALSE(thumb.hasPresentation()) << "no slide";
+    EXPECT_DOUBLE_EQ(shownThumbX(), offEnd) << "at its end before any frame";
     world.settings->vibrationOn = false;
+    EXPECT_FALSE(switcher->isOn());
+    EXPECT_DOUBLE_EQ(shownThumbX(), offEnd);
     world.settings->vibrationOn = true;
     EXPECT_TRUE(switcher->isOn());
+    EXPECT_FALSE(thumb.hasPresentation());
+    EXPECT_DOUBLE_EQ(shownThumbX(), onEnd);
     EXPECT_EQ(valueChanges, 0);
+
+    // The user's own flip slides the thumb; the preference it writes comes back equal to the
+    // switch's state and leaves the slide alone.
+    host.tap(*switcher);
+    ASSERT_FALSE(world.settings->vibrationOn.value());
+    EXPECT_EQ(valueChanges, 1);
+    EXPECT_GT(shownThumbX(), offEnd) << "still sliding";
+    host.advance(ui::Switch::slideDuration);
+    EXPECT_DOUBLE_EQ(shownThumbX(), offEnd);
     EXPECT_TRUE(world.analytics->events.empty());
 }
 
@@ -255,22 +277,22 @@ TEST_F(SettingsSceneTest, TheEventGoesOutBeforeTheRowsAction) {
 
 TEST_F(SettingsSceneTest, InstagramOpensTheApplicationWhenTheDesktopHasAHandlerAndElseItsWebPage) {
     auto scene = show();
-    const auto& links = LinkSettings::shared();
+    const auto links = LinkSettings::shared();
     const std::string profile =
-        "instagram://user?username=" + fundrel_ui::percentEncoded(links.instagramAccount());
+        "instagram://user?username=" + fundrel_ui::percentEncoded(links->instagramAccount());
     handled = {"instagram"};
     host.tap(*row(*scene, SettingsCell::instagram));
     handled.clear();
     host.tap(*row(*scene, SettingsCell::instagram));
-    EXPECT_EQ(opener->opened, (std::vector<std::string>{profile, links.instagramWebPage()}));
+    EXPECT_EQ(opener->opened, (std::vector<std::string>{profile, links->instagramWebPage()}));
     EXPECT_EQ(scene->presentedViewController(), nullptr);
 }
 
 TEST_F(SettingsSceneTest, TheShareSheetSharesExactlyTheStoreLinkAndCopyPutsItOnTheClipboard) {
     auto scene = show();
-    const auto& links = LinkSettings::shared();
+    const auto links = LinkSettings::shared();
     const auto link =
-        fundrel_ui::storeURL(links.appStoreId(), links.storeProviderToken(), links.storeCampaign());
+        fundrel_ui::storeURL(links->appStoreId(), links->storeProviderToken(), links->storeCampaign());
     ASSERT_TRUE(link);
     host.tap(*row(*scene, SettingsCell::shareApp));
     settle();
@@ -309,18 +331,37 @@ TEST_F(SettingsSceneTest, RatingOpensTheStoresRatingLinkOutsideTheApplication) {
     auto scene = show();
     host.tap(*row(*scene, SettingsCell::rateUs));
     settle();
-    const auto link = fundrel_ui::storeRateURL(LinkSettings::shared().appStoreId());
+    const auto link = fundrel_ui::storeRateURL(LinkSettings::shared()->appStoreId());
     ASSERT_TRUE(link);
     EXPECT_EQ(opener->opened, std::vector<std::string>{*link});
     EXPECT_EQ(scene->presentedViewController(), nullptr);
     EXPECT_TRUE(assertions.empty());
 }
 
+// A store identifier that is none (a broken links.conf): share and rate each raise their debug
+// assertion and then show and open nothing; each tap is still reported.
+TEST_F(SettingsSceneTest, WithAStoreIdThatIsNoneShareAndRateAssertAndDoNothing) {
+    useLinksWith("appStoreId", "not-an-id");
+    auto scene = show();
+    host.tap(*row(*scene, SettingsCell::shareApp));
+    settle();
+    EXPECT_EQ(assertions, std::vector<std::string>{"invalid share app url"});
+    EXPECT_EQ(scene->presentedViewController(), nullptr) << "no share sheet";
+    host.tap(*row(*scene, SettingsCell::rateUs));
+    settle();
+    EXPECT_EQ(assertions,
+              (std::vector<std::string>{"invalid share app url", "invalid settings redirect url"}));
+    EXPECT_EQ(scene->presentedViewController(), nullptr);
+    EXPECT_TRUE(opener->opened.empty());
+    EXPECT_TRUE(pasteboard->copied.empty());
+    EXPECT_EQ(pressedValues(), (std::vector<std::string>{"shareApp", "rateUs"}));
+}
+
 TEST_F(SettingsSceneTest, PrivacyAndTermsShowTheirPagesTintedAshAndDoneReturns) {
     auto scene = show();
-    const auto& links = LinkSettings::shared();
-    for (auto [cell, url] : {std::pair{SettingsCell::privacy, links.privacyPolicyURL()},
-                             std::pair{SettingsCell::eula, links.termsOfUseURL()}}) {
+    const auto links = LinkSettings::shared();
+    for (auto [cell, url] : {std::pair{SettingsCell::privacy, links->privacyPolicyURL()},
+                             std::pair{SettingsCell::eula, links->termsOfUseURL()}}) {
         SCOPED_TRACE(url);
         host.tap(*row(*scene, cell));
         settle();

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/TweakStore.h"
+#include "core/Tweaks.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/ImageAsset.h"
 #include "resources/LocalizedStrings.h"
 #include "resources/VisionTestImages.h"
@@ -19,6 +22,7 @@
 #include "testsupport/SamePicture.h"
 #include "testsupport/ScreenGeometry.h"
 #include "testsupport/SnapshotPath.h"
+#include "ui/drawing/Color.h"
 #include "vision/VisionSceneFixture.h"
 
 namespace vistrel {
@@ -269,6 +273,47 @@ TEST_F(VisionSceneTest, ACardTappedWhileTheFinishedTestSlidesAwayOpensItsDescrip
     EXPECT_EQ(review->requests, 1) << "the dismissal ended, with its review request";
 }
 
+TEST_F(VisionSceneTest, WithAskToRateOffNeitherDoneNorAConfirmedCloseAsksForAReview) {
+    auto tweaks =
+        std::make_shared<TweakStore>("Tweaks", std::vector<TweakDescription>{describe(Tweaks::askToRate())},
+                                     /*enabled=*/true);
+    tweaks->setValue(Tweaks::askToRate(), false);
+    foundation::ScopedReplacement<std::shared_ptr<const TweakStore>> noRating(Tweaks::storeSlot(), tweaks);
+    showGrid();
+
+    // The test screen over the description of `test`.
+    auto start = [&](VisionTest test) {
+        tapCard(test);
+        auto description = about();
+        if (!description) return std::shared_ptr<VisionTestViewController>();
+        host.tap(*description->startButton());
+        settle();
+        return std::dynamic_pointer_cast<VisionTestViewController>(description->presentedViewController());
+    };
+
+    auto screen = start(VisionTest::astigmatism);
+    ASSERT_TRUE(screen);
+    finishTest(*screen);
+    auto result = topAs<VisionTestResultViewController>();
+    ASSERT_TRUE(result);
+    host.tap(*result->doneButton());
+    settle();
+    EXPECT_EQ(top(), home);
+    EXPECT_EQ(scene->dismissals, 1);
+    EXPECT_EQ(review->requests, 0) << "after Done";
+
+    screen = start(VisionTest::contrastVision);
+    ASSERT_TRUE(screen);
+    leaveInstructions();
+    host.tap(*screen->bar()->closeButton());
+    settle();
+    tapAlertButton(LocalizedStrings::yes());
+    settle();
+    EXPECT_EQ(top(), home);
+    EXPECT_EQ(scene->dismissals, 2);
+    EXPECT_EQ(review->requests, 0) << "after a confirmed close";
+}
+
 TEST_F(VisionSceneTest, ADragThatBeginsOnAStartButtonScrollsTheGridAndCancelsTheButton) {
     showGrid();
     auto cell = card(VisionTest::contrastVision);
@@ -314,13 +359,12 @@ TEST_F(VisionSceneTest, ASelectedRowWithoutAModelIsAProgrammerErrorAndDoesNothin
 
 TEST_F(VisionSceneTest, TheSceneIsMadeWithoutArgumentsAndOwnsItsList) {
     auto made = ui::make<VisionScene>();
-    auto plain = std::make_shared<VisionScene>();
     ASSERT_TRUE(made->testListViewController());
     EXPECT_EQ(made->testListViewController()->models().size(), 5u);
     made->loadViewIfNeeded();
     EXPECT_EQ(made->testListViewController()->parent(), made.get());
     EXPECT_EQ(made->testListViewController()->delegate(), made);
-    EXPECT_EQ(made->view()->backgroundColor(), plain->view()->backgroundColor()) << "no colour of its own";
+    EXPECT_EQ(made->view()->backgroundColor(), ui::Color::clear()) << "no colour of its own";
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ public:
     AppWorld& operator=(const AppWorld&) = delete;
 
     // The world in slot(); while it holds none, the live world, created on the first call
-    // (thread-safely, once) and never released.
+    // (thread-safely, once), installed in the slot and never released.
     static std::shared_ptr<AppWorld> shared();
     // Tests put a world of their own here; an empty pointer goes back to the live world.
     static foundation::Replaceable<std::shared_ptr<AppWorld>>& slot();

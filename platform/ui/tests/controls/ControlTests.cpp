@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "testsupport/GeometryPrinting.h"
+#include "ui/animation/ViewAnimation.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Switch.h"
 #include "ui/hosts/HeadlessHost.h"
+#include "ui/views/Layer.h"
 
 namespace ui {
 namespace {
@@ -192,6 +194,51 @@ TEST_F(SwitchTest, TapTogglesAndReportsCodeChangesDoNot) {
     host.touchUp({400, 800});  // released far away: no toggle
     EXPECT_TRUE(control->isOn());
     EXPECT_EQ(std::count(log.begin(), log.end(), "changed"), 0);
+}
+
+// The thumb's left edge as it is on screen, in the switch's coordinates.
+double shownThumbX(const Switch& toggle) {
+    return Layer::frameOf(toggle.thumbView()->layer().presentation()).x();
+}
+
+TEST_F(SwitchTest, TheThumbSlidesWhenAskedToAndStandsAtItsEndAtOnceOtherwise) {
+    const double offEnd = 2, onEnd = Switch::size.width - 2 - 27;
+    ASSERT_DOUBLE_EQ(shownThumbX(*control), offEnd);
+
+    control->setOn(true, true);
+    EXPECT_TRUE(control->isOn()) << "the state changes at once";
+    EXPECT_DOUBLE_EQ(control->thumbView()->frame().x(), onEnd);
+    host.advance(Switch::slideDuration / 2);
+    EXPECT_GT(shownThumbX(*control), offEnd + 1) << "half-way through the slide";
+    EXPECT_LT(shownThumbX(*control), onEnd - 1);
+    host.advance(Switch::slideDuration / 2);
+    EXPECT_DOUBLE_EQ(shownThumbX(*control), onEnd);
+    EXPECT_FALSE(control->thumbView()->layer().hasPresentation());
+
+    control->setOn(false);
+    EXPECT_FALSE(control->thumbView()->layer().hasPresentation()) << "no slide";
+    EXPECT_DOUBLE_EQ(shownThumbX(*control), offEnd);
+
+    // A slide under way, overtaken by a change without animation: the thumb is at the new end at once.
+    control->setOn(true, true);
+    host.advance(Switch::slideDuration / 2);
+    control->setOn(false, false);
+    EXPECT_DOUBLE_EQ(shownThumbX(*control), offEnd);
+    host.advance(Switch::slideDuration);
+    EXPECT_DOUBLE_EQ(shownThumbX(*control), offEnd);
+    EXPECT_TRUE(log.empty()) << "code changes send nothing";
+}
+
+TEST_F(SwitchTest, ATapSlidesTheThumbAndASetWithinAnAnimationBlockDoesNotSlide) {
+    host.touchDown(HeadlessHost::centerOf(*control));
+    host.touchUp(HeadlessHost::centerOf(*control));
+    ASSERT_TRUE(control->isOn());
+    EXPECT_LT(shownThumbX(*control), control->thumbView()->frame().x()) << "still on its way";
+    host.advance(Switch::slideDuration);
+    EXPECT_DOUBLE_EQ(shownThumbX(*control), control->thumbView()->frame().x());
+
+    ViewAnimation::animate(1, [&] { control->setOn(false); });
+    EXPECT_DOUBLE_EQ(shownThumbX(*control), 2) << "not animated means not animated, also inside a block";
 }
 
 TEST(Button, StatesFallBackToNormal) {

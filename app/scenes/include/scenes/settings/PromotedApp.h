@@ -35,11 +35,12 @@ struct PromotedApp {
     InstallSource installSource;
 
     // The maker's Instagram page: the Instagram application at the maker's profile
-    // ("instagram://user?username=<account>"), else the account's web page. Made on first use.
-    static const PromotedApp& instagram();
+    // ("instagram://user?username=<account>"), else the account's web page. Made from the link
+    // settings in use at each call.
+    static PromotedApp instagram();
     // This application: the running target's name, the store identifier, its own link
-    // "vistrel://" and the store page. Made on first use.
-    static const PromotedApp& current();
+    // "vistrel://" and the store page. Made from the link settings in use at each call.
+    static PromotedApp current();
 
     // The schemes of other applications that the promoted apps open, which the application
     // declares it queries (ui::Application::setQueriedURLSchemes) at launch: "instagram".

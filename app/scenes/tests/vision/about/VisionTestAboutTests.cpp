@@ -51,41 +51,53 @@ public:
     std::vector<std::string> calls;
 };
 
+// The whole texts, their spelling included: the colour text's two paragraphs joined by a line
+// break, with the right single quotation mark (U+2019) in its "That's"; the acuity text's joined by
+// a blank, a zero-width non-joiner (U+200C) and a line break; the en dash (U+2013) of the
+// astigmatism text.
 TEST(VisionTestTexts, TitlesAndDescriptionsAreTheTestsOwnWordForWord) {
     struct Case {
         VisionTest test;
         std::string title;
         std::size_t characters;
-        std::string begins;
-        std::string ends;
-        std::string special;  // the one character outside ASCII, if any
+        std::string text;
     };
     const std::vector<Case> cases{
-        {VisionTest::colorBlindness, "Color Blindness", 382, "Color blindness is where",
-         "3.2 million people.", "That\u2019s anywhere"},
-        {VisionTest::visualAcuity, "Visual Acuity", 282, "Acuity of vision is a term",
-         "to determine how sharp your vision is.", "of your vision. \u200C\nVisual acuity is"},
-        {VisionTest::contrastVision, "Contrast Vision", 363, "Contrast vision (the ability",
-         "with an optometrist for a full test.", "incluing good night vision"},
-        {VisionTest::visualField, "Visual Field", 434, "The visual field is described",
-         "further afield and driving a car.", "whilst viewing"},
-        {VisionTest::astigmatism, "Astigmatism", 270, "Astigmatism means your eye",
-         "on a computer, for example)", "a long time \u2013 on a computer"},
+        {VisionTest::colorBlindness, "Color Blindness", 382,
+         "Color blindness is where an individual sees colors in a different way. For example, this "
+         "may result in reds, greens, browns, oranges, blues, purples, pinks, and yellows being "
+         "difficult to distinguish between.\nIt is thought that color blindness affects between five "
+         "to ten percent of the entire population of the United States. That\u2019s anywhere from 1.6 "
+         "million to 3.2 million people."},
+        {VisionTest::visualAcuity, "Visual Acuity", 282,
+         "Acuity of vision is a term used to describe the clearness or sharpness of your vision. "
+         "\u200C\nVisual acuity is the most common clinical measurement of how your eyes function. "
+         "It's usually one of the first tests taken during a comprehensive eye exam to determine how "
+         "sharp your vision is."},
+        {VisionTest::contrastVision, "Contrast Vision", 363,
+         "Contrast vision (the ability to detect different shades of grey) is important for many "
+         "reasons, incluing good night vision. It can change gradually, which means you may not "
+         "notice small changes in your vision. That's why it's important to check your eyes at "
+         "regular intervals. You can do this with our screenings and follow up with an optometrist "
+         "for a full test."},
+        {VisionTest::visualField, "Visual Field", 434,
+         "The visual field is described as the space in which we perceive light and detect objects. "
+         "This space can be reduced by certain eye diseases or neurological causes and can worsen "
+         "over time. A normal central field of vision is important to many everyday tasks such as "
+         "reading and working in the office, whereas our peripheral field of vision provides us with "
+         "important information whilst viewing things further afield and driving a car."},
+        {VisionTest::astigmatism, "Astigmatism", 270,
+         "Astigmatism means your eye is shaped more like a rugby ball than a football, so light is "
+         "focused at more than 1 place in the eye. This can cause: blurred vision. headaches. eye "
+         "strain (you may notice this after concentrating for a long time \u2013 on a computer, for "
+         "example)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(rawValue(c.test)));
         EXPECT_EQ(title(c.test), c.title);
-        std::string text = aboutText(c.test);
-        EXPECT_EQ(codePoints(text), c.characters);
-        EXPECT_EQ(text.rfind(c.begins, 0), 0u);
-        EXPECT_EQ(text.substr(text.size() - c.ends.size()), c.ends);
-        EXPECT_NE(text.find(c.special), std::string::npos);
+        EXPECT_EQ(aboutText(c.test), c.text);
+        EXPECT_EQ(codePoints(aboutText(c.test)), c.characters);
     }
-    // The colour text has its one line break between its two paragraphs and the typographic
-    // apostrophe; the others keep the plain one.
-    EXPECT_EQ(aboutText(VisionTest::colorBlindness).find("\nIt is thought"), 208u);
-    EXPECT_NE(aboutText(VisionTest::contrastVision).find("That's why it's"), std::string::npos);
-    EXPECT_NE(aboutText(VisionTest::visualAcuity).find("It's usually"), std::string::npos);
 }
 
 class VisionTestAboutTest : public ::testing::Test {
@@ -332,11 +344,23 @@ TEST_F(VisionTestAboutTest, CloseAndStartGiveTheirFeedbackThenAskTheDelegate) {
     EXPECT_EQ(delegate->calls,
               (std::vector<std::string>{"cancel visual-field", "start visual-field from visual-field"}));
 
-    // Without a delegate both do nothing.
+    // Once the delegate is gone both do nothing: the screen, presented over another, stays, and
+    // nothing comes over it.
+    auto root = std::make_shared<testsupport::PlainScreen>();
+    host.show(root);
+    auto presented = std::make_shared<VisionTestAboutViewController>(VisionTest::astigmatism);
+    presented->setDelegate(delegate);
+    root->present(presented, false);
+    host.runUntilIdle();
+    ASSERT_EQ(root->presentedViewController(), presented);
     delegate.reset();
-    host.tap(*screen->startButton());
-    host.tap(*screen->closeButton());
-    EXPECT_EQ(host.window()->rootViewController(), screen);
+    world.clear();
+    host.tap(*presented->startButton());
+    host.tap(*presented->closeButton());
+    host.advance(1);
+    EXPECT_TRUE(root->presentedViewController() == presented) << "dismissed without a delegate";
+    EXPECT_TRUE(presented->presentedViewController() == nullptr) << "presented something without a delegate";
+    EXPECT_EQ(world.sounds(), (std::vector<std::string>{"click", "click"})) << "the feedback stays";
 }
 
 // A phone of 375 x 667 without a notch: the description has less room than it needs.
