@@ -162,7 +162,13 @@ AtomicFile::Reading AtomicFile::read(const std::filesystem::path& path, std::siz
     }
 
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return refuseByError(path, errno);
+    if (fd < 0) {
+        Reading reading = refuseByError(path, errno);
+        // A file this process may not read is still a version of its own: not tried again until
+        // it changes.
+        if (reading.status == ReadStatus::unreadable) reading.identity = identityOf(info);
+        return reading;
+    }
     Reading reading;
     if (::fstat(fd, &info) != 0) {
         reading = refuseByError(path, errno);

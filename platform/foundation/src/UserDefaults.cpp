@@ -224,9 +224,11 @@ struct UserDefaults::State : std::enable_shared_from_this<State> {
         std::string contents;
         std::uint64_t upTo = 0;
         bool keep = false;
+        std::optional<FileIdentity> base;
         {
             std::lock_guard guard(mutex);
             refreshLocked(changed);
+            base = fileIdentity;
             merged = fileMembers;
             for (const auto& [key, change] : own) {
                 if (change.value) {
@@ -241,7 +243,12 @@ struct UserDefaults::State : std::enable_shared_from_this<State> {
             contents = merged.dump(-1, ' ', false, json::error_handler_t::replace);
             contents += '\n';
         }
-        if (keep && !keepOriginalAside()) return;
+        if (keep) {
+            if (!keepOriginalAside()) return;
+            // Kept once: a write that fails now does not keep the same version again.
+            std::lock_guard guard(mutex);
+            if (fileIdentity == base) keepOriginal = false;
+        }
         FileIdentity written;
         // A failed write keeps the changes in memory; the next change tries the file again.
         if (!AtomicFile::replace(file, contents, &written)) return;
