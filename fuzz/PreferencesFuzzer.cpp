@@ -2,6 +2,11 @@
 // user-defaults.json are read by the store and by the application's settings, one setting is
 // changed (which rewrites the file), and a second start must find every other value as the first
 // one did, with a file that was not read whole kept aside byte for byte.
+//
+// Then the same bytes as another process leaves them while the program runs: in place of a file
+// the store has read. Every member they hold reads as at a first start, a member the damage hid
+// keeps the value known before, the settings follow on the main queue, and the next change keeps a
+// file not read whole aside before it merges and writes.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +21,9 @@
 
 #include "RecoveringJsonReader.h"
 #include "foundation/BoundedJsonParser.h"
+#include "foundation/MainQueue.h"
+#include "foundation/ManualClock.h"
+#include "foundation/ScopedReplacement.h"
 #include "foundation/UserDefaults.h"
 #include "support/Expect.h"
 #include "support/PrivateFolder.h"
@@ -101,6 +109,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         fuzz::expect(contentsOf(kept) == text, "a file not read whole is kept aside as it was");
     }
+
+    // Met again while the program runs. The settings hear of changes on the main queue: one on a
+    // clock of this input's own, run here, so nothing waits on a queue nobody runs.
+    const auto clock = std::make_shared<foundation::ManualClock>();
+    const auto queue = std::make_shared<foundation::MainQueue>(clock);
+    foundation::ScopedReplacement<std::shared_ptr<foundation::MainQueue>> main(foundation::MainQueue::slot(),
+                                                                               queue);
+    const std::string before = R"({"known": "before", "music-on": false})";
+    const auto shared = fuzz::PrivateFolder::write(
+        "shared.json", reinterpret_cast<const std::uint8_t*>(before.data()), before.size());
+    auto store = std::make_shared<foundation::UserDefaults>(shared);
+    vistrel::Settings running(store);
+    std::filesystem::rename(fuzz::PrivateFolder::write("incoming.json", data, size), shared);
+
+    // What this process knew before, as it should read now.
+    const auto expectKnown = [&](const foundation::UserDefaults& defaults, const char* what) {
+        for (const char* key : {"known", vistrel::Settings::musicOnKey}) {
+            if (members.members.contains(key)) continue;
+            fuzz::expect(defaults.contains(key) == !members.whole, what);
+        }
+    };
+    for (const auto& [key, reading] : first)
+        fuzz::expect(Reading::of(*store, key) == reading, "a member read again reads as at a first start");
+    expectKnown(*store, "a member the damage hid keeps its value; one a whole file lacks is gone");
+    queue->flush(*clock);
+    fuzz::expect(SettingsReading::of(running) == SettingsReading::of(vistrel::Settings(store)) &&
+                     running.vibrationOn.value() == vistrel::Settings(store).vibrationOn.value(),
+                 "the settings follow the store");
+
+    store->setBool("own", true);
+    const auto keptAtRun = std::filesystem::path(shared.string() + ".damaged");
+    if (members.whole) {
+        fuzz::expect(!std::filesystem::exists(keptAtRun), "a file read whole again is not kept aside");
+    } else {
+        fuzz::expect(contentsOf(keptAtRun) == text, "a file damaged while the program runs is kept aside");
+    }
+    const foundation::UserDefaults after(shared);
+    fuzz::expect(after.getBool("own") == true, "the change is written");
+    for (const auto& [key, reading] : first) {
+        if (key == "own") continue;
+        fuzz::expect(Reading::of(after, key) == reading, "the merge keeps every member read");
+    }
+    expectKnown(after, "the merge keeps what the damage hid");
+    queue->flush(*clock);
 
     return 0;
 }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ApplicationNotifications.h"
+#include "foundation/NotificationCenter.h"
+#include "testsupport/ManualMainQueue.h"
 #include "testsupport/TemporaryFolder.h"
 #include "world/FinishedTestsCoding.h"
 #include "world/Settings.h"
@@ -158,6 +161,30 @@ TEST(FinishedTestsCoding, EncodingReadsBack) {
     std::set<VisionTest> all(allVisionTests().begin(), allVisionTests().end());
     EXPECT_EQ(FinishedTestsCoding::decode(FinishedTestsCoding::encode(all)), all);
     EXPECT_EQ(FinishedTestsCoding::decode(FinishedTestsCoding::encode({})), std::set<VisionTest>{});
+}
+
+TEST_F(SettingsStore, TwoInstancesSharingTheStoreSeeEachOthersChanges) {
+    testsupport::ManualMainQueue main;
+    Settings first(open());
+    Settings second(open());  // another Vistrel, over the same file
+    std::vector<bool> vibration;
+    auto subscription = first.vibrationOn.publisher().sink([&](bool on) { vibration.push_back(on); });
+
+    second.vibrationOn = false;
+    second.finishedTests = std::set<VisionTest>{VisionTest::astigmatism};
+    first.isOnboard = true;  // the first one's own change: the write merges the second's
+    main.flush();
+    EXPECT_EQ(vibration, (std::vector<bool>{true, false}));
+    EXPECT_EQ(first.finishedTests.value(), std::set<VisionTest>{VisionTest::astigmatism});
+
+    foundation::NotificationCenter::defaultCenter().post(foundation::applicationDidBecomeActiveNotification);
+    main.flush();
+    EXPECT_TRUE(second.isOnboard.value());
+
+    Settings restarted(open());
+    EXPECT_TRUE(restarted.isOnboard.value());
+    EXPECT_FALSE(restarted.vibrationOn.value());
+    EXPECT_EQ(restarted.finishedTests.value(), std::set<VisionTest>{VisionTest::astigmatism});
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ void BM_SetWritesTheFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SetWritesTheFile)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// A read looks at the file once (a stat) for another process's change; nothing else touches the disk.
 void BM_Get(benchmark::State& state) {
     Store store(200);
     store.defaults->setBool("vibration-on", true);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,6 +48,13 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+FileIdentity identityOf(const struct stat& info) {
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                        static_cast<std::int64_t>(info.st_size),
+                        static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                        static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
 const char* kindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "a directory";
     if (S_ISFIFO(mode)) return "a FIFO";
@@ -70,7 +78,7 @@ void reportOnce(const std::filesystem::path& path, AtomicFile::ReadStatus status
 AtomicFile::Reading refuse(const std::filesystem::path& path, AtomicFile::ReadStatus status,
                            const std::string& why) {
     reportOnce(path, status, why);
-    return AtomicFile::Reading{status, {}};
+    return AtomicFile::Reading{status, {}, {}};
 }
 
 AtomicFile::Reading refuseByMode(const std::filesystem::path& path, mode_t mode) {
@@ -84,7 +92,8 @@ AtomicFile::Reading refuseBySize(const std::filesystem::path& path, std::size_t 
 }
 
 AtomicFile::Reading refuseByError(const std::filesystem::path& path, int error) {
-    if (error == ENOENT || error == ENOTDIR) return AtomicFile::Reading{AtomicFile::ReadStatus::missing, {}};
+    if (error == ENOENT || error == ENOTDIR)
+        return AtomicFile::Reading{AtomicFile::ReadStatus::missing, {}, {}};
     return refuse(path, AtomicFile::ReadStatus::unreadable, std::strerror(error));
 }
 
@@ -146,16 +155,29 @@ AtomicFile::Reading AtomicFile::read(const std::filesystem::path& path, std::siz
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return refuseByError(path, errno);
     if (!S_ISREG(info.st_mode)) return refuseByMode(path, info.st_mode);
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return refuseBySize(path, maxBytes);
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        Reading reading = refuseBySize(path, maxBytes);
+        reading.identity = identityOf(info);
+        return reading;
+    }
 
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return refuseByError(path, errno);
+    if (fd < 0) {
+        Reading reading = refuseByError(path, errno);
+        // A file this process may not read is still a version of its own: not tried again until
+        // it changes.
+        if (reading.status == ReadStatus::unreadable) reading.identity = identityOf(info);
+        return reading;
+    }
     Reading reading;
     if (::fstat(fd, &info) != 0) {
         reading = refuseByError(path, errno);
     } else if (!S_ISREG(info.st_mode)) {
         reading = refuseByMode(path, info.st_mode);
     } else {
+        // Taken before the first byte is read: a change made while reading shows as another
+        // version at the next look.
+        const FileIdentity identity = identityOf(info);
         // The size may change while the file is read: the bound holds on what is read.
         std::string contents(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes) + 1,
                              '\0');
@@ -178,14 +200,22 @@ AtomicFile::Reading AtomicFile::read(const std::filesystem::path& path, std::siz
             reading = refuseBySize(path, maxBytes);
         } else {
             contents.resize(length);
-            reading = Reading{ReadStatus::read, std::move(contents)};
+            reading = Reading{ReadStatus::read, std::move(contents), {}};
         }
+        reading.identity = identity;
     }
     ::close(fd);
     return reading;
 }
 
-bool AtomicFile::replace(const std::filesystem::path& path, std::string_view contents) {
+std::optional<FileIdentity> AtomicFile::identify(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return identityOf(info);
+}
+
+bool AtomicFile::replace(const std::filesystem::path& path, std::string_view contents,
+                         FileIdentity* written) {
     auto target = finalTarget(path);
     if (!target) return false;
     // Only a regular file is ever replaced: a rename would put this file in place of a device or
@@ -202,7 +232,19 @@ bool AtomicFile::replace(const std::filesystem::path& path, std::string_view con
     std::string temporary = (folder / hiddenName).string();
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, contents);
+    if (ok) {
+        // The file system stamps a write with its clock tick (milliseconds on many kernels); two
+        // replacements within one tick could otherwise look alike to a reader that compares
+        // identities, as the inode of a file just replaced is soon given to the next one.
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const timespec times[2] = {now, now};
+        struct stat info {};
+        ok = ::futimens(fd, times) == 0 && ::fstat(fd, &info) == 0;
+        if (ok && written) *written = identityOf(info);
+    }
+    ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = ::rename(temporary.c_str(), target->c_str()) == 0;
     if (!ok) {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "testsupport/TemporaryFolder.h"
 
@@ -84,6 +86,27 @@ TEST(AtomicFileReplace, WritesThroughAChainOfLinksAndLeavesTheLinks) {
     std::filesystem::create_symlink("loop1", folder / "loop2");
     EXPECT_FALSE(AtomicFile::replace(folder / "loop1", "x"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "loop1"));
+}
+
+TEST(AtomicFileReplace, EveryReplacementHasAnIdentityOfItsOwnThatReadersSee) {
+    testsupport::TemporaryFolder folder;
+    const auto file = folder / "f";
+    std::set<std::tuple<std::uint64_t, std::int64_t, std::int64_t>> seen;
+    for (int i = 0; i < 50; ++i) {
+        // The same size every time, faster than a file system's clock tick.
+        FileIdentity written;
+        ASSERT_TRUE(AtomicFile::replace(file, i % 2 ? "odd" : "eve", &written));
+        EXPECT_EQ(AtomicFile::identify(file), written);
+        EXPECT_EQ(AtomicFile::read(file, 10).identity, written);
+        EXPECT_EQ(written.size, 3);
+        EXPECT_TRUE(seen.emplace(written.inode, written.modifiedSeconds, written.modifiedNanoseconds).second)
+            << "replacement " << i << " looks like an earlier one";
+    }
+    EXPECT_EQ(AtomicFile::identify(folder / "missing"), std::nullopt);
+    EXPECT_EQ(AtomicFile::identify(folder.path()), std::nullopt) << "not a regular file";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(AtomicFile::read(file, 2).identity, AtomicFile::identify(file)) << "too large, but identified";
+    ::testing::internal::GetCapturedStderr();
 }
 
 TEST(AtomicFileKeepCopy, KeepsTheContentsUnderAFreshNameBesideTheTarget) {

@@ -1,5 +1,6 @@
 #include "foundation/UserDefaults.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
@@ -10,13 +11,17 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/BoundedJsonParser.h"
 #include "foundation/ScopedReplacement.h"
+#include "testsupport/ManualMainQueue.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 
@@ -25,6 +30,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Optional;
+using ::testing::UnorderedElementsAre;
 using testsupport::ScopedEnvironment;
 
 class UserDefaultsTest : public ::testing::Test {
@@ -36,7 +42,15 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << contents;
     }
+    // The file as another process leaves it: written beside it and renamed over it, as this store
+    // and most programs write, so it is a new file.
+    void replaceFile(const std::string& contents) {
+        const auto temporary = file.parent_path() / ".outside";
+        std::ofstream(temporary, std::ios::binary) << contents;
+        std::filesystem::rename(temporary, file);
+    }
     std::string readFile() const { return readBytes(file); }
+    nlohmann::json fileObject() const { return nlohmann::json::parse(readFile(), nullptr, false); }
     static std::string readBytes(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
@@ -175,10 +189,13 @@ TEST_F(UserDefaultsTest, DataOfEveryLengthAndByteRoundTrips) {
 TEST_F(UserDefaultsTest, WritesLeaveOnlyTheStoreFileReadableByItsOwnerOnly) {
     UserDefaults defaults(file);
     for (int i = 0; i < 20; ++i) defaults.setInteger("count", i);
-    EXPECT_THAT(folderEntries(), ElementsAre("user-defaults.json"));
-    struct stat info {};
-    ASSERT_EQ(::stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_THAT(folderEntries(), UnorderedElementsAre("user-defaults.json", "user-defaults.json.lock"))
+        << "the lock file stays: removing it would let two processes lock two different files";
+    for (const char* name : {"user-defaults.json", "user-defaults.json.lock"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((file.parent_path() / name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
 }
 
 TEST_F(UserDefaultsTest, AFailedWriteKeepsTheValueInMemory) {
@@ -307,8 +324,8 @@ TEST_F(UserDefaultsTest, OneBadByteCostsOnlyItsOwnEntryAndTheOriginalIsKeptAside
         if (i == 2) continue;
         EXPECT_THAT(reopened.getString("key " + std::to_string(i)), Optional("value " + std::to_string(i)));
     }
-    EXPECT_THAT(folderEntries(),
-                ::testing::UnorderedElementsAre("user-defaults.json", "user-defaults.json.damaged"))
+    EXPECT_THAT(folderEntries(), UnorderedElementsAre("user-defaults.json", "user-defaults.json.damaged",
+                                                      "user-defaults.json.lock"))
         << "one copy of the original, before the first write only";
     EXPECT_EQ(readBytes(file.parent_path() / "user-defaults.json.damaged"), contents);
 }
@@ -337,7 +354,8 @@ TEST_F(UserDefaultsTest, FilesWrittenByEarlierVersionsStillRead) {
     EXPECT_EQ(readFile(),
               "{\"finished-tests\":\"WyJ2aXN1YWwtYWN1aXR5Il0=\",\"is-onboard\":true,\"ratio\":0.5,"
               "\"vibration-on\":false}\n");
-    EXPECT_THAT(folderEntries(), ElementsAre("user-defaults.json")) << "a whole file needs no copy";
+    EXPECT_THAT(folderEntries(), UnorderedElementsAre("user-defaults.json", "user-defaults.json.lock"))
+        << "a whole file needs no copy";
 }
 
 // A file nested `depth` levels deep under `key`, beside two plain members.
@@ -451,8 +469,8 @@ TEST_F(UserDefaultsTest, ASymlinkedFileIsWrittenThroughToItsTarget) {
     UserDefaults(file).setBool("is-onboard", true);
 
     EXPECT_TRUE(std::filesystem::is_symlink(file));
-    EXPECT_THAT(folderEntries(), ElementsAre("user-defaults.json"))
-        << "no temporary file left beside the link";
+    EXPECT_THAT(folderEntries(), UnorderedElementsAre("user-defaults.json", "user-defaults.json.lock"))
+        << "no temporary file left beside the link, whose lock is beside it";
     UserDefaults target(elsewhere);
     EXPECT_THAT(target.getBool("is-onboard"), Optional(true));
     EXPECT_THAT(target.getInteger("kept"), Optional(1));
@@ -487,6 +505,280 @@ TEST_F(UserDefaultsTest, ValuesOfTheWrongKindReadAsAbsentAndAreKept) {
         EXPECT_TRUE(reopened.contains(key)) << key;
     }
     EXPECT_THAT(reopened.getDouble("count"), Optional(1.5));
+}
+
+// What the store answers for `keys`, as JSON: whole numbers and texts as they are.
+nlohmann::json viewOf(const UserDefaults& defaults, const nlohmann::json& keys) {
+    auto view = nlohmann::json::object();
+    for (const auto& [key, unused] : keys.items()) {
+        if (auto number = defaults.getInteger(key)) {
+            view[key] = *number;
+        } else if (auto text = defaults.getString(key)) {
+            view[key] = *text;
+        } else if (defaults.contains(key)) {
+            view[key] = "another kind";
+        }
+    }
+    return view;
+}
+
+struct OutsideChange {
+    const char* name;
+    std::string before;                          // the file when the store opens
+    std::function<void(UserDefaults&)> earlier;  // this process's changes before the other's
+    std::optional<std::string> outside;          // what another process leaves; none: it deletes the file
+    std::function<void(UserDefaults&)> own;      // this process's changes after that
+    nlohmann::json after;                        // the file at the end
+};
+
+void PrintTo(const OutsideChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class OutsideChangeTest : public UserDefaultsTest, public ::testing::WithParamInterface<OutsideChange> {};
+
+TEST_P(OutsideChangeTest, OwnChangesWinForTheirKeysAndEveryOtherKeyComesFromTheFile) {
+    const OutsideChange& change = GetParam();
+    writeFile(change.before);
+    UserDefaults defaults(file);
+    if (change.earlier) change.earlier(defaults);
+    if (change.outside) {
+        replaceFile(*change.outside);
+    } else {
+        std::filesystem::remove(file);
+    }
+    change.own(defaults);
+
+    EXPECT_EQ(fileObject(), change.after);
+    // Every key any version of the file held: the store answers as the file does.
+    auto keys = nlohmann::json::parse(change.before);
+    keys.update(nlohmann::json::parse(change.outside.value_or("{}")));
+    keys.update(change.after);
+    EXPECT_EQ(viewOf(defaults, keys), change.after);
+    EXPECT_EQ(viewOf(UserDefaults(file), keys), change.after);
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path() / "user-defaults.json.damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Merge, OutsideChangeTest,
+                         ::testing::Values(OutsideChange{"another_processs_new_key_is_kept",
+                                                         R"({"a": 1})",
+                                                         nullptr,
+                                                         R"({"a": 1, "c": 3})",
+                                                         [](UserDefaults& d) { d.setInteger("b", 2); },
+                                                         {{"a", 1}, {"b", 2}, {"c", 3}}},
+                                           OutsideChange{"another_processs_change_is_kept",
+                                                         R"({"a": 1, "b": 1})",
+                                                         nullptr,
+                                                         R"({"a": 9, "b": 1})",
+                                                         [](UserDefaults& d) { d.setInteger("b", 2); },
+                                                         {{"a", 9}, {"b", 2}}},
+                                           OutsideChange{"another_processs_change_of_kind_is_kept",
+                                                         R"({"a": 1})",
+                                                         nullptr,
+                                                         R"({"a": "text"})",
+                                                         [](UserDefaults& d) { d.setInteger("b", 2); },
+                                                         {{"a", "text"}, {"b", 2}}},
+                                           OutsideChange{"another_processs_removal_is_kept",
+                                                         R"({"a": 1, "b": 1})",
+                                                         nullptr,
+                                                         R"({"b": 1})",
+                                                         [](UserDefaults& d) { d.setInteger("c", 1); },
+                                                         {{"b", 1}, {"c", 1}}},
+                                           OutsideChange{"a_deleted_file_removes_every_other_key",
+                                                         R"({"a": 1, "b": 1})",
+                                                         nullptr,
+                                                         std::nullopt,
+                                                         [](UserDefaults& d) { d.setInteger("c", 1); },
+                                                         {{"c", 1}}},
+                                           OutsideChange{"own_change_wins_for_its_key",
+                                                         R"({"a": 1})",
+                                                         nullptr,
+                                                         R"({"a": 5, "b": 5})",
+                                                         [](UserDefaults& d) { d.setInteger("a", 2); },
+                                                         {{"a", 2}, {"b", 5}}},
+                                           OutsideChange{"own_change_wins_over_a_removal",
+                                                         R"({"a": 1, "b": 1})",
+                                                         nullptr,
+                                                         R"({"b": 1})",
+                                                         [](UserDefaults& d) { d.setInteger("a", 2); },
+                                                         {{"a", 2}, {"b", 1}}},
+                                           OutsideChange{"own_removal_wins_for_its_key",
+                                                         R"({"a": 1, "b": 1})",
+                                                         nullptr,
+                                                         R"({"a": 7, "b": 1, "c": 1})",
+                                                         [](UserDefaults& d) { d.remove("a"); },
+                                                         {{"b", 1}, {"c", 1}}},
+                                           OutsideChange{"own_removal_of_a_key_only_the_file_has",
+                                                         R"({})",
+                                                         nullptr,
+                                                         R"({"a": 1, "b": 1})",
+                                                         [](UserDefaults& d) { d.remove("a"); },
+                                                         {{"b", 1}}},
+                                           OutsideChange{"an_own_change_already_written_is_not_own_any_more",
+                                                         R"({})",
+                                                         [](UserDefaults& d) { d.setInteger("a", 1); },
+                                                         R"({"a": 5})",
+                                                         [](UserDefaults& d) { d.setInteger("b", 1); },
+                                                         {{"a", 5}, {"b", 1}}}),
+                         [](const ::testing::TestParamInfo<OutsideChange>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct Edit {
+    const char* name;
+    // Turns the file {"a":1} into one where "a" is 2 or 22, keeping what `name` says.
+    std::function<void(const std::filesystem::path&, const timespec& modified)> edit;
+    bool seen;
+};
+
+void PrintTo(const Edit& edit, std::ostream* out) {
+    *out << edit.name;
+}
+
+void writeInPlace(const std::filesystem::path& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc) << contents;
+}
+
+void setModified(const std::filesystem::path& path, timespec modified) {
+    const timespec times[2] = {{0, UTIME_OMIT}, modified};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+class IdentityTest : public UserDefaultsTest, public ::testing::WithParamInterface<Edit> {};
+
+TEST_P(IdentityTest, AReadLooksAtTheFilesIdentitySizeAndTimeAndReadsItAgainWhenAnyChanged) {
+    writeFile(R"({"a":1})");
+    UserDefaults defaults(file);
+    ASSERT_THAT(defaults.getInteger("a"), Optional(1));
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    GetParam().edit(file, before.st_mtim);
+
+    if (GetParam().seen) {
+        EXPECT_NE(defaults.getInteger("a"), std::optional<std::int64_t>(1)) << "read again";
+    } else {
+        EXPECT_THAT(defaults.getInteger("a"), Optional(1)) << "one look at the file, not a read, per read";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideEdits, IdentityTest,
+                         ::testing::Values(Edit{"a_new_file_of_the_same_size_and_time",
+                                                [](const auto& path, const timespec& modified) {
+                                                    const auto beside = path.parent_path() / "new";
+                                                    std::ofstream(beside, std::ios::binary) << R"({"a":2})";
+                                                    setModified(beside, modified);
+                                                    std::filesystem::rename(beside, path);
+                                                },
+                                                true},
+                                           Edit{"the_same_file_of_the_same_size_a_nanosecond_later",
+                                                [](const auto& path, timespec modified) {
+                                                    writeInPlace(path, R"({"a":2})");
+                                                    modified.tv_nsec = (modified.tv_nsec + 1) % 1'000'000'000;
+                                                    setModified(path, modified);
+                                                },
+                                                true},
+                                           Edit{"the_same_file_and_time_of_another_size",
+                                                [](const auto& path, const timespec& modified) {
+                                                    writeInPlace(path, R"({"a":22})");
+                                                    setModified(path, modified);
+                                                },
+                                                true},
+                                           Edit{"the_same_file_size_and_time",
+                                                [](const auto& path, const timespec& modified) {
+                                                    writeInPlace(path, R"({"a":2})");
+                                                    setModified(path, modified);
+                                                },
+                                                false}),
+                         [](const ::testing::TestParamInfo<Edit>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(UserDefaultsTest, AFileDamagedAfterItWasReadIsKeptAsideAndItsReadableEntriesAreMerged) {
+    writeFile(R"({"a": 1, "b": 1, "c": 1})");
+    UserDefaults defaults(file);
+    defaults.setInteger("mine", 1);
+
+    const std::string damaged = R"({"a": 2, "bad": yes, "c": 3, "b": tr)";
+    replaceFile(damaged);
+    EXPECT_THAT(defaults.getInteger("a"), Optional(2)) << "a readable entry";
+    EXPECT_THAT(defaults.getInteger("c"), Optional(3)) << "a readable entry after a damaged one";
+    EXPECT_THAT(defaults.getInteger("b"), Optional(1)) << "cut off: what was known stays";
+    EXPECT_FALSE(defaults.contains("bad"));
+    EXPECT_THAT(defaults.getInteger("mine"), Optional(1));
+
+    defaults.setInteger("mine", 2);
+    EXPECT_EQ(readBytes(file.parent_path() / "user-defaults.json.damaged"), damaged);
+    EXPECT_EQ(fileObject(), (nlohmann::json{{"a", 2}, {"b", 1}, {"c", 3}, {"mine", 2}}));
+
+    // Damaged again later, and noticed only by the write: kept too, under a name of its own.
+    const std::string again = R"({"a": 3, "mine": 1, "x)";
+    replaceFile(again);
+    defaults.remove("c");
+    EXPECT_EQ(readBytes(file.parent_path() / "user-defaults.json.damaged-2"), again);
+    EXPECT_EQ(fileObject(), (nlohmann::json{{"a", 3}, {"b", 1}, {"mine", 1}}))
+        << "the other's change of a key this process changed before the last write is taken";
+    EXPECT_EQ(readBytes(file.parent_path() / "user-defaults.json.damaged"), damaged) << "never replaced";
+}
+
+TEST_F(UserDefaultsTest, AFileDamagedAndRepairedBeforeTheNextWriteNeedsNoCopy) {
+    writeFile(R"({"a": 1})");
+    UserDefaults defaults(file);
+    replaceFile(R"({"a": 2, "b": tr)");
+    EXPECT_THAT(defaults.getInteger("a"), Optional(2));
+    replaceFile(R"({"a": 3, "b": true})");
+    defaults.setInteger("c", 1);
+    EXPECT_EQ(fileObject(), (nlohmann::json{{"a", 3}, {"b", true}, {"c", 1}}));
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path() / "user-defaults.json.damaged"));
+}
+
+TEST_F(UserDefaultsTest, AFileGrownPastTheBoundAfterItWasReadIsKeptAsideAndWhatWasKnownStays) {
+    writeFile(R"({"a": 1})");
+    UserDefaults defaults(file);
+    const std::string large = R"({"a": 2, "x": ")" + std::string(5 * 1024 * 1024, 'x') + R"("})";
+    replaceFile(large);
+    ::testing::internal::CaptureStderr();
+    defaults.setInteger("b", 1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::filesystem::file_size(file.parent_path() / "user-defaults.json.damaged"), large.size());
+    EXPECT_EQ(fileObject(), (nlohmann::json{{"a", 1}, {"b", 1}}));
+}
+
+TEST_F(UserDefaultsTest, ChangesAnotherProcessMadeAreAnnouncedOnTheMainQueueAndItsOwnAreNot) {
+    testsupport::ManualMainQueue main;
+    writeFile(R"({"a": 1, "b": 1, "c": 1})");
+    UserDefaults defaults(file);
+    std::vector<std::vector<std::string>> heard;
+    auto subscription = defaults.outsideChanges().sink([&](const auto& keys) { heard.push_back(keys); });
+    defaults.setInteger("mine", 1);
+    defaults.remove("b");
+    main.flush();
+    EXPECT_TRUE(heard.empty()) << "its own changes";
+
+    // Changed, kind changed, removed, added, and the key this process wrote last time.
+    replaceFile(R"({"a": 2, "c": "1", "d": 1, "mine": 5, "b": 1})");
+    defaults.setInteger("e", 1);  // the write sees them
+    EXPECT_TRUE(heard.empty()) << "on the main queue, not where they were seen";
+    main.flush();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_THAT(heard[0], UnorderedElementsAre("a", "b", "c", "d", "mine"));
+
+    replaceFile(R"({"a": 2, "c": "1", "d": 1, "mine": 5, "b": 1, "e": 1})");  // the same values
+    EXPECT_THAT(defaults.getInteger("a"), Optional(2));
+    main.flush();
+    EXPECT_EQ(heard.size(), 1u) << "a new version with nothing changed says nothing";
+}
+
+TEST_F(UserDefaultsTest, ALockFileThatIsNotARegularFileIsSaidOnceAndTheStoreStillWrites) {
+    std::filesystem::create_directories(file.parent_path() / "user-defaults.json.lock");
+    UserDefaults defaults(file);
+    ::testing::internal::CaptureStderr();
+    defaults.setBool("written", true);
+    defaults.setBool("again", true);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(UserDefaults(file).getBool("again"), Optional(true));
+    EXPECT_THAT(errors, ::testing::HasSubstr("written without its lock"));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "said once: " << errors;
 }
 
 TEST(UserDefaultsLocationTest, FollowsTheBaseDirectoryRules) {

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ApplicationNotifications.h"
+#include "foundation/NotificationCenter.h"
 #include "fundrel/DataUserDefaultsStorage.h"
 #include "fundrel/StandardUserDefaultsStorage.h"
+#include "testsupport/ManualMainQueue.h"
 #include "testsupport/TemporaryFolder.h"
 
 namespace fundrel {
@@ -155,6 +158,45 @@ TEST_F(PersistedPublishedTest, PublisherGivesTheStoredValueFirst) {
     auto subscription = musicOn.publisher().sink([&](bool on) { seen.push_back(on); });
     musicOn = true;
     EXPECT_THAT(seen, ElementsAre(false, true));
+}
+
+TEST_F(PersistedPublishedTest, AChangeAnotherProcessMadeIsAnnouncedOnTheMainQueueOnceTheStoreSeesIt) {
+    testsupport::ManualMainQueue main;
+    const auto mine = defaults;
+    Published<bool> musicOn(true, "music-on", plain());
+    Published<Tests> finished(Tests{}, "finished-tests", encoded());
+    std::vector<bool> heard;
+    auto subscription = musicOn.publisher().sink([&](bool on) { heard.push_back(on); });
+
+    // Another process's store over the same file.
+    UserDefaults other(folder / "defaults.json");
+    other.setBool("music-on", false);
+    other.setData("finished-tests", encodeTests({"astigmatism"}));
+    other.setBool("unrelated", true);
+    // The application becoming active is when a person who edited the file, or used another
+    // instance, comes back.
+    foundation::NotificationCenter::defaultCenter().post(foundation::applicationDidBecomeActiveNotification);
+    EXPECT_THAT(heard, ElementsAre(true)) << "announced on the main queue, not where the change was seen";
+    main.flush();
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    EXPECT_FALSE(musicOn.value());
+    EXPECT_EQ(finished.value(), Tests{"astigmatism"});
+
+    // Removed elsewhere: back to the default, which is not written back; seen at a read.
+    other.remove("music-on");
+    other.setData("finished-tests", Data{'a', 0});
+    EXPECT_FALSE(mine->contains("music-on"));
+    main.flush();
+    EXPECT_THAT(heard, ElementsAre(true, false, true));
+    EXPECT_EQ(finished.value(), Tests{}) << "unreadable: the default";
+    EXPECT_FALSE(restart()->contains("music-on"));
+    EXPECT_TRUE(restart()->contains("finished-tests"));
+
+    // A change to the value the property already holds says nothing.
+    other.setBool("music-on", true);
+    EXPECT_TRUE(mine->contains("music-on"));
+    main.flush();
+    EXPECT_THAT(heard, ElementsAre(true, false, true));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/Data.h"
 #include "foundation/Replaceable.h"
+#include "reactive/AnyPublisher.h"
 
 namespace foundation {
 
@@ -17,13 +19,24 @@ namespace foundation {
 // file, fsync, rename), so a crash leaves either the old or the new contents; a file reached
 // through a symbolic link is replaced where the link leads. Safe to use from any thread.
 //
+// Other processes may share the file (a second instance, a settings-sync tool, a person editing
+// it). Each write takes an advisory lock on "<name>.lock" beside the file, reads the file again if
+// it changed since it was last read (its identity, size and modification time), merges and writes:
+// this store's own changes since its last write win for their keys, every other key is taken from
+// the file. A read looks at the file's identity (one stat) and reads it again when it changed, so
+// another process's change is seen at the next read after it, and at the latest at the next write.
+// The store also looks when the application becomes active. A change seen this way is announced
+// on the main queue through outsideChanges().
+//
 // The file is outside input: a missing, empty, truncated or damaged file loads every member it
 // can read and nothing else (a damaged key or value, or one nested deeper than the bounded JSON
 // reader takes, costs its own member), and a value of another kind than the one asked for reads
 // as absent. Members of kinds this store does not write (lists, objects, null) are kept as they
-// are. A file that was not read whole (damaged, or past the store's 4 MiB bound) is kept beside
-// the store as "<name>.damaged" before it is first replaced. Where a directory, FIFO or device
-// stands in place of the file, nothing is read or written there: the store lives in memory.
+// are. A file that was not read whole (damaged, or past the store's 4 MiB bound), at start or at
+// any later read, is kept beside the store as "<name>.damaged" (else "<name>.damaged-2", ...)
+// before it is replaced; the members it was read for win over what the store knew, and a member
+// it lost to the damage keeps the value known before. Where a directory, FIFO or device stands in
+// place of the file at start, nothing is read or written there: the store lives in memory.
 class UserDefaults {
 public:
     explicit UserDefaults(std::filesystem::path file);
@@ -60,9 +73,13 @@ public:
     // Whether any value, of any kind, is kept under the key.
     bool contains(std::string_view key) const;
 
+    // The keys whose values another process changed (added, replaced or removed), on the main
+    // queue, each time this store sees such a change. Its own changes are not announced.
+    reactive::AnyPublisher<std::vector<std::string>> outsideChanges() const;
+
 private:
     struct State;
-    std::unique_ptr<State> state_;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace foundation

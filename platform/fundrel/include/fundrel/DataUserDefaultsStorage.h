@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "foundation/Data.h"
 #include "foundation/UserDefaults.h"
+#include "reactive/AnyPublisher.h"
 
 namespace fundrel {
 
@@ -39,6 +41,11 @@ public:
     }
 
     void write(std::string_view key, const T& value) const { defaults_->setData(key, encode_(value)); }
+
+    // The keys another process changed, on the main queue (UserDefaults::outsideChanges).
+    reactive::AnyPublisher<std::vector<std::string>> outsideChanges() const {
+        return defaults_->outsideChanges();
+    }
 
 private:
     Encode encode_;

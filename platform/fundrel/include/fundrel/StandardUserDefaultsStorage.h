@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "foundation/Data.h"
 #include "foundation/UserDefaults.h"
+#include "reactive/AnyPublisher.h"
 
 namespace fundrel {
 
@@ -61,6 +63,11 @@ public:
                           "not a plain value; use DataUserDefaultsStorage");
             defaults_->setData(key, value);
         }
+    }
+
+    // The keys another process changed, on the main queue (UserDefaults::outsideChanges).
+    reactive::AnyPublisher<std::vector<std::string>> outsideChanges() const {
+        return defaults_->outsideChanges();
     }
 
 private:

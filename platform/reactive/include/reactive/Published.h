@@ -49,6 +49,15 @@ public:
         });
     }
 
+protected:
+    // Takes a value from where `didSet` would store it (the store changed underneath): subscribers
+    // hear of it as of any assignment, and `didSet` does not run.
+    void receive(T value) {
+        state_->value = std::move(value);
+        T delivered = state_->value;
+        state_->core->send(delivered);
+    }
+
 private:
     struct State {
         explicit State(T initial) : value(std::move(initial)) {}
