@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testsupport/SamePicture.h"
+#include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/drawing/Image.h"
 
@@ -160,6 +161,17 @@ TEST_F(ReferenceCheckTest, UpdatingRewritesAMissingOrDifferentReferenceAndLeaves
     result = check(moved, true);
     EXPECT_TRUE(result.matches) << result.report;
     EXPECT_TRUE(samePicture(ui::Image::load(files.reference), moved)) << "written, with its folder";
+}
+
+TEST(ReferencePath, TheReferencesAreFoundInTheSourceTreeWhereverTheTestRuns) {
+    TemporaryFolder elsewhere;
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.path());
+    const auto path = referencePath("ui", "demo-phone");
+    std::filesystem::current_path(here);
+    EXPECT_TRUE(path.is_absolute()) << path;
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    EXPECT_EQ(path.parent_path().parent_path().filename(), "snapshots");
 }
 
 }  // namespace
