@@ -179,8 +179,11 @@ ReferenceCheck checkAgainstReference(const ui::Image& picture, std::string_view 
         report << "\n  diff:        " << (diffWritten ? "" : "(could not be written) ") << files.diff.string()
                << " (the differing pixels in red)";
     }
-    report << "\n  When the screen is meant to change, look at the new picture"
-           << (difference.sameSize ? " and the diff" : "") << ", then run scripts/update-snapshots.";
+    if (!reference && !exists)
+        report << "\n  For a new picture, look at it, then run scripts/update-snapshots to add it.";
+    else
+        report << "\n  When the screen is meant to change, look at the new picture"
+               << (difference.sameSize ? " and the diff" : "") << ", then run scripts/update-snapshots.";
     check.report = report.str();
     return check;
 }

@@ -21,6 +21,7 @@ namespace {
 struct Drawing {
     int barX = 50;
     double barGrey = 0.2;
+    int barShift[3] = {0, 0, 0};  // levels added to the bar's red, green and blue
     bool bar = true;
     int width = 200;
     // Pixels of the white field set to another grey: {count, level of 255}.
@@ -34,7 +35,8 @@ ui::Image draw(const Drawing& d) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     if (d.bar) {
-        cairo_set_source_rgb(cr, d.barGrey, d.barGrey, d.barGrey);
+        cairo_set_source_rgb(cr, d.barGrey + d.barShift[0] / 255.0, d.barGrey + d.barShift[1] / 255.0,
+                             d.barGrey + d.barShift[2] / 255.0);
         cairo_rectangle(cr, d.barX, 30, 40, 20);
         cairo_fill(cr);
     }
@@ -90,7 +92,9 @@ TEST_F(ReferenceCheckTest, NoiseWithinTheToleranceMatchesAndAMovedRecolouredOrMi
         {"as many pixels beyond it as allowed", {.nudged = allowed, .nudgeLevel = beyond}, true},
         {"one pixel more beyond it", {.nudged = allowed + 1, .nudgeLevel = beyond}, false},
         {"the bar moved by one pixel", {.barX = 51}, false},
-        {"the bar a few levels darker", {.barGrey = 0.2 - 12 / 255.0}, false},
+        {"the bar a few levels redder", {.barShift = {12, 0, 0}}, false},
+        {"the bar a few levels greener", {.barShift = {0, 12, 0}}, false},
+        {"the bar a few levels bluer", {.barShift = {0, 0, 12}}, false},
         {"the bar missing", {.bar = false}, false},
     };
     for (const auto& c : cases) {
@@ -105,9 +109,9 @@ TEST_F(ReferenceCheckTest, AFailureWritesTheNewPictureAndADiffAndNamesTheScreenA
     const auto moved = draw({.barX = 53});
     const auto result = check(moved);
     ASSERT_FALSE(result.matches);
-    for (const auto& part : {std::string("group/screen"), files.reference.string(), files.picture.string(),
-                             files.diff.string(), std::string("between x 50-92 and y 30-49"),
-                             std::string("scripts/update-snapshots")})
+    for (const auto& part :
+         {std::string("group/screen"), files.reference.string(), files.picture.string(), files.diff.string(),
+          std::string("between x 50-92 and y 30-49"), std::string("scripts/update-snapshots")})
         EXPECT_NE(result.report.find(part), std::string::npos) << part << " in:\n" << result.report;
 
     EXPECT_TRUE(samePicture(ui::Image::load(files.picture), moved));
@@ -141,7 +145,8 @@ TEST_F(ReferenceCheckTest, AMissingOrUnreadableReferenceFailsAndIsNotWritten) {
 TEST_F(ReferenceCheckTest, ADifferentSizeFailsNamingBothSizes) {
     const auto result = check(draw({.width = 201}));
     EXPECT_FALSE(result.matches);
-    EXPECT_NE(result.report.find("201x100 pixels, its reference 200x100"), std::string::npos) << result.report;
+    EXPECT_NE(result.report.find("201x100 pixels, its reference 200x100"), std::string::npos)
+        << result.report;
 }
 
 TEST_F(ReferenceCheckTest, UpdatingRewritesAMissingOrDifferentReferenceAndLeavesAMatchingOneAlone) {

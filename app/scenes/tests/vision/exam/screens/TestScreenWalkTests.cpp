@@ -122,7 +122,8 @@ private:
         auto engine = std::make_shared<std::mt19937_64>(20240611);
         return [engine] { return (*engine)(); };
     }
-    foundation::ScopedReplacement<RandomSource::Generator> fixedDraws_{RandomSource::generatorSlot(), fixedDraws()};
+    foundation::ScopedReplacement<RandomSource::Generator> fixedDraws_{RandomSource::generatorSlot(),
+                                                                       fixedDraws()};
 };
 
 TEST_F(TestScreenWalk, Contrast) {
