@@ -25,9 +25,13 @@ function(vistrel_module name)
     target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests
                                                      ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "VISTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                                    ENVIRONMENT_MODIFICATION "VISTREL_UNDER_TESTS=set:1")
+    set(properties ENVIRONMENT "VISTREL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                   ENVIRONMENT_MODIFICATION "VISTREL_UNDER_TESTS=set:1")
+    # The programs that may hold screen pictures to their references, which scripts/update-snapshots runs.
+    if(name STREQUAL "testsupport_ui" OR "testsupport_ui" IN_LIST M_TEST_DEPS)
+      list(APPEND properties LABELS pictures)
+    endif()
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
   endif()
 
   file(GLOB_RECURSE benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)

@@ -11,7 +11,7 @@
 #include "kit/MakeButton.h"
 #include "resources/Asset.h"
 #include "testsupport/FakeWorld.h"
-#include "testsupport/SnapshotPath.h"
+#include "testsupport/MatchesReference.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
@@ -149,7 +149,7 @@ TEST(ButtonSnapshot, StylesAndStates) {
         host.touchDown(ui::HeadlessHost::centerOf(*button), int(&button - &pressed[0]) + 1);
     host.advance(0.2);
     for (const auto& button : pressed) EXPECT_EQ(button->transform(), ui::Transform::scale(0.975));
-    host.saveSnapshot(testsupport::snapshotPath("kit", "buttons"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "kit", "buttons"));
     for (const auto& button : pressed)
         host.touchUp(ui::HeadlessHost::centerOf(*button), int(&button - &pressed[0]) + 1);
 }

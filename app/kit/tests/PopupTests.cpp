@@ -8,7 +8,7 @@
 #include "kit/PopupTransitioningAnimator.h"
 #include "kit/PopupTransitioningDelegate.h"
 #include "testsupport/FakeWorld.h"
-#include "testsupport/SnapshotPath.h"
+#include "testsupport/MatchesReference.h"
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/PageControl.h"
@@ -247,7 +247,7 @@ TEST_F(PopupTest, Snapshot) {
     popup->contentView()->addSubview(pages);
     screen->present(popup, true);
     host.advance(1);
-    host.saveSnapshot(testsupport::snapshotPath("kit", "popup"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "kit", "popup"));
     auto picture = host.snapshot();
     auto card = picture.pixel(195 * 3, 250 * 3), backdrop = picture.pixel(10 * 3, 10 * 3);
     EXPECT_EQ(card, ui::Color::white());

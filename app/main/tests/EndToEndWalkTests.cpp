@@ -36,9 +36,9 @@
 #include "services/sharing/ShareSheetViewController.h"
 #include "services/storereview/LoggingStoreReview.h"
 #include "services/storereview/StoreReview.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/RecordingPasteboard.h"
 #include "testsupport/RecordingURLOpener.h"
-#include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/hosts/Pasteboard.h"
 #include "ui/hosts/URLOpener.h"
@@ -183,7 +183,7 @@ protected:
 
         auto result = topAs<VisionTestResultViewController>(launch);
         ASSERT_TRUE(result);
-        EXPECT_TRUE(launch.host.saveSnapshot(testsupport::snapshotPath("app", "walk-result-" + name)));
+        EXPECT_TRUE(testsupport::matchesReference(launch.host, "app", "walk-result-" + name));
         launch.host.tap(*result->doneButton());
         settle(launch);
         EXPECT_EQ(top(launch), launch.appScene()) << "Done closes the description, the test and the result";
@@ -306,15 +306,15 @@ TEST_F(EndToEndWalk, AFreshInstallationThroughEveryScreenThenTheNextStart) {
             done.insert(test);
             EXPECT_EQ(marked(first), done);
         }
-        EXPECT_TRUE(first.host.saveSnapshot(testsupport::snapshotPath("app", "walk-grid-all-done")));
+        EXPECT_TRUE(testsupport::matchesReference(first.host, "app", "walk-grid-all-done"));
 
         selectTab(first, 1);
         EXPECT_NE(std::dynamic_pointer_cast<HearingScene>(home(first)->tabsController()->selectedTab()->controller),
                   nullptr);
-        EXPECT_TRUE(first.host.saveSnapshot(testsupport::snapshotPath("app", "walk-hearing")));
+        EXPECT_TRUE(testsupport::matchesReference(first.host, "app", "walk-hearing"));
         selectTab(first, 2);
         useEverySettingsRow(first);
-        EXPECT_TRUE(first.host.saveSnapshot(testsupport::snapshotPath("app", "walk-settings")));
+        EXPECT_TRUE(testsupport::matchesReference(first.host, "app", "walk-settings"));
         firstEvents = analytics->events;
     }
     {
@@ -326,7 +326,7 @@ TEST_F(EndToEndWalk, AFreshInstallationThroughEveryScreenThenTheNextStart) {
         settle(second);
         EXPECT_EQ(marked(second), std::set<VisionTest>(allVisionTests().begin(), allVisionTests().end()));
         EXPECT_FALSE(second.world.settings->vibrationOn.value()) << "vibration as left";
-        EXPECT_TRUE(second.host.saveSnapshot(testsupport::snapshotPath("app", "walk-second-start")));
+        EXPECT_TRUE(testsupport::matchesReference(second.host, "app", "walk-second-start"));
         EXPECT_TRUE(analytics->events.empty());
     }
 

@@ -26,8 +26,8 @@
 #include "services/startup/StartupSdks.h"
 #include "services/tracking/StoredTrackingAuthorization.h"
 #include "testsupport/FakeWorld.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
@@ -96,7 +96,7 @@ TEST_F(LaunchTest, AFreshInstallationAsksOnceAndAllowingTracksAtOnceAndAtTheNext
         ASSERT_NE(prompt, nullptr);
         EXPECT_EQ(prompt->title(), TrackingPrompt::title("Vistrel"));
         EXPECT_EQ(prompt->message(), TrackingPrompt::usageDescription);
-        first.host.saveSnapshot(testsupport::snapshotPath("app", "consent-prompt"));
+        EXPECT_TRUE(testsupport::matchesReference(first.host, "app", "consent-prompt"));
         // Becoming active again while it is up asks nothing more.
         ui::Application::shared().resignActive();
         ui::Application::shared().becomeActive();

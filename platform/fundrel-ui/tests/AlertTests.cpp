@@ -5,7 +5,7 @@
 #include "fundrel_ui/AlertTransitionAnimator.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "fundrel_ui/Option.h"
-#include "testsupport/SnapshotPath.h"
+#include "testsupport/MatchesReference.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
@@ -53,7 +53,7 @@ TEST_F(Alert, OverTheDimmedScreenWithTitleMessageAndTwoButtons) {
     EXPECT_LT(no.maxX(), yes.minX() + 1e-6);
     EXPECT_NEAR(yes.maxX(), card.width(), 1e-6);
     EXPECT_NEAR(yes.maxY(), card.height(), 1e-6);
-    host.saveSnapshot(testsupport::snapshotPath("fundrel-ui", "alert"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "fundrel-ui", "alert"));
 }
 
 TEST(AlertColumn, TitlesTooLongForARowStandInAColumnFirstOnTop) {
@@ -78,7 +78,7 @@ TEST(AlertColumn, TitlesTooLongForARowStandInAColumnFirstOnTop) {
     EXPECT_NEAR(second.y(), first.maxY() + 0.5, 1e-6);
     EXPECT_NEAR(second.maxY(), card.height(), 1e-6);
     EXPECT_LE(alert->buttons()[0]->titleLabel()->intrinsicContentSize().width, AlertController::cardWidth);
-    host.saveSnapshot(testsupport::snapshotPath("fundrel-ui", "alert-column"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "fundrel-ui", "alert-column"));
 
     host.tap(*alert->buttons()[1]);
     host.advance(1);

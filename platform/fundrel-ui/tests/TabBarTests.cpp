@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fundrel_ui/TabBarViewController.h"
-#include "testsupport/SnapshotPath.h"
+#include "testsupport/MatchesReference.h"
 #include "ui/controls/Control.h"
 #include "ui/hosts/HeadlessHost.h"
 
@@ -237,7 +237,7 @@ TEST_F(TabBar, Snapshot) {
     host.show(tabs);
     tabs->selectTab("hearing", false);
     host.runUntilIdle();
-    host.saveSnapshot(testsupport::snapshotPath("fundrel-ui", "tab-bar"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "fundrel-ui", "tab-bar"));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "services/startup/StartupSdks.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/controls/ImageView.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Application.h"
@@ -72,7 +72,7 @@ TEST_F(ConsentSceneTest, OnlyTheHeartOnSilver) {
     EXPECT_EQ(windowFrame(*heart), (ui::Rect{155, 47 + 60, 80, 80}));
     EXPECT_EQ(heart->contentMode(), ui::ContentMode::scaleToFill);
     EXPECT_EQ(heart->image().size(), Asset::redHeart3d().image().size());
-    host.saveSnapshot(testsupport::snapshotPath("scenes", "consent"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "consent"));
 }
 
 TEST_F(ConsentSceneTest, BecomingActiveBeforeTheFirstAppearanceAsksOnceAndOnlyOnce) {

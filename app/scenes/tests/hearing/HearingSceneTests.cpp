@@ -4,13 +4,15 @@
 
 #include "foundation/Locale.h"
 #include "foundation/ScopedReplacement.h"
+#include "fundrel_ui/ViewControllerContainment.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "scenes/hearing/HearingScene.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
+#include "testsupport/PlainScreen.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
@@ -18,11 +20,20 @@ namespace {
 
 using testsupport::windowFrame;
 
+// The hearing tab as the user sees it: its background is clear, so it shows over the home's silver.
+std::shared_ptr<HearingScene> showOnHome(ui::HeadlessHost& host) {
+    auto screen = std::make_shared<HearingScene>();
+    host.show(std::make_shared<testsupport::PlainScreen>([screen](ui::ViewController& home) {
+        home.view()->setBackgroundColor(Asset::silver().color());
+        fundrel_ui::addFullscreenChild(home, screen);
+    }));
+    return screen;
+}
+
 TEST(HearingScene, TitleComingSoonAndTheMessageInTheirPlaces) {
     testsupport::FakeWorld world;
     ui::HeadlessHost host{testsupport::phoneProfile()};
-    auto screen = std::make_shared<HearingScene>();
-    host.show(screen);
+    auto screen = showOnHome(host);
 
     EXPECT_EQ(screen->titleLabel()->text(), "Hearing");
     EXPECT_EQ(screen->comingLabel()->text(), "Coming Soon!");
@@ -51,7 +62,7 @@ TEST(HearingScene, TitleComingSoonAndTheMessageInTheirPlaces) {
     // Two lines of 18-point text within 70 % of the width.
     EXPECT_GT(message.height(), 40);
     EXPECT_LT(message.height(), 60);
-    host.saveSnapshot(testsupport::snapshotPath("scenes", "hearing"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "hearing"));
 }
 
 TEST(HearingScene, TheMessageWrapsWithinItsWidthOnANarrowScreenAndTheTextsStayEnglish) {
@@ -59,8 +70,7 @@ TEST(HearingScene, TheMessageWrapsWithinItsWidthOnANarrowScreenAndTheTextsStayEn
     foundation::ScopedReplacement german(foundation::Locale::preferredLanguagesSlot(),
                                          std::vector<std::string>{"de-DE"});
     ui::HeadlessHost host{ui::DeviceProfile{"narrow", {320, 568}, 2, {20, 0, 0, 0}, 326}};
-    auto screen = std::make_shared<HearingScene>();
-    host.show(screen);
+    auto screen = showOnHome(host);
 
     EXPECT_EQ(screen->titleLabel()->text(), "Hearing");
     EXPECT_EQ(screen->comingLabel()->text(), "Coming Soon!");
@@ -69,7 +79,7 @@ TEST(HearingScene, TheMessageWrapsWithinItsWidthOnANarrowScreenAndTheTextsStayEn
     EXPECT_DOUBLE_EQ(message.midX(), 160);
     EXPECT_GT(message.height(), 40) << "wrapped";
     EXPECT_LE(screen->messageLabel()->sizeThatFits({message.width(), 1e6}).width, message.width());
-    host.saveSnapshot(testsupport::snapshotPath("scenes", "hearing-narrow"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "hearing-narrow"));
 }
 
 }  // namespace

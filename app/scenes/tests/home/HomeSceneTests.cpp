@@ -13,8 +13,8 @@
 #include "scenes/settings/SettingsScene.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/animation/SpringAnimation.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Layer.h"
@@ -109,7 +109,7 @@ TEST_F(HomeSceneTest, VisionIsSelectedAtStartWithoutAnEventAndTheBarIsLaidOut) {
     EXPECT_EQ(bar()->cursorView()->layer().cornerRadius(), 2.5);
     // Each tab's content keeps clear of the bar.
     EXPECT_EQ(home->visionScene()->view()->safeAreaInsets().bottom, 34 + 70);
-    host.saveSnapshot(testsupport::snapshotPath("scenes", "home-vision"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "home-vision"));
 }
 
 TEST_F(HomeSceneTest, TheTestGridScrollsItsLastCardClearOfTheBar) {
@@ -122,7 +122,7 @@ TEST_F(HomeSceneTest, TheTestGridScrollsItsLastCardClearOfTheBar) {
     double lowest = 0;
     for (const auto& cell : grid->visibleCells()) lowest = std::max(lowest, windowFrame(*cell).maxY());
     EXPECT_LE(lowest, windowFrame(*bar()).y());
-    host.saveSnapshot(testsupport::snapshotPath("scenes", "home-vision-scrolled"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "home-vision-scrolled"));
 }
 
 TEST_F(HomeSceneTest, TapsReportTheTabWithTheSelectionHapticAlsoOnTheSelectedTab) {
@@ -134,12 +134,12 @@ TEST_F(HomeSceneTest, TapsReportTheTabWithTheSelectionHapticAlsoOnTheSelectedTab
     EXPECT_EQ(home->tabsController()->selectedIndex(), 1u);
     EXPECT_EQ(home->tabsController()->tabs()[1].controller->view()->window(), host.window().get());
     EXPECT_EQ(home->visionScene()->view()->window(), nullptr);
-    host.saveSnapshot(testsupport::snapshotPath("scenes", "home-hearing"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "home-hearing"));
 
     world.clear();
     host.tap(*item(2));
     host.advance(1);
-    host.saveSnapshot(testsupport::snapshotPath("scenes", "home-profile"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "home-profile"));
     host.tap(*item(2));
     host.advance(1);
     EXPECT_EQ(events(),
@@ -214,7 +214,7 @@ TEST_F(HomeSceneTest, CardCornersFollowTheKeyWindowsTopInset) {
     show(flat);
     EXPECT_EQ(bar()->cardLayer()->path(), card(*bar(), 25));
     EXPECT_EQ(windowFrame(*bar()), (ui::Rect{0, 844 - 70, 390, 70}));
-    flat.saveSnapshot(testsupport::snapshotPath("scenes", "home-flat"));
+    EXPECT_TRUE(testsupport::matchesReference(flat, "scenes", "home-flat"));
 }
 
 TEST_F(HomeSceneTest, ItemsShowTheirStateInIconAndTint) {

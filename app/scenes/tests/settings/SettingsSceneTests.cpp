@@ -14,9 +14,9 @@
 #include "services/sharing/ShareSheetViewController.h"
 #include "settings/SettingsFixture.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/SamePicture.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Switch.h"
@@ -128,7 +128,7 @@ TEST_F(SettingsSceneTest, ATitleTooLongForItsRoomShrinksToFit) {
         probe.setFont(font);
         EXPECT_LE(probe.intrinsicContentSize().width, label->frame().width() + 0.5) << "the whole title fits";
     }
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-screen-long-titles")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "settings-screen-long-titles"));
     EXPECT_EQ(row(*scene, SettingsCell::eula)->titleLabel()->effectiveFont().size(), 16)
         << "a short title keeps its size";
 }
@@ -305,7 +305,7 @@ TEST_F(SettingsSceneTest, TheShareSheetSharesExactlyTheStoreLinkAndCopyPutsItOnT
     EXPECT_EQ(sheet->content().excludedActivityTypes, std::nullopt);
     EXPECT_EQ(sheet->sourceRect(), windowFrame(*scene->view()));
     EXPECT_EQ(scene->view()->window(), host.window().get()) << "the settings stay visible under the sheet";
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-share-sheet")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "settings-share-sheet"));
 
     host.tap(*sheet->copyButton());
     settle();
@@ -374,7 +374,7 @@ TEST_F(SettingsSceneTest, PrivacyAndTermsShowTheirPagesTintedAshAndDoneReturns) 
         EXPECT_EQ(page->addressLabel()->text(), url);
         EXPECT_EQ(windowFrame(*page->view()), (ui::Rect{0, 0, 390, 844}));
         if (cell == SettingsCell::privacy) {
-            EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-document-view")));
+            EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "settings-document-view"));
         }
 
         host.tap(*page->openButton());
@@ -414,9 +414,9 @@ TEST_F(SettingsSceneTest, ReloadingBeforeTheViewLoadsKeepsRowsAndModelsTogether)
 
 TEST_F(SettingsSceneTest, Snapshot) {
     auto scene = show();
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-screen")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "settings-screen"));
     world.settings->vibrationOn = false;
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "settings-screen-vibration-off")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "settings-screen-vibration-off"));
 }
 
 }  // namespace

@@ -19,9 +19,9 @@
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/SamePicture.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/drawing/Color.h"
 #include "vision/VisionSceneFixture.h"
 
@@ -35,7 +35,7 @@ class VisionSceneTest : public testsupport::VisionSceneFixture {
 protected:
     void snapshot(const std::string& name) {
         host.render();
-        EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", name)));
+        EXPECT_TRUE(testsupport::matchesReference(host, "scenes", name));
     }
     // The tests whose cards carry the check mark.
     std::set<VisionTest> marked() const {

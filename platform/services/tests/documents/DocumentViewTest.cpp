@@ -9,7 +9,7 @@
 #include "fundrel/Assertions.h"
 #include "services/documents/DocumentViewController.h"
 #include "testsupport/RecordingURLOpener.h"
-#include "testsupport/SnapshotPath.h"
+#include "testsupport/MatchesReference.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -96,7 +96,7 @@ TEST_F(DocumentView, WhenNoBrowserOpensTheViewSaysSoUnderTheButton) {
     EXPECT_EQ(failure->text(), "No web browser could be opened.");
     EXPECT_GE(windowFrame(*failure).minY(), windowFrame(*page->openButton()).maxY());
     EXPECT_GT(windowFrame(*failure).height(), 0);
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("services", "document-view-no-browser")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "services", "document-view-no-browser"));
 
     host.tap(*page->openButton());
     later->answer(true);

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "testsupport/SnapshotPath.h"
+#include "testsupport/MatchesReference.h"
 #include "ui/animation/FrameScheduler.h"
 #include "ui/animation/PropertyAnimator.h"
 #include "ui/animation/ViewAnimation.h"
@@ -174,8 +174,7 @@ TEST(BlurSnapshot, PopupBlurOverContent) {
     popup->view()->addSubview(card);
     screen->present(popup, false);
 
-    auto path = testsupport::snapshotPath("ui", "popup-blur");
-    ASSERT_TRUE(host.saveSnapshot(path));
+    EXPECT_TRUE(testsupport::matchesReference(host, "ui", "popup-blur"));
     // The card is white; beside it the screen shows through, blurred and dimmed.
     Image frame = host.snapshot();
     EXPECT_EQ(frame.pixel(195 * 3, 422 * 3), Color::white());

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "testsupport/SnapshotPath.h"
+#include "testsupport/MatchesReference.h"
+#include "testsupport/TemporaryFolder.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
@@ -133,14 +134,16 @@ std::shared_ptr<ViewController> demoScreen() {
     return screen;
 }
 
-// Pictures of a demonstration screen for a person to look at: cards with rounded corners and
-// shadows over a gradient, labels in every weight, template icons in two tints. Written to
-// snapshots/ui/ under the working directory (the build tree when run by CTest).
+// Pictures of a demonstration screen, held to their references: cards with rounded corners and
+// shadows over a gradient, labels in every weight, template icons in two tints. The host saves its
+// frame as a PNG at the screen's size in pixels.
 TEST(Snapshot, DemonstrationSetAtBothProfiles) {
+    testsupport::TemporaryFolder folder;
     for (auto profile : {DeviceProfile::phone(), DeviceProfile::flat()}) {
         HeadlessHost host(profile);
         host.show(demoScreen());
-        auto path = testsupport::snapshotPath("ui", "demo-" + profile.name);
+        EXPECT_TRUE(testsupport::matchesReference(host, "ui", "demo-" + profile.name));
+        auto path = folder / ("demo-" + profile.name + ".png");
         ASSERT_TRUE(host.saveSnapshot(path)) << path;
         Image frame = Image::load(path);
         EXPECT_EQ(frame.pixelWidth(), int(390 * profile.scale));

@@ -14,10 +14,10 @@
 #include "scenes/vision/list/VisionTestTitle.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/PlainScreen.h"
 #include "testsupport/SamePicture.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -112,7 +112,7 @@ protected:
     }
     void snapshot(const std::string& name) {
         host.render();
-        EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", name)));
+        EXPECT_TRUE(testsupport::matchesReference(host, "scenes", name));
     }
     // A point of the slider in window coordinates.
     static ui::Point at(const Slider& slider, double x, double y) {
@@ -377,7 +377,7 @@ TEST_F(VisionTestAboutTest, ALongDescriptionScrollsClearOfTheFades) {
     EXPECT_DOUBLE_EQ(firstLine.y(), windowFrame(*screen->topGradientView()).maxY())
         << "the first line starts under the top fade";
     small.render();
-    EXPECT_TRUE(small.saveSnapshot(testsupport::snapshotPath("scenes", "about-visual-field-small")));
+    EXPECT_TRUE(testsupport::matchesReference(small, "scenes", "about-visual-field-small"));
 
     small.drag({187, box.maxY() - 10}, {187, box.y() + 10}, 10);
     small.drag({187, box.maxY() - 10}, {187, box.y() + 10}, 10);
@@ -387,8 +387,7 @@ TEST_F(VisionTestAboutTest, ALongDescriptionScrollsClearOfTheFades) {
     EXPECT_DOUBLE_EQ(lastLine.maxY(), windowFrame(*screen->bottomGradientView()).y())
         << "the last line ends where the bottom fade begins";
     small.render();
-    EXPECT_TRUE(
-        small.saveSnapshot(testsupport::snapshotPath("scenes", "about-visual-field-small-scrolled-to-end")));
+    EXPECT_TRUE(testsupport::matchesReference(small, "scenes", "about-visual-field-small-scrolled-to-end"));
 }
 
 }  // namespace

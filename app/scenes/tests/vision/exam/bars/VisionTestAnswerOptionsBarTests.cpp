@@ -8,9 +8,9 @@
 #include "scenes/vision/exam/bars/VisionTestAnswerOptionsBar.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/PlainScreen.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -281,7 +281,7 @@ TEST_F(AnswerBarTest, Snapshot) {
     cards()[2]->cardView()->setBackgroundColor(Asset::grass().color());
     host.touchDown(ui::HeadlessHost::centerOf(*cards()[1]));
     host.advance(0.2);
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "answer-bar-letters")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "answer-bar-letters"));
 }
 
 TEST_F(AnswerBarTest, SnapshotOfAQuestion) {
@@ -290,7 +290,7 @@ TEST_F(AnswerBarTest, SnapshotOfAQuestion) {
     bar->setQuestion("Are all the lines equally dark and sharp?");
     reload({"Yes", "No"});
     cards()[1]->cardView()->setBackgroundColor(Asset::tomato().color());
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "answer-bar-question")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "answer-bar-question"));
 }
 
 }  // namespace

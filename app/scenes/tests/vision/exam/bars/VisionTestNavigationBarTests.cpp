@@ -9,10 +9,10 @@
 #include "scenes/vision/exam/bars/VisionTestNavigationBar.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/PlainScreen.h"
 #include "testsupport/SamePicture.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -181,7 +181,7 @@ TEST_F(NavigationBarTest, Snapshot) {
     bar->setProgress(fundrel::Percent{0.4});
     bar->setClosedEye(Eye::right);
     bar->updateLayout();
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "navigation-bar")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "navigation-bar"));
 }
 
 }  // namespace

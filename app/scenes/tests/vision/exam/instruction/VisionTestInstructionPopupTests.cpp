@@ -10,9 +10,9 @@
 #include "scenes/vision/exam/instruction/VisionTestInstructionPopup.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/PlainScreen.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
 #include "vision/exam/instruction/VisionTestInstructionDistancePageView.h"
@@ -217,16 +217,16 @@ TEST_F(InstructionPopupTest, TouchDownOnTheButtonGivesFeedback) {
 
 TEST_F(InstructionPopupTest, Snapshots) {
     auto one = present({VisionTestInstruction::close(Eye::right)}, true);
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "instruction-popup-cover-right")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "instruction-popup-cover-right"));
     host.tap(*one->nextButton());
     settle();
 
     auto two =
         present({VisionTestInstruction::keepAwayCM(), VisionTestInstruction::close(std::nullopt)}, false);
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "instruction-popup-distance")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "instruction-popup-distance"));
     host.tap(*two->nextButton());
     settle();
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "instruction-popup-both-eyes-open")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "instruction-popup-both-eyes-open"));
 }
 
 TEST_F(InstructionPopupTest, ASecondPressWhileClosingLeavesTheScreenBelowAlone) {

@@ -9,9 +9,9 @@
 #include "scenes/vision/exam/result/VisionTestResultViewController.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/PlainScreen.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
 
@@ -167,7 +167,7 @@ TEST_F(ResultScreenTest, Snapshot) {
     screen->setLeftEyeColor(Asset::grass().color());
     screen->setRightEyeColor(Asset::tomato().color());
     present(host, screen);
-    EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", "result-screen")));
+    EXPECT_TRUE(testsupport::matchesReference(host, "scenes", "result-screen"));
 }
 
 }  // namespace

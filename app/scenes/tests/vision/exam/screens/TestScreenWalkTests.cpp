@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/ContrastVisionTestResult.h"
+#include "core/RandomSource.h"
+#include "foundation/ScopedReplacement.h"
 #include "resources/Asset.h"
 #include "resources/ImageAsset.h"
 #include "resources/LocalizedStrings.h"
@@ -16,8 +19,8 @@
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/SamePicture.h"
-#include "testsupport/SnapshotPath.h"
 #include "vision/exam/base/TestScreenFixture.h"
 
 namespace vistrel {
@@ -33,7 +36,7 @@ class TestScreenWalk : public testsupport::TestScreenFixture {
 protected:
     void snapshot(const std::string& name) {
         host.render();
-        EXPECT_TRUE(host.saveSnapshot(testsupport::snapshotPath("scenes", name)));
+        EXPECT_TRUE(testsupport::matchesReference(host, "scenes", name));
     }
 
     // The first appearance: the distance and the eye to cover, not closable, left through its button.
@@ -111,6 +114,16 @@ protected:
         for (const auto& view : screen.answerBar()->optionsStackView()->arrangedSubviews())
             EXPECT_DOUBLE_EQ(windowFrame(*view).width(), width);
     }
+
+private:
+    // The letters, options and plates drawn the same way at every run, so that each step's picture
+    // can be held to its reference. The generator's state is shared: the slot hands out copies.
+    static RandomSource::Generator fixedDraws() {
+        auto engine = std::make_shared<std::mt19937_64>(20240611);
+        return [engine] { return (*engine)(); };
+    }
+    foundation::ScopedReplacement<RandomSource::Generator> fixedDraws_{RandomSource::generatorSlot(),
+                                                                       fixedDraws()};
 };
 
 TEST_F(TestScreenWalk, Contrast) {

@@ -11,8 +11,8 @@
 #include "scenes/vision/exam/instruction/TestDistance.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
 #include "testsupport/FakeWorld.h"
+#include "testsupport/MatchesReference.h"
 #include "testsupport/ScreenGeometry.h"
-#include "testsupport/SnapshotPath.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
 
@@ -82,8 +82,8 @@ TEST_P(VisualAcuityLetterSize, TheDrawnCapitalIsAsHighAsTheLevelAsks) {
                 << letter << " at " << level << " on " << device.name << ", font size "
                 << letterView.font().size();
             if (level == levels.front() && std::string(letter) == "E") {
-                EXPECT_TRUE(picture.writePng(
-                    testsupport::snapshotPath("scenes", "visual-acuity-letter-" + device.name)));
+                EXPECT_TRUE(
+                    testsupport::matchesReference(picture, "scenes", "visual-acuity-letter-" + device.name));
             }
         }
     }
