@@ -15,6 +15,7 @@
 
 #include "foundation/MainQueue.h"
 #include "foundation/SystemClock.h"
+#include "hosts/X11Window.h"
 #include "ui/Log.h"
 #include "ui/animation/FrameScheduler.h"
 #include "ui/drawing/PixelDensity.h"
@@ -98,13 +99,16 @@ bool SdlHost::setUp() {
     // resident memory. The window's own framebuffer (X shared memory) takes the copy instead; the
     // hint's environment variable, when set, still wins.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Closing the window must not turn a late wake-up of SDL's event loop into an X error that
-    // ends the process (see XErrorFilter).
+    // Closing the window, or another client destroying it, must not turn what SDL still asks about
+    // it into an X error that ends the process (see XErrorFilter).
     XErrorFilter::install();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
+    // Every X event comes as an SDL_SYSWMEVENT as well: SDL says nothing when another client
+    // destroys the window.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     display_ = 0;
     pixelsPerInch_ = PixelDensity::detect(display_).pixelsPerInch;
     fit_ = WindowFit::fit(fitInput(display_, true));
@@ -116,6 +120,8 @@ bool SdlHost::setUp() {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
+    xWindow_ = X11Window::idOf(sdlWindow_);
+    XErrorFilter::watchWindow(xWindow_);
     // The window manager's frame is known once the window shows.
     refit(true);
     return true;
@@ -254,6 +260,14 @@ void SdlHost::handleEvents(int timeoutMs) {
         switch (event.type) {
             case SDL_QUIT:
                 quit_ = true;
+                break;
+            case SDL_SYSWMEVENT:
+                // Destroyed by another client: the end of the run, as a close. What SDL still asks
+                // of the X server about the window fails, and says nothing more.
+                if (X11Window::isDestroyedBy(event, xWindow_)) {
+                    XErrorFilter::windowGone(xWindow_);
+                    quit_ = true;
+                }
                 break;
             case SDL_DISPLAYEVENT:
                 refit();

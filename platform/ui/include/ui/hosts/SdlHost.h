@@ -28,7 +28,8 @@ class Window;
 // turned into touches, Ctrl+Shift+Z into the shake, the main queue on the
 // system clock, and became-active when the window gains focus. It paints and shows only the pixels
 // that changed, frames come at up to 120 a second while something animates, and an idle window
-// sleeps until input, a delayed block or a block from another thread. Without a display (neither
+// sleeps until input, a delayed block or a block from another thread. A window destroyed by
+// another client ends the run as a close does. Without a display (neither
 // DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen) it says so in one line and opens
 // nothing. VISTREL_TRACE_STARTUP=1 makes it say when the first frame was shown.
 class SdlHost {
@@ -89,6 +90,8 @@ private:
     int display_ = -1;
     double pixelsPerInch_ = 0;
     SDL_Window* sdlWindow_ = nullptr;
+    // The X window beneath, 0 for none.
+    unsigned long xWindow_ = 0;
     Renderer renderer_;
     std::atomic<bool> quit_{false};
     bool forceRepaint_ = true;
