@@ -1,5 +1,7 @@
 #include "ui/hosts/WindowFit.h"
 
+#include "ui/drawing/Renderer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,8 +18,7 @@ double placed(double wanted, double length, double from, double room) {
 }  // namespace
 
 Size WindowFit::pixelSize(Size points, double scale) {
-    return {double(std::max(1L, std::lround(points.width * scale))),
-            double(std::max(1L, std::lround(points.height * scale)))};
+    return Renderer::pixelSize(points, scale);
 }
 
 double WindowFit::naturalScale(std::optional<double> dotsPerInch) {
@@ -30,8 +31,7 @@ WindowFit WindowFit::fit(const Input& input) {
     const Rect& usable = input.usable;
     const double natural =
         std::isfinite(input.naturalScale) && input.naturalScale > 0 ? input.naturalScale : 1.0;
-    // The room inside the frame. Whole pixels: the window's size in pixels is rounded from its
-    // size in points, and a room of whole pixels keeps that rounding from adding one.
+    // The room inside the frame, in whole pixels.
     const double roomWidth = std::floor(usable.width() - frame.horizontal());
     const double roomHeight = std::floor(usable.height() - frame.vertical());
     double scale = natural;

@@ -46,6 +46,24 @@ TEST_F(Rendering, SurfaceIsTheSizeTimesTheScale) {
     EXPECT_EQ(renderer.pixelHeight(), 300);
 }
 
+// At a fractional scale the frame has the whole pixels the root covers: none of its edge columns or
+// rows shows the background through a part the root does not reach.
+TEST(RenderingAtAFractionalScale, TheRootCoversEveryPixelOfTheFrame) {
+    View root(Rect{0, 0, 390, 844});
+    root.setBackgroundColor(Color::red());
+    for (double scale : {768.0 / 844, 720.0 / 844, 0.85, 1.5, 1.66}) {
+        SCOPED_TRACE(scale);
+        Renderer renderer;
+        renderer.render(root, root.bounds().size, scale, Color::black());
+        EXPECT_EQ(renderer.pixelWidth(), int(std::floor(390 * scale + 1e-6)));
+        EXPECT_EQ(renderer.pixelHeight(), int(std::floor(844 * scale + 1e-6)));
+        Image frame = renderer.snapshot();
+        for (int y : {0, renderer.pixelHeight() / 2, renderer.pixelHeight() - 1})
+            expectColor(frame.pixel(renderer.pixelWidth() - 1, y), Color::red());
+        expectColor(frame.pixel(renderer.pixelWidth() / 2, renderer.pixelHeight() - 1), Color::red());
+    }
+}
+
 TEST_F(Rendering, RoundedCornersLeaveTheCornerEmpty) {
     auto card = add({10, 10, 80, 80}, Color::black());
     card->layer().setCornerRadius(20);

@@ -36,13 +36,13 @@ TEST(WindowFit, DrawsAtTheLargestScaleThatFitsTheUsableArea) {
         {"1920x1080", {kPhone, 1, {0, 0, 1920, 1040}, {}, {}}, 1, {765, 98, 390, 844}},
         {"1920x1080 framed", {kPhone, 1, {0, 0, 1920, 1040}, kFrame, {}}, 1, {765, 112, 390, 844}},
         // They do not: the height decides, down to a fraction.
-        {"1366x768", {kPhone, 1, {0, 0, 1366, 768}, {}, {}}, 768.0 / 844, {505, 0, 355, 768}},
+        {"1366x768", {kPhone, 1, {0, 0, 1366, 768}, {}, {}}, 768.0 / 844, {506, 0, 354, 768}},
         {"1366x768 framed, panel on top",
          {kPhone, 1, {0, 27, 1366, 741}, kFrame, {}},
          711.0 / 844,
-         {518, 56, 329, 711}},
-        {"1280x720", {kPhone, 1, {0, 0, 1280, 720}, {}, {}}, 720.0 / 844, {473, 0, 333, 720}},
-        {"1280x720 framed", {kPhone, 1, {0, 0, 1280, 720}, kFrame, {}}, 690.0 / 844, {480, 29, 319, 690}},
+         {519, 56, 328, 711}},
+        {"1280x720", {kPhone, 1, {0, 0, 1280, 720}, {}, {}}, 720.0 / 844, {474, 0, 332, 720}},
+        {"1280x720 framed", {kPhone, 1, {0, 0, 1280, 720}, kFrame, {}}, 690.0 / 844, {481, 29, 318, 690}},
         // A dense display at scale 2: a 4K one fits, a 2880 x 1800 one with a dock does not.
         {"3840x2160 HiDPI", {kPhone, 2, {0, 0, 3840, 2160}, kFrame2x, {}}, 2, {1530, 264, 780, 1688}},
         {"2880x1800 HiDPI framed",
@@ -50,7 +50,7 @@ TEST(WindowFit, DrawsAtTheLargestScaleThatFitsTheUsableArea) {
          1676.0 / 844,
          {1053, 122, 774, 1676}},
         // A second display to the right of the first.
-        {"second display", {kPhone, 1, {1920, 0, 1366, 768}, {}, {}}, 768.0 / 844, {2425, 0, 355, 768}},
+        {"second display", {kPhone, 1, {1920, 0, 1366, 768}, {}, {}}, 768.0 / 844, {2426, 0, 354, 768}},
         // A window already placed stays where it is, or moves just enough to come back whole.
         {"kept in place", {kPhone, 1, {0, 0, 1920, 1040}, kFrame, Point{100, 60}}, 1, {100, 60, 390, 844}},
         {"brought back whole",
@@ -58,7 +58,7 @@ TEST(WindowFit, DrawsAtTheLargestScaleThatFitsTheUsableArea) {
          1,
          {1529, 29, 390, 844}},
         // Too small for any sensible scale: the smallest, from the area's top.
-        {"tiny", {kPhone, 1, {0, 0, 150, 150}, {}, {}}, WindowFit::minimumScale, {26, 0, 98, 211}},
+        {"tiny", {kPhone, 1, {0, 0, 150, 150}, {}, {}}, WindowFit::minimumScale, {26, 0, 97, 211}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,7 +39,7 @@ struct WindowFit {
     // The whole-number scale a display of `dotsPerInch` asks for: one for a classic desktop
     // display of 96, two for one near 192, up to three; one when the density is not known.
     static double naturalScale(std::optional<double> dotsPerInch);
-    // The pixels a window of `points` takes at `scale`, as the renderer paints it.
+    // The pixels a window of `points` takes at `scale`: the whole pixels the renderer paints.
     static Size pixelSize(Size points, double scale);
 };
 
