@@ -1,14 +1,18 @@
 // Starts the built vistrel as its own process in a virtual X server, with fresh data and config
 // folders, and uses it as a person would: answers the tracking prompt with a click, takes the
-// astigmatism test from its card to Done with both eyes, switches tabs, closes the window. Then
+// astigmatism test from its card to Done with both eyes, switches tabs, starts the acuity test and
+// measures its first letter against the physical height it must have, closes the window. Then
 // starts it again over the same folders (straight to home, the test still marked), and once without
-// a display. Saves a screenshot at each step; every run must end with status 0 and leave no
-// sanitizer report on its error output. Run by run-app-window-test.sh under Xvfb; exits 0 when
-// every step held.
+// a display; with --destroyed-launches N, N times more, each time destroying its window from
+// outside as a session tool may. Checks that the whole window, the window manager's frame
+// included, lies in the screen's usable area. Saves a screenshot at each step; every run must end
+// with status 0 and leave no sanitizer report on its error output. Run by run-app-window-test.sh
+// under Xvfb, on screens of several sizes; exits 0 when every step held.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <cairo.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -40,6 +44,9 @@ namespace {
 
 constexpr double kPointsWide = 390;
 constexpr double kPointsHigh = 844;
+// The height of the acuity test's letter at level 0.1, read at 30 cm: 8.73 mm at 20 feet, scaled to
+// the distance, ten times larger.
+constexpr double kLetterInches = 8.73 * (300 / 6096.0) * 10 / 25.4;
 // Generous: a sanitizer build starts slowly.
 constexpr auto kPatience = std::chrono::seconds(30);
 
@@ -88,7 +95,7 @@ public:
             std::string entry = *e;
             auto name = entry.substr(0, entry.find('='));
             if (name == "HOME" || name.rfind("XDG_", 0) == 0 || (!withDisplay && name == "DISPLAY") ||
-                name == "WAYLAND_DISPLAY" || name == "VISTREL_UNDER_TESTS")
+                name == "WAYLAND_DISPLAY" || name == "VISTREL_UNDER_TESTS" || name == "VISTREL_PPI")
                 continue;
             env.push_back(entry);
         }
@@ -144,22 +151,71 @@ class AppWindow {
 public:
     explicit AppWindow(Display* display) : display_(display) {}
 
+    // Finds the shown window and waits until it keeps its size: it may be fitted again once the
+    // window manager's frame is known.
     bool findWindow(const std::string& title) {
         title_ = title;
+        int seen = 0;
         return waitFor([&] {
             window_ = find(DefaultRootWindow(display_), title);
             if (!window_) return false;
             XWindowAttributes attributes;
             if (!XGetWindowAttributes(display_, window_, &attributes) || attributes.map_state != IsViewable)
                 return false;
+            bool same = attributes.width == width_ && attributes.height == height_;
             width_ = attributes.width;
             height_ = attributes.height;
-            return true;
+            seen = same ? seen + 1 : 0;
+            return seen >= 4;
         });
     }
-    double scale() const { return width_ / kPointsWide; }
+    // Pixels per point. The window is as high as the whole pixels 844 points cover at the scale it
+    // is drawn at: the height tells the scale closely, fractional or not.
+    double scale() const { return height_ / kPointsHigh; }
     int width() const { return width_; }
     int height() const { return height_; }
+
+    // Whether the whole window lies in the screen's usable area (the window manager's work area,
+    // else the screen), its frame included; says where it is.
+    bool fitsTheScreen(std::string& said) {
+        ::Window root = DefaultRootWindow(display_), child = 0;
+        XWindowAttributes attributes{};
+        int x = 0, y = 0;
+        if (!XGetWindowAttributes(display_, window_, &attributes) ||
+            !XTranslateCoordinates(display_, window_, root, 0, 0, &x, &y, &child))
+            return false;
+        auto frame = cardinals(window_, "_NET_FRAME_EXTENTS", 4);  // left, right, top, bottom
+        if (frame.size() != 4) frame = {0, 0, 0, 0};
+        auto area = cardinals(root, "_NET_WORKAREA", 4);
+        if (area.size() != 4)
+            area = {0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+                    DisplayHeight(display_, DefaultScreen(display_))};
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "%d x %d at (%d, %d), frame left %ld right %ld top %ld bottom %ld, usable area %ld x %ld at "
+                      "(%ld, %ld), scale %.5f",
+                      attributes.width, attributes.height, x, y, frame[0], frame[1], frame[2], frame[3], area[2],
+                      area[3], area[0], area[1], scale());
+        said = text;
+        return x - frame[0] >= area[0] && y - frame[2] >= area[1] &&
+               x + attributes.width + frame[1] <= area[0] + area[2] &&
+               y + attributes.height + frame[3] <= area[1] + area[3];
+    }
+
+    // The screen's pixels per inch as the X server gives the size of the monitor the window shows
+    // on (XRandR; the first one), as the program reads it where SDL does not know it.
+    double pixelsPerInch() const {
+        int count = 0;
+        double ppi = 0;
+        if (XRRMonitorInfo* monitors = XRRGetMonitors(display_, DefaultRootWindow(display_), True, &count)) {
+            if (count > 0 && monitors[0].mwidth > 0) ppi = monitors[0].width * 25.4 / monitors[0].mwidth;
+            XRRFreeMonitors(monitors);
+        }
+        return ppi;
+    }
+
+    // The X window, for a client that destroys it.
+    ::Window id() const { return window_; }
 
     // Repeats `condition` against fresh frames until it holds or patience runs out.
     bool waitFor(const std::function<bool()>& condition) { return waitFor(kPatience, condition); }
@@ -211,26 +267,39 @@ public:
         });
     }
 
-    bool save(const fs::path& file) {
-        auto* image =
-            XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
+    bool save(const fs::path& file) { return saveOf(window_, width_, height_, file); }
+    // The whole screen: where the window is, and the frame the window manager drew around it.
+    bool saveScreen(const fs::path& file) {
+        int screen = DefaultScreen(display_);
+        return saveOf(DefaultRootWindow(display_), DisplayWidth(display_, screen), DisplayHeight(display_, screen),
+                      file);
+    }
+
+    // The height in device pixels of the ash ink in the rectangle (points) over a white ground: each
+    // pixel row counts with the strongest coverage found in it, so that the rows the letter's top
+    // and base cut through count with the part of them it covers.
+    double inkHeight(double left, double top, double right, double bottom, Rgb ink) {
+        int x0 = int(std::lround(left * scale())), y0 = int(std::lround(top * scale()));
+        int w = int(std::lround(right * scale())) - x0, h = int(std::lround(bottom * scale())) - y0;
+        auto* image = XGetImage(display_, window_, x0, y0, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
         if (!image) {
             refind();
-            return false;
+            return -1;
         }
-        auto* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
-        auto* data = cairo_image_surface_get_data(surface);
-        int stride = cairo_image_surface_get_stride(surface);
-        cairo_surface_flush(surface);
-        for (int y = 0; y < height_; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-            for (int x = 0; x < width_; ++x) row[x] = std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF;
+        double height = 0;
+        for (int y = 0; y < h; ++y) {
+            double row = 0;
+            for (int x = 0; x < w; ++x) {
+                unsigned long pixel = XGetPixel(image, x, y);
+                // How far the pixel lies from white towards the ink, on the green channel (the
+                // ink's darkest against white).
+                double g = double((pixel >> 8) & 0xFF);
+                row = std::max(row, std::clamp((255 - g) / (255 - ink.g), 0.0, 1.0));
+            }
+            height += row;
         }
-        cairo_surface_mark_dirty(surface);
-        bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
-        cairo_surface_destroy(surface);
         XDestroyImage(image);
-        return written;
+        return height;
     }
 
     // A left click at a point of the window (in points), through xdotool as a person's click.
@@ -263,6 +332,42 @@ public:
     }
 
 private:
+    bool saveOf(::Window window, int width, int height, const fs::path& file) {
+        auto* image = XGetImage(display_, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+        if (!image) {
+            refind();
+            return false;
+        }
+        auto* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        auto* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        cairo_surface_flush(surface);
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+            for (int x = 0; x < width; ++x) row[x] = std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF;
+        }
+        cairo_surface_mark_dirty(surface);
+        bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(surface);
+        XDestroyImage(image);
+        return written;
+    }
+
+    // Up to `count` longs of a CARDINAL property; none when it is not there.
+    std::vector<long> cardinals(::Window window, const char* name, long count) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<long> values;
+        if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, count, False, XA_CARDINAL,
+                               &type, &format, &items, &after, &data) == Success &&
+            data && format == 32)
+            values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
+        if (data) XFree(data);
+        return values;
+    }
+
     void refind() {
         if (auto found = find(DefaultRootWindow(display_), title_)) window_ = found;
     }
@@ -339,6 +444,9 @@ constexpr double kYesX = 120, kYesY = 789;
 // Away from the tab bar's hearing item, which a repeated click would reach once the grid is back.
 constexpr double kDoneX = 120, kDoneY = 774;
 constexpr double kMarkX = 158, kMarkY = 541;
+// The acuity card's Start button, and a box around the acuity test's letter, clear of the bars.
+constexpr double kAcuityStartX = 285, kAcuityStartY = 250;
+constexpr double kLetterLeft = 60, kLetterTop = 120, kLetterRight = 330, kLetterBottom = 600;
 // The instruction popup's illustration (the hand over an eye moves for as long as it shows).
 constexpr double kIllustrationTop = 330, kIllustrationBottom = 500;
 
@@ -371,15 +479,47 @@ bool hasSanitizerReport(const std::string& errors) {
     return false;
 }
 
+// Answers the tracking prompt over the consent screen with "Allow", the lowest button of the
+// alert's card (found from the card's bottom edge in the middle); true once home shows.
+bool allowTracking(AppWindow& screen) {
+    double bottom = 0;
+    for (double y = kPointsHigh / 2; y < kPointsHigh; y += 1)
+        if (screen.at(kPointsWide / 2, y).near(kWhite)) bottom = y;
+    check(bottom > kPointsHigh / 2, "the alert's card is found");
+    return bottom > kPointsHigh / 2 &&
+           clickUntil(screen, kPointsWide / 2, bottom - 22, [&] { return homeIsShown(screen); });
+}
+
+// Destroys the window from another client, as a session tool does: xdotool windowclose.
+bool destroyFromOutside(::Window window) {
+    std::vector<std::string> args{"xdotool", "windowclose", std::to_string(window)};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool onboardedAndAllowed(const std::string& preferences) {
+    return (preferences.find("\"is-onboard\":true") != std::string::npos ||
+            preferences.find("\"is-onboard\": true") != std::string::npos) &&
+           preferences.find("authorized") != std::string::npos;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <vistrel> <screenshot folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <vistrel> <screenshot folder> [--destroyed-launches N]\n", argv[0]);
         return 2;
     }
     fs::path binary = argv[1];
     fs::path shots = argv[2];
+    int destroyedLaunches = 0;
+    if (argc >= 5 && std::string(argv[3]) == "--destroyed-launches") destroyedLaunches = std::atoi(argv[4]);
     fs::create_directories(shots);
     char pattern[] = "/tmp/vistrel-window-XXXXXX";
     if (!mkdtemp(pattern)) return 2;
@@ -398,9 +538,15 @@ int main(int argc, char** argv) {
         App app(binary, home, true, home / "first-launch.err");
         check(app.started(), "vistrel starts");
         check(screen.findWindow("Vistrel"), "its window \"Vistrel\" shows");
-        check(screen.width() % int(kPointsWide) == 0 && screen.height() == screen.width() / 390 * 844,
-              "the window is 390 x 844 points at the screen's scale (" + std::to_string(screen.width()) +
-                  " x " + std::to_string(screen.height()) + " pixels)");
+        // 390 x 844 points at one scale, in the whole pixels they cover: the width follows from the
+        // height.
+        check(kPointsWide * screen.scale() - screen.width() > -1e-6 &&
+                  kPointsWide * screen.scale() - screen.width() < 1,
+              "the window is 390 x 844 points at one scale (" + std::to_string(screen.width()) + " x " +
+                  std::to_string(screen.height()) + " pixels)");
+        std::string placement;
+        bool fits = screen.fitsTheScreen(placement);
+        check(fits, "the whole window lies in the usable area: " + placement);
         bool prompt = screen.waitFor([&] {
             return screen.at(5, 5).near(kDimmedSilver, 10) &&
                    screen.at(kPointsWide / 2 - 125, kPointsHigh / 2).near(kWhite);
@@ -408,14 +554,10 @@ int main(int argc, char** argv) {
         check(prompt, "the tracking prompt dims the consent screen");
         screen.save(shots / "1-consent-prompt.png");
 
-        // "Allow" is the lowest button of the alert's card: find the card's bottom edge in the middle.
-        double bottom = 0;
-        for (double y = kPointsHigh / 2; y < kPointsHigh; y += 1)
-            if (screen.at(kPointsWide / 2, y).near(kWhite)) bottom = y;
-        check(bottom > kPointsHigh / 2, "the alert's card is found");
-        check(clickUntil(screen, kPointsWide / 2, bottom - 22, [&] { return homeIsShown(screen); }),
-              "a click on Allow leads to the home screen, vision selected");
+        check(allowTracking(screen), "a click on Allow leads to the home screen, vision selected");
         screen.save(shots / "2-home-vision.png");
+        // The whole screen: the window's place on it and the window manager's frame.
+        screen.saveScreen(shots / "2-screen.png");
 
         // The astigmatism test, one question per eye, clicked through from its card to Done.
         check(!astigmatismIsMarked(screen), "no test is marked on a fresh installation");
@@ -459,15 +601,39 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         screen.save(shots / "10-home-profile.png");
 
+        // The acuity test's first letter, at level 0.1: as high on the screen as the screen's
+        // density makes 0.169 inches, whatever the scale the window is drawn at.
+        check(clickUntil(screen, itemX(0), kItemY, [&] { return homeIsShown(screen); }),
+              "a click on the vision item brings the grid back");
+        screen.waitUntilStill();
+        check(clickUntil(screen, kAcuityStartX, kAcuityStartY, [&] { return descriptionIsShown(screen); }),
+              "Start on the acuity card opens its description");
+        screen.waitUntilStill();
+        check(clickUntil(screen, kDescriptionStartX, kDescriptionStartY, [&] { return popupIsShown(screen, 0); }),
+              "Start on the description opens the acuity test under its first instruction");
+        screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
+        check(clickUntil(screen, kPopupButtonX, kPopupButtonY, [&] { return popupIsShown(screen, 1); }),
+              "Next turns to the instruction to cover the right eye");
+        screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
+        check(clickUntil(screen, kPopupButtonX, kPopupButtonY, [&] { return questionIsShown(screen); }),
+              "Next again shows the first letter");
+        screen.waitUntilStill();
+        screen.save(shots / "11-acuity-first-letter.png");
+        const double expected = screen.pixelsPerInch() * kLetterInches;
+        const double drawn = screen.inkHeight(kLetterLeft, kLetterTop, kLetterRight, kLetterBottom, kAsh);
+        char letter[160];
+        std::snprintf(letter, sizeof letter,
+                      "the letter at 0.1 is %.2f device pixels high, %.2f for %.4f inches at %.2f pixels per inch "
+                      "(scale %.5f)",
+                      drawn, expected, kLetterInches, screen.pixelsPerInch(), screen.scale());
+        check(std::abs(drawn - expected) <= std::max(0.01 * expected, 1.0), letter);
+
         screen.close();
         auto status = app.waitForExit();
         check(status == 0, "closing the window ends vistrel with status 0 (got " +
                                (status ? std::to_string(*status) : std::string("no exit")) + ")");
-        auto preferences = contents(home / "data" / "vistrel" / "user-defaults.json");
-        check(preferences.find("\"is-onboard\":true") != std::string::npos ||
-                  preferences.find("\"is-onboard\": true") != std::string::npos,
-              "the preferences keep the user onboarded");
-        check(preferences.find("authorized") != std::string::npos, "the preferences keep the answer");
+        check(onboardedAndAllowed(contents(home / "data" / "vistrel" / "user-defaults.json")),
+              "the preferences keep the user onboarded and the answer");
         check(!hasSanitizerReport(contents(home / "first-launch.err")), "the first launch leaves no sanitizer report");
     }
     {
@@ -477,7 +643,7 @@ int main(int argc, char** argv) {
         check(screen.findWindow("Vistrel"), "the second launch shows its window");
         check(screen.waitFor([&] { return homeIsShown(screen); }), "the second launch shows home, no prompt");
         check(astigmatismIsMarked(screen), "the astigmatism card is still marked");
-        screen.save(shots / "11-second-launch.png");
+        screen.save(shots / "12-second-launch.png");
         screen.close();
         check(app.waitForExit() == 0, "the second launch ends with status 0");
         check(!hasSanitizerReport(contents(home / "second-launch.err")), "the second launch leaves no sanitizer report");
@@ -495,6 +661,38 @@ int main(int argc, char** argv) {
         auto said = contents(home / "no-display.err");
         check(std::count(said.begin(), said.end(), '\n') == 1 && said.find("no display") != std::string::npos,
               "and says so in one line: " + said.substr(0, said.find('\n')));
+    }
+
+    if (destroyedLaunches > 0) {
+        // Another client destroys the window: the program ends as a close ends it, with status 0
+        // and its preferences written. The first launch, on a fresh installation, answers the
+        // prompt before; the others are destroyed as soon as home shows.
+        fs::path fresh = home / "destroyed";
+        int ended = 0;
+        for (int launch = 1; launch <= destroyedLaunches; ++launch) {
+            App app(binary, fresh, true, home / "destroyed.err");
+            bool shown = screen.findWindow("Vistrel");
+            if (launch == 1) {
+                shown = shown && screen.waitFor([&] { return screen.at(5, 5).near(kDimmedSilver, 10); }) &&
+                        allowTracking(screen);
+            } else {
+                shown = shown && screen.waitFor([&] { return homeIsShown(screen); });
+            }
+            bool destroyed = destroyFromOutside(screen.id());
+            auto status = app.waitForExit();
+            auto errors = contents(home / "destroyed.err");
+            bool clean = !hasSanitizerReport(errors) && errors.find("X Error") == std::string::npos;
+            check(shown && destroyed && status == 0 && clean,
+                  "launch " + std::to_string(launch) + ": its window destroyed from outside, vistrel ends with status " +
+                      (status ? std::to_string(*status) : std::string("(none)")) +
+                      (clean ? "" : ", with an error on its output: " + errors.substr(0, 300)));
+            if (status == 0) ++ended;
+            if (launch == 1)
+                check(onboardedAndAllowed(contents(fresh / "data" / "vistrel" / "user-defaults.json")),
+                      "the preferences keep the answer given before the window was destroyed");
+        }
+        std::printf("%d of %d launches whose window was destroyed from outside ended with status 0\n", ended,
+                    destroyedLaunches);
     }
 
     XCloseDisplay(display);

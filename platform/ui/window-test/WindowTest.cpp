@@ -1,14 +1,20 @@
-// Opens the real SDL window, clicks a button in it with xdotool and saves the frame as PNG; then
-// sends an event to a window that is gone, as SDL's wake-up of its event loop can reach the window
-// just closed. Runs under Xvfb (see run-window-test.sh); exits 0 when the click reached the
-// button's action and the process outlived the event.
+// Opens the real SDL window, checks that the whole of it (the window manager's frame included) lies
+// in the screen's usable area at the scale it was drawn at, clicks a button in it with xdotool and
+// saves the frame as PNG; then sends an event to a window that is gone, as SDL's wake-up of its
+// event loop can reach the window just closed. Runs under Xvfb (see run-window-test.sh), with or
+// without a window manager; exits 0 when the window fitted, the click reached the button's action
+// and the process outlived the event.
 
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -23,6 +29,7 @@
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/hosts/SdlHost.h"
+#include "ui/hosts/WindowFit.h"
 #include "ui/views/Application.h"
 #include "ui/views/Window.h"
 
@@ -34,6 +41,7 @@ constexpr const char* kTitle = "Vistrel window test";
 
 struct State {
     bool tapped = false;
+    bool fits = false;
     int becameActive = 0;
     pid_t clicker = -1;
     int clicks = 0;
@@ -67,11 +75,12 @@ private:
     reactive::AnyCancellable tapped_;
 };
 
-// Starts xdotool directly (no shell): find the window, move into it, click.
-pid_t startClicker() {
-    std::vector<std::string> args = {"xdotool",   "search",   "--sync", "--onlyvisible", "--name", kTitle,
-                                     "mousemove", "--window", "%1",     "195",           "422",    "click",
-                                     "1"};
+// Starts xdotool directly (no shell): find the window, move into the button's middle (195, 422
+// points, in pixels at `scale`), click.
+pid_t startClicker(double scale) {
+    std::string x = std::to_string(std::lround(195 * scale)), y = std::to_string(std::lround(422 * scale));
+    std::vector<std::string> args = {"xdotool", "search", "--sync", "--onlyvisible", "--name", kTitle, "mousemove",
+                                     "--window", "%1", x, y, "click", "1"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -86,6 +95,56 @@ bool clickerFinished(pid_t& clicker) {
     if (waitpid(clicker, nullptr, WNOHANG) != clicker) return false;
     clicker = 0;
     return true;
+}
+
+// Reads up to `count` longs of a CARDINAL property.
+std::vector<long> cardinals(Display* display, ::Window window, const char* name, long count) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, count, False, XA_CARDINAL, &type,
+                           &format, &items, &after, &data) == Success &&
+        data && format == 32)
+        values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
+    if (data) XFree(data);
+    return values;
+}
+
+// Where the X server has the window, asked over a connection of its own: the window without its
+// frame, in root coordinates, the frame the window manager says it drew around it, and the usable
+// area (the window manager's work area, else the whole screen). True when the whole window lies
+// in that area and is as large as the scale it was drawn at makes it.
+bool fitsTheScreen(ui::SdlHost& host) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(host.sdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    ::Window window = info.info.x11.window, root = DefaultRootWindow(display), child = 0;
+    XWindowAttributes attributes{};
+    int x = 0, y = 0;
+    bool known = XGetWindowAttributes(display, window, &attributes) &&
+                 XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+    auto frame = cardinals(display, window, "_NET_FRAME_EXTENTS", 4);  // left, right, top, bottom
+    if (frame.size() != 4) frame = {0, 0, 0, 0};
+    auto area = cardinals(display, root, "_NET_WORKAREA", 4);
+    if (area.size() != 4)
+        area = {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+    XCloseDisplay(display);
+    if (!known) return false;
+    const ui::Size pixels = ui::WindowFit::pixelSize({390, 844}, host.scale());
+    const bool inside = x - frame[0] >= area[0] && y - frame[2] >= area[1] &&
+                        x + attributes.width + frame[1] <= area[0] + area[2] &&
+                        y + attributes.height + frame[3] <= area[1] + area[3];
+    const bool sized = attributes.width == int(pixels.width) && attributes.height == int(pixels.height);
+    std::printf("window: %d x %d at (%d, %d), frame left %ld right %ld top %ld bottom %ld, usable area %ld x %ld at "
+                "(%ld, %ld), scale %.5f: %s, %s\n",
+                attributes.width, attributes.height, x, y, frame[0], frame[1], frame[2], frame[3], area[2], area[3],
+                area[0], area[1], host.scale(), inside ? "inside it" : "NOT inside it",
+                sized ? "drawn at that scale" : "NOT the size of that scale");
+    return inside && sized;
 }
 
 // An event sent over one X connection to a window destroyed over another fails with BadWindow,
@@ -136,7 +195,7 @@ int main(int argc, char** argv) {
             return;
         }
         if (clickerFinished(state->clicker)) {
-            state->clicker = startClicker();
+            state->clicker = startClicker(host.scale());
             if (state->clicker > 0) ++state->clicks;
         }
         foundation::MainQueue::main()->after(0.5, [&retry, &host] { retry(host); });
@@ -144,6 +203,7 @@ int main(int argc, char** argv) {
     options.afterFrame = [&](ui::SdlHost& host) {
         if (state->clicks == 0 && clickerFinished(state->clicker)) retry(host);
         if (state->tapped) {
+            state->fits = fitsTheScreen(host);
             saved = host.saveFrame(output);
             host.quit();
         }
@@ -163,5 +223,5 @@ int main(int argc, char** argv) {
                 state->becameActive, saved ? output.c_str() : "(not saved)");
     bool outlived = outlivesAnEventToAGoneWindow();
     std::printf("an event to a window that is gone: %s\n", outlived ? "outlived" : "not sent");
-    return state->tapped && saved && state->becameActive >= 1 && outlived ? 0 : 1;
+    return state->tapped && state->fits && saved && state->becameActive >= 1 && outlived ? 0 : 1;
 }

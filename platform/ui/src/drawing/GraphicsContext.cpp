@@ -92,13 +92,21 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, std::optio
     if (!image || rect.isEmpty()) return;
     std::optional<Color> color;
     if (image.isTemplate()) color = tint ? *tint : tint_;
-    Size size = image.size();
-    if (!image.isResizable()) return drawImagePart(image, {{0, 0}, size}, rect, color);
+    const double pw = image.pixelWidth(), ph = image.pixelHeight();
+    if (!image.isResizable()) return drawImagePart(image, {0, 0, pw, ph}, rect, color);
 
     // Nine slices: corners keep their size, edges stretch along one axis, the centre along both.
     EdgeInsets caps = image.capInsets();
-    double sx[4] = {0, caps.left, size.width - caps.right, size.width};
-    double sy[4] = {0, caps.top, size.height - caps.bottom, size.height};
+    // The slices' edges in the image's pixels. An image made at a fractional scale has its caps end
+    // inside a pixel: each pixel goes whole to one slice (the one its larger part lies in), or a
+    // slice narrower than a pixel would paint nothing and leave a gap.
+    auto pixelEdge = [&](double points, double size) {
+        return std::clamp(std::round(points * image.scale()), 0.0, size);
+    };
+    double sx[4] = {0, pixelEdge(caps.left, pw), pw - pixelEdge(caps.right, pw), pw};
+    double sy[4] = {0, pixelEdge(caps.top, ph), ph - pixelEdge(caps.bottom, ph), ph};
+    if (sx[2] < sx[1]) sx[1] = sx[2] = std::round((sx[1] + sx[2]) / 2);
+    if (sy[2] < sy[1]) sy[1] = sy[2] = std::round((sy[1] + sy[2]) / 2);
     double left = std::min(caps.left, rect.width() / 2), right = std::min(caps.right, rect.width() / 2);
     double top = std::min(caps.top, rect.height() / 2), bottom = std::min(caps.bottom, rect.height() / 2);
     double dx[4] = {rect.minX(), rect.minX() + left, rect.maxX() - right, rect.maxX()};
@@ -121,7 +129,8 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, std::optio
 
 void GraphicsContext::drawImagePart(const Image& image, const Rect& source, const Rect& dest,
                                     const std::optional<Color>& tint) const {
-    bool whole = source.x() == 0 && source.y() == 0 && source.size == image.size();
+    bool whole = source.x() == 0 && source.y() == 0 && source.width() == image.pixelWidth() &&
+                 source.height() == image.pixelHeight();
     // A whole picture drawn smaller than its pixels, upright: its pixels resampled once to the
     // size it takes on the device, then drawn about one to one.
     cairo_surface_t* resampled = nullptr;
@@ -148,16 +157,13 @@ void GraphicsContext::drawImagePart(const Image& image, const Rect& source, cons
     } else {
         cairo_translate(cr_, dest.x(), dest.y());
         // Source pixels to destination points.
-        cairo_scale(cr_, dest.width() / (source.width() * image.scale()),
-                    dest.height() / (source.height() * image.scale()));
+        cairo_scale(cr_, dest.width() / source.width(), dest.height() / source.height());
     }
     // A slice samples only its own pixels, so stretched edges do not pick up their neighbours.
-    cairo_surface_t* slice =
-        resampled ? cairo_surface_reference(resampled)
-        : whole   ? cairo_surface_reference(image.surface())
-                  : cairo_surface_create_for_rectangle(
-                        image.surface(), source.x() * image.scale(), source.y() * image.scale(),
-                        source.width() * image.scale(), source.height() * image.scale());
+    cairo_surface_t* slice = resampled ? cairo_surface_reference(resampled)
+                             : whole   ? cairo_surface_reference(image.surface())
+                                       : cairo_surface_create_for_rectangle(image.surface(), source.x(), source.y(),
+                                                                            source.width(), source.height());
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(slice);
     cairo_surface_destroy(slice);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);

@@ -133,7 +133,7 @@ Image Image::fromSurface(cairo_surface_t* surface, double scale) {
 }
 
 Image Image::filled(Color color, Size size, double cornerRadius, double scale) {
-    if (scale <= 0) scale = 1;
+    scale = std::isfinite(scale) && scale > 0 ? std::ceil(scale - 1e-9) : 1;
     int w = std::max(1, int(std::ceil(size.width * scale)));
     int h = std::max(1, int(std::ceil(size.height * scale)));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

@@ -27,16 +27,17 @@ std::optional<double> parsePositive(const std::string& text) {
     return value;
 }
 
-std::optional<double> sdlDpi() {
+std::optional<double> sdlDpi(int display) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return std::nullopt;
     float ddpi = 0, hdpi = 0, vdpi = 0;
-    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0) return std::nullopt;
+    if (SDL_GetDisplayDPI(display, &ddpi, &hdpi, &vdpi) != 0) return std::nullopt;
     double value = hdpi > 0 && vdpi > 0 ? (hdpi + vdpi) / 2 : ddpi;
     return plausible(value) ? std::optional<double>(value) : std::nullopt;
 }
 
-// The primary (else first connected) monitor's width in pixels over its width in millimetres.
-std::optional<double> xrandrDpi() {
+// The width in pixels over the width in millimetres of the monitor that shows the middle of SDL's
+// display `sdlDisplay`, else of the primary (else first connected) one.
+std::optional<double> xrandrDpi(int sdlDisplay) {
     const char* displayName = std::getenv("DISPLAY");
     if (!displayName || !*displayName) return std::nullopt;
     Display* display = XOpenDisplay(nullptr);
@@ -49,6 +50,17 @@ std::optional<double> xrandrDpi() {
         for (int i = 0; i < count; ++i)
             if (monitors[i].primary) chosen = i;
         if (chosen < 0 && count > 0) chosen = 0;
+        SDL_Rect bounds{};
+        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayBounds(sdlDisplay, &bounds) == 0) {
+            const int x = bounds.x + bounds.w / 2, y = bounds.y + bounds.h / 2;
+            for (int i = 0; i < count; ++i) {
+                const XRRMonitorInfo& m = monitors[i];
+                if (x >= m.x && x < m.x + m.width && y >= m.y && y < m.y + m.height) {
+                    chosen = i;
+                    break;
+                }
+            }
+        }
         if (chosen >= 0 && monitors[chosen].mwidth > 0) {
             double ppi = monitors[chosen].width / (monitors[chosen].mwidth / 25.4);
             if (plausible(ppi)) result = ppi;
@@ -79,17 +91,17 @@ PixelDensity PixelDensity::detect(const Probes& probes) {
     return {fallbackValue, PixelDensitySource::fallback};
 }
 
-PixelDensity::Probes PixelDensity::liveProbes() {
+PixelDensity::Probes PixelDensity::liveProbes(int display) {
     return {[]() -> std::optional<std::string> {
                 const char* value = std::getenv(environmentVariable);
                 if (!value || !*value) return std::nullopt;
                 return std::string(value);
             },
-            sdlDpi, xrandrDpi};
+            [display] { return sdlDpi(display); }, [display] { return xrandrDpi(display); }};
 }
 
-PixelDensity PixelDensity::detect() {
-    return detect(liveProbes());
+PixelDensity PixelDensity::detect(int display) {
+    return detect(liveProbes(display));
 }
 
 }  // namespace ui

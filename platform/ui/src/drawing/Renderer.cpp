@@ -553,13 +553,18 @@ void Renderer::invalidate() {
     invalid_ = true;
 }
 
+Size Renderer::pixelSize(Size size, double scale) {
+    // A product that should be whole may come out a hair below it.
+    auto whole = [](double pixels) { return std::max(1.0, std::floor(pixels + 1e-6)); };
+    return {whole(size.width * scale), whole(size.height * scale)};
+}
+
 void Renderer::render(const View& root, Size size, double scale, Color background) {
     if (scale <= 0) scale = 1;
     bool everything = invalid_ || root_ != &root || !(background_ == background);
     if (!surface_ || size_ != size || scale_ != scale) {
-        int w = std::max(1, int(std::lround(size.width * scale))),
-            h = std::max(1, int(std::lround(size.height * scale)));
-        surface_ = makeSurface(w, h);
+        Size pixels = pixelSize(size, scale);
+        surface_ = makeSurface(int(pixels.width), int(pixels.height));
         backdrop_.reset();
         size_ = size;
         scale_ = scale;

@@ -15,6 +15,7 @@
 
 #include "foundation/MainQueue.h"
 #include "foundation/SystemClock.h"
+#include "hosts/X11Window.h"
 #include "ui/Log.h"
 #include "ui/animation/FrameScheduler.h"
 #include "ui/drawing/PixelDensity.h"
@@ -98,32 +99,94 @@ bool SdlHost::setUp() {
     // resident memory. The window's own framebuffer (X shared memory) takes the copy instead; the
     // hint's environment variable, when set, still wins.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Closing the window must not turn a late wake-up of SDL's event loop into an X error that
-    // ends the process (see XErrorFilter).
+    // Closing the window, or another client destroying it, must not turn what SDL still asks about
+    // it into an X error that ends the process (see XErrorFilter).
     XErrorFilter::install();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-    PixelDensity density = PixelDensity::detect();
-    if (options_.scale && *options_.scale > 0) {
-        scale_ = *options_.scale;
-    } else {
-        // A display far denser than a classic desktop one gets whole-number scaling.
-        float ddpi = 0;
-        scale_ = SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0
-                     ? std::clamp(std::round(ddpi / 96.0), 1.0, 3.0)
-                     : 1.0;
-    }
-    Screen::slot().replace(std::make_shared<Screen>(options_.size, scale_, density.pixelsPerInch));
-    sdlWindow_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  int(std::lround(options_.size.width * scale_)),
-                                  int(std::lround(options_.size.height * scale_)), SDL_WINDOW_SHOWN);
+    // Every X event comes as an SDL_SYSWMEVENT as well: SDL says nothing when another client
+    // destroys the window.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    display_ = 0;
+    pixelsPerInch_ = PixelDensity::detect(display_).pixelsPerInch;
+    fit_ = WindowFit::fit(fitInput(display_, true));
+    scale_ = fit_.scale;
+    Screen::slot().replace(std::make_shared<Screen>(options_.size, scale_, pixelsPerInch_));
+    sdlWindow_ = SDL_CreateWindow(options_.title.c_str(), int(fit_.window.x()), int(fit_.window.y()),
+                                  int(fit_.window.width()), int(fit_.window.height()), SDL_WINDOW_SHOWN);
     if (!sdlWindow_) {
         logWarning(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
+    xWindow_ = X11Window::idOf(sdlWindow_);
+    XErrorFilter::watchWindow(xWindow_);
+    // The window manager's frame is known once the window shows.
+    refit(true);
     return true;
+}
+
+WindowFit::Input SdlHost::fitInput(int display, bool centred) const {
+    WindowFit::Input input{options_.size, 1, {}, {}, {}};
+    if (options_.scale && *options_.scale > 0) {
+        input.naturalScale = *options_.scale;
+    } else {
+        float ddpi = 0;
+        input.naturalScale = WindowFit::naturalScale(
+            SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 ? std::optional<double>(ddpi) : std::nullopt);
+    }
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) == 0 || SDL_GetDisplayBounds(display, &area) == 0) {
+        input.usable = {double(area.x), double(area.y), double(area.w), double(area.h)};
+    } else {
+        // Nothing is known of the display: nothing limits the window.
+        Size natural = WindowFit::pixelSize(options_.size, input.naturalScale);
+        input.usable = {0, 0, natural.width, natural.height};
+    }
+    if (sdlWindow_) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(sdlWindow_, &top, &left, &bottom, &right) == 0)
+            input.frame = {double(top), double(left), double(bottom), double(right)};
+        if (!centred) {
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(sdlWindow_, &x, &y);
+            input.at = Point{double(x), double(y)};
+        }
+    }
+    return input;
+}
+
+void SdlHost::refit(bool centred) {
+    if (!sdlWindow_) return;
+    int display = std::max(0, SDL_GetWindowDisplayIndex(sdlWindow_));
+    WindowFit::Input input = fitInput(display, centred);
+    WindowFit::Input unplaced = input;
+    unplaced.at.reset();
+    // Only a change of what the window is fitted to moves it: a window the user put half off the
+    // screen stays there.
+    if (!centred && fitted_ && *fitted_ == unplaced) return;
+    fitted_ = unplaced;
+    double pixelsPerInch = pixelsPerInch_;
+    if (display != display_) pixelsPerInch = PixelDensity::detect(display).pixelsPerInch;
+    display_ = display;
+    fit_ = WindowFit::fit(input);
+
+    int width = 0, height = 0, x = 0, y = 0;
+    SDL_GetWindowSize(sdlWindow_, &width, &height);
+    SDL_GetWindowPosition(sdlWindow_, &x, &y);
+    if (width != int(fit_.window.width()) || height != int(fit_.window.height()))
+        SDL_SetWindowSize(sdlWindow_, int(fit_.window.width()), int(fit_.window.height()));
+    if (x != int(fit_.window.x()) || y != int(fit_.window.y()))
+        SDL_SetWindowPosition(sdlWindow_, int(fit_.window.x()), int(fit_.window.y()));
+    if (fit_.scale == scale_ && pixelsPerInch == pixelsPerInch_) return;
+    // Drawn for the new scale, from the next frame on; the layout keeps its points.
+    scale_ = fit_.scale;
+    pixelsPerInch_ = pixelsPerInch;
+    auto screen = std::make_shared<Screen>(options_.size, scale_, pixelsPerInch_);
+    Screen::slot().replace(screen);
+    for (const auto& window : Application::shared().windows()) window->setScreen(screen);
+    forceRepaint_ = true;
 }
 
 int SdlHost::run(std::shared_ptr<ApplicationDelegate> delegate) {
@@ -198,6 +261,17 @@ void SdlHost::handleEvents(int timeoutMs) {
             case SDL_QUIT:
                 quit_ = true;
                 break;
+            case SDL_SYSWMEVENT:
+                // Destroyed by another client: the end of the run, as a close. What SDL still asks
+                // of the X server about the window fails, and says nothing more.
+                if (X11Window::isDestroyedBy(event, xWindow_)) {
+                    XErrorFilter::windowGone(xWindow_);
+                    quit_ = true;
+                }
+                break;
+            case SDL_DISPLAYEVENT:
+                refit();
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -213,6 +287,13 @@ void SdlHost::handleEvents(int timeoutMs) {
                         break;
                     case SDL_WINDOWEVENT_CLOSE:
                         quit_ = true;
+                        break;
+                    // The window manager's frame comes with a move; a move may take the window to
+                    // another display.
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MOVED:
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                        refit();
                         break;
                 }
                 break;

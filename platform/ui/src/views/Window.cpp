@@ -60,8 +60,11 @@ void Window::makeKey() {
 }
 
 void Window::setScreen(std::shared_ptr<Screen> screen) {
+    bool changed = !screen_ || !screen || screen_->scale() != screen->scale() ||
+                   screen_->pixelsPerInch() != screen->pixelsPerInch();
     screen_ = std::move(screen);
     setNeedsDisplay();
+    if (changed) setTreeNeedsLayout();
 }
 
 double Window::scale() const {
@@ -72,6 +75,10 @@ void Window::setSafeAreaInsets(EdgeInsets insets) {
     if (safeArea_ == insets) return;
     safeArea_ = insets;
     // Every view's safe area follows the window's.
+    setTreeNeedsLayout();
+}
+
+void Window::setTreeNeedsLayout() {
     std::function<void(View&)> mark = [&](View& v) {
         v.setNeedsLayout();
         for (auto& s : v.subviews()) mark(*s);

@@ -38,6 +38,11 @@ TEST_F(ImageFiles, NamedPrefersTheScreenScaleThenHigherThenLower) {
     write("b.png", {4, 4}, 1, Color::red());
     write("b@2x.png", {4, 4}, 2, Color::red());
     EXPECT_EQ(Image::named("b", dir_.path(), 3).scale(), 2);
+    // A window drawn at a fractional scale, on a screen too small for its natural one, takes the
+    // picture of the whole scale just above it, and shrinks it.
+    EXPECT_EQ(Image::named("b", dir_.path(), 768.0 / 844).scale(), 1);
+    EXPECT_EQ(Image::named("b", dir_.path(), 1.66).scale(), 2);
+    EXPECT_EQ(Image::named("a", dir_.path(), 1.66).scale(), 3);
     EXPECT_FALSE(Image::named("missing", dir_.path(), 3));
     EXPECT_FALSE(Image::named("", dir_.path(), 3));
 }
@@ -142,6 +147,12 @@ TEST(Image, FilledRoundedRectIsClearInItsCorners) {
     EXPECT_NEAR(mid.r, 0x33 / 255.0, 0.01);
     EXPECT_NEAR(mid.b, 0xCC / 255.0, 0.01);
     EXPECT_EQ(mid.a, 1);
+    // At a fractional scale, made at the whole scale above it: its edges end on whole pixels.
+    Image fractional = Image::filled(Color::hex(0x3366CC), {20, 10}, 5, 0.85);
+    EXPECT_EQ(fractional.scale(), 1);
+    EXPECT_EQ(fractional.size(), (Size{20, 10}));
+    EXPECT_EQ(fractional.pixel(10, 0).a, 1);
+    EXPECT_EQ(fractional.pixel(10, 9).a, 1);
 }
 
 TEST(Image, ModesAndCapInsetsMakeNewValuesSharingPixels) {

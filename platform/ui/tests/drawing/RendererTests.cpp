@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include "testsupport/GeometryPrinting.h"
 #include "testsupport/SamePicture.h"
 #include "ui/controls/ImageView.h"
@@ -42,6 +44,24 @@ TEST_F(Rendering, SurfaceIsTheSizeTimesTheScale) {
     at(0, 0, 3);
     EXPECT_EQ(renderer.pixelWidth(), 300);
     EXPECT_EQ(renderer.pixelHeight(), 300);
+}
+
+// At a fractional scale the frame has the whole pixels the root covers: none of its edge columns or
+// rows shows the background through a part the root does not reach.
+TEST(RenderingAtAFractionalScale, TheRootCoversEveryPixelOfTheFrame) {
+    View root(Rect{0, 0, 390, 844});
+    root.setBackgroundColor(Color::red());
+    for (double scale : {768.0 / 844, 720.0 / 844, 0.85, 1.5, 1.66}) {
+        SCOPED_TRACE(scale);
+        Renderer renderer;
+        renderer.render(root, root.bounds().size, scale, Color::black());
+        EXPECT_EQ(renderer.pixelWidth(), int(std::floor(390 * scale + 1e-6)));
+        EXPECT_EQ(renderer.pixelHeight(), int(std::floor(844 * scale + 1e-6)));
+        Image frame = renderer.snapshot();
+        for (int y : {0, renderer.pixelHeight() / 2, renderer.pixelHeight() - 1})
+            expectColor(frame.pixel(renderer.pixelWidth() - 1, y), Color::red());
+        expectColor(frame.pixel(renderer.pixelWidth() / 2, renderer.pixelHeight() - 1), Color::red());
+    }
 }
 
 TEST_F(Rendering, RoundedCornersLeaveTheCornerEmpty) {
@@ -208,6 +228,44 @@ TEST_F(Rendering, NineSliceKeepsTheCapsAndStretchesTheMiddle) {
     expectColor(at(14, 50), Color::red());
     expectColor(at(88.5, 50), Color::black());
     expectColor(at(50, 31.5), Color::black());
+}
+
+// A rounded button's background: a (2r + 1)-point square filled with rounded corners, made for the
+// scale it is drawn at and stretched from its caps; and a picture of that scale whose caps end
+// inside a pixel (a copy of a frame at a fractional scale). Every slice must paint its part: the
+// middle, each edge, the corners' inside.
+TEST_F(Rendering, NineSliceFillsItsWholeAreaAtEveryScale) {
+    constexpr double r = 12;
+    const Color green = Color::hex(0x27AE60);
+    for (double scale : {1.0, 2.0, 3.0, 768.0 / 844, 0.85, 711.0 / 844, 1.5, 1.25}) {
+        SCOPED_TRACE(scale);
+        const int side = int(std::ceil((2 * r + 1) * scale));
+        cairo_surface_t* square = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+        cairo_t* cr = cairo_create(square);
+        cairo_set_source_rgb(cr, green.r, green.g, green.b);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        const Image button = Image::filled(green, {2 * r + 1, 2 * r + 1}, r, scale);
+        const Image copy = Image::fromSurface(square, scale);
+        cairo_surface_destroy(square);
+        for (const Image& image : {button, copy}) {
+            auto view = std::make_shared<ImageView>(image.resizableImage({r, r, r, r}));
+            view->setFrame({10, 30, 80, 40});
+            root->addSubview(view);
+            for (Point p : {Point{50, 50}, Point{50, 31}, Point{50, 69}, Point{11, 50}, Point{89, 50}, Point{20, 40},
+                            Point{80, 60}, Point{30, 50}, Point{70, 50}, Point{50, 36}, Point{50, 64}}) {
+                SCOPED_TRACE(::testing::PrintToString(p));
+                expectColor(at(p.x, p.y, scale), green, 0.03);
+            }
+            view->removeFromSuperview();
+        }
+        // The button's corners stay round.
+        auto view = std::make_shared<ImageView>(button.resizableImage({r, r, r, r}));
+        view->setFrame({10, 30, 80, 40});
+        root->addSubview(view);
+        expectColor(at(10.5, 30.5, scale), Color::white(), 0.03);
+        view->removeFromSuperview();
+    }
 }
 
 // A picture drawn smaller than its pixels is filtered, not sampled: its one-pixel checks blend to

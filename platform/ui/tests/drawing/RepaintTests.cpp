@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "testsupport/GeometryPrinting.h"
@@ -25,6 +26,9 @@ namespace ui {
 namespace {
 
 constexpr double kScale = 2;
+// The scales every change and popup case is painted at: a phone's, and the fractional one a
+// window gets on a 1366 x 768 laptop screen.
+constexpr double kFittedScale = 768.0 / 844;
 
 // A small screen: a backdrop, three cards (one with a shadow and a label, one clipping a child),
 // a shape, and a popup over the lower half: a quarter-strength dark blur and a white card.
@@ -89,8 +93,8 @@ struct Scene {
 };
 
 // Renders the scene again with the renderer that kept the last frame.
-void render(Renderer& renderer, const View& root) {
-    renderer.render(root, root.bounds().size, kScale, Color::white());
+void render(Renderer& renderer, const View& root, double scale = kScale) {
+    renderer.render(root, root.bounds().size, scale, Color::white());
 }
 
 // The largest difference of any channel between the kept frame and a frame painted whole, with
@@ -98,9 +102,9 @@ void render(Renderer& renderer, const View& root) {
 struct Difference {
     int most = 0, x = -1, y = -1;
 };
-Difference differenceFromWhole(const Renderer& kept, const View& root) {
+Difference differenceFromWhole(const Renderer& kept, const View& root, double scale = kScale) {
     Renderer whole;
-    render(whole, root);
+    render(whole, root, scale);
     cairo_surface_t* a = kept.surface();
     cairo_surface_t* b = whole.surface();
     Difference d;
@@ -232,16 +236,23 @@ void PrintTo(const Change& change, std::ostream* os) {
     *os << change.name;
 }
 
-class RepaintEqualsWhole : public ::testing::TestWithParam<Change> {};
+// A case with the scale it is painted at, named after both.
+template <class Case>
+std::string nameAtScale(const ::testing::TestParamInfo<std::tuple<Case, double>>& info) {
+    return std::get<0>(info.param).name + (std::get<1>(info.param) == kScale ? "" : "AtFittedScale");
+}
+
+class RepaintEqualsWhole : public ::testing::TestWithParam<std::tuple<Change, double>> {};
 
 TEST_P(RepaintEqualsWhole, AfterTwoFrames) {
+    const auto& [change, scale] = GetParam();
     Scene scene;
     Renderer renderer;
-    render(renderer, *scene.root);
+    render(renderer, *scene.root, scale);
     for (int frame = 0; frame < 2; ++frame) {
-        GetParam().apply(scene);
-        render(renderer, *scene.root);
-        Difference d = differenceFromWhole(renderer, *scene.root);
+        change.apply(scene);
+        render(renderer, *scene.root, scale);
+        Difference d = differenceFromWhole(renderer, *scene.root, scale);
         // The blur's stretch may round a channel differently where a repaint starts.
         EXPECT_LE(d.most, 2) << "frame " << frame << " differs at " << d.x << ", " << d.y;
     }
@@ -249,7 +260,7 @@ TEST_P(RepaintEqualsWhole, AfterTwoFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, RepaintEqualsWhole,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         Change{"colour", [](Scene& s) { s.plain->setBackgroundColor(Color::hex(0x881122)); }},
         Change{"move",
                [](Scene& s) {
@@ -380,28 +391,29 @@ INSTANTIATE_TEST_SUITE_P(
                [](Scene& s) {
                    s.plain->setCenter(s.plain->center() + Point{-40, 0});
                }}),
-    [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
+                       ::testing::Values(kScale, kFittedScale)),
+    nameAtScale<Change>);
 
 // The scene painted in one walk over the whole tree, with nothing kept from any frame before: each
 // blur reads what was painted before it, each translucent view is a group Cairo composites.
-cairo_surface_t* paintedInOneWalk(const View& root) {
-    Size size = root.bounds().size;
+cairo_surface_t* paintedInOneWalk(const View& root, double scale) {
+    Size pixels = Renderer::pixelSize(root.bounds().size, scale);
     cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(size.width * kScale), int(size.height * kScale));
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(pixels.width), int(pixels.height));
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    cairo_scale(cr, kScale, kScale);
-    GraphicsContext context(cr, surface, kScale);
+    cairo_scale(cr, scale, scale);
+    GraphicsContext context(cr, surface, scale);
     Renderer::drawView(context, root);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return surface;
 }
 
-Difference differenceFromOneWalk(const Renderer& kept, const View& root) {
+Difference differenceFromOneWalk(const Renderer& kept, const View& root, double scale) {
     cairo_surface_t* a = kept.surface();
-    cairo_surface_t* b = paintedInOneWalk(root);
+    cairo_surface_t* b = paintedInOneWalk(root, scale);
     Difference d;
     int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
     int stride = cairo_image_surface_get_stride(a);
@@ -423,14 +435,15 @@ Difference differenceFromOneWalk(const Renderer& kept, const View& root) {
 // Named like a change, its function setting the popup up.
 using PopupCase = Change;
 
-class PopupFramesEqualOneWalk : public ::testing::TestWithParam<PopupCase> {};
+class PopupFramesEqualOneWalk : public ::testing::TestWithParam<std::tuple<PopupCase, double>> {};
 
 TEST_P(PopupFramesEqualOneWalk, FrameAfterFrame) {
+    const auto& [popup, scale] = GetParam();
     Scene scene;
-    GetParam().apply(scene);
+    popup.apply(scene);
     Renderer renderer;
-    render(renderer, *scene.root);
-    Difference first = differenceFromOneWalk(renderer, *scene.root);
+    render(renderer, *scene.root, scale);
+    Difference first = differenceFromOneWalk(renderer, *scene.root, scale);
     // Cairo and the renderer's own mix may round a channel of a translucent group differently,
     // and the blur's stretch where a repaint starts.
     EXPECT_LE(first.most, 2) << "first frame differs at " << first.x << ", " << first.y;
@@ -440,15 +453,15 @@ TEST_P(PopupFramesEqualOneWalk, FrameAfterFrame) {
         scene.popup->setAlpha(frame % 3 == 2 ? 1.0 : 0.9 - 0.2 * frame / 5);
         scene.popupCard->setCenter(scene.popupCard->center() + Point{frame % 2 ? -7.0 : 5.0, 3});
         scene.stripe->setFrame({frame < 3 ? -30.0 + 10 * frame : 0, 200.0 + 30 * (frame % 4), 60, 20});
-        render(renderer, *scene.root);
-        Difference d = differenceFromOneWalk(renderer, *scene.root);
+        render(renderer, *scene.root, scale);
+        Difference d = differenceFromOneWalk(renderer, *scene.root, scale);
         EXPECT_LE(d.most, 2) << "frame " << frame << " differs at " << d.x << ", " << d.y;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Popups, PopupFramesEqualOneWalk,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         PopupCase{"asBuilt", [](Scene&) {}},
         PopupCase{"fadedFromTheStart", [](Scene& s) { s.popup->setAlpha(0.7); }},
         PopupCase{"overTheWholeScreen",
@@ -512,7 +525,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Scene& s) {
                       Scene::add(*s.root, {0, 250, 200, 30}, Color::hex(0x000000, 0.3));
                   }}),
-    [](const ::testing::TestParamInfo<PopupCase>& info) { return info.param.name; });
+                       ::testing::Values(kScale, kFittedScale)),
+    nameAtScale<PopupCase>);
 
 // A window whose host steps frames with nothing changing asks for no repaint.
 TEST(RepaintHost, AnIdleWindowAsksForNoFrame) {

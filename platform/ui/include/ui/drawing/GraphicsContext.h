@@ -58,6 +58,7 @@ public:
     static Rect imageRect(Size imageSize, const Rect& bounds, ContentMode mode);
 
 private:
+    // Draws the pixels `source` of the image (whole pixels) stretched to `dest` (points).
     void drawImagePart(const Image& image, const Rect& source, const Rect& dest,
                        const std::optional<Color>& tint) const;
 

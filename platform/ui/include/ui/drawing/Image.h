@@ -47,7 +47,9 @@ public:
                        std::string* failure = nullptr);
     // Takes a reference to an ARGB32 image surface.
     static Image fromSurface(cairo_surface_t* surface, double scale);
-    // A rectangle of one colour with rounded corners (clear outside them).
+    // A rectangle of one colour with rounded corners (clear outside them), made at the whole
+    // number of pixels per point at or above `scale`, as pictures come: at a fractional scale its
+    // edges would end inside a pixel, and a stretched copy would show them as a soft seam.
     static Image filled(Color color, Size size, double cornerRadius = 0, double scale = 3);
 
     explicit operator bool() const { return static_cast<bool>(surface_); }

@@ -44,6 +44,10 @@ public:
     void render(const View& root, Size size, double scale, Color background = Color::black());
     // Paints a window at its size and its screen's scale.
     void render(const Window& window);
+    // The pixels of a surface for `size` points at `scale`: whole pixels the picture covers all
+    // of. At a fractional scale the last part of a pixel is left off: a column the root covered
+    // only in part would show the background through its edge.
+    static Size pixelSize(Size size, double scale);
     // Makes the next frame paint everything (the window was uncovered, say).
     void invalidate();
     // The device-pixel rectangles that the last render() painted; none when nothing changed.

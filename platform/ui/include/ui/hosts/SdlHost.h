@@ -11,6 +11,7 @@
 #include "ui/drawing/Renderer.h"
 #include "ui/geometry/Point.h"
 #include "ui/geometry/Size.h"
+#include "ui/hosts/WindowFit.h"
 
 struct SDL_KeyboardEvent;
 struct SDL_Surface;
@@ -21,20 +22,23 @@ namespace ui {
 class ApplicationDelegate;
 class Window;
 
-// Runs the application in a desktop window: a portrait window the size of a phone screen,
-// mouse and touch input turned into touches, Ctrl+Shift+Z into the shake, Escape into a key press
-// (Window::keyDown), the main queue on the system clock, and became-active when the window gains
-// focus. It paints and shows only the pixels that changed, frames come at up to 120 a second while
-// something animates, and an idle window sleeps until input, a delayed block or a block from another
-// thread. Without a display (neither DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen)
-// it says so in one line and opens nothing. VISTREL_TRACE_STARTUP=1 makes it say when the first frame
-// was shown.
+// Runs the application in a desktop window: a portrait window the size of a phone screen, drawn at
+// the largest scale at which the whole window, the window manager's frame included, fits the usable
+// area of its display (fitted again when it moves to another display), mouse and touch input
+// turned into touches, Ctrl+Shift+Z into the shake, Escape into a key press (Window::keyDown), the
+// main queue on the system clock, and became-active when the window gains focus. It paints and shows only the pixels
+// that changed, frames come at up to 120 a second while something animates, and an idle window
+// sleeps until input, a delayed block or a block from another thread. A window destroyed by
+// another client ends the run as a close does. Without a display (neither
+// DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen) it says so in one line and opens
+// nothing. VISTREL_TRACE_STARTUP=1 makes it say when the first frame was shown.
 class SdlHost {
 public:
     struct Options {
         std::string title = "Vistrel";
         Size size{390, 844};
-        // Pixels per point; from the display's DPI when not given.
+        // Pixels per point where the window fits; from the display's DPI when not given. A display
+        // too small for it gets the largest scale that fits.
         std::optional<double> scale;
         // Runs after each frame is shown (tests watch the window with it).
         std::function<void(SdlHost&)> afterFrame;
@@ -56,6 +60,8 @@ public:
     void quit();
 
     double scale() const { return scale_; }
+    // Where the window was put last, and at which scale.
+    const WindowFit& fit() const { return fit_; }
     std::shared_ptr<Window> window() const;
     SDL_Window* sdlWindow() const { return sdlWindow_; }
     // The last frame shown.
@@ -68,10 +74,24 @@ private:
     void handleKey(const SDL_KeyboardEvent& key);
     void present(Window& window);
     Point toPoints(double x, double y) const;
+    // What the window is fitted to now: its display's usable area and density, the frame drawn
+    // around it, and where it is unless `centred`.
+    WindowFit::Input fitInput(int display, bool centred) const;
+    // Fits the window again when its display, that display's usable area or density, or its
+    // frame changed since the last fit; the first fit centres it. Moves and resizes the window,
+    // and gives the application a screen of the new scale when it changed.
+    void refit(bool centred = false);
 
     Options options_;
     double scale_ = 1;
+    WindowFit fit_;
+    // The last fit's inputs but the window's place, which follows the user's moves.
+    std::optional<WindowFit::Input> fitted_;
+    int display_ = -1;
+    double pixelsPerInch_ = 0;
     SDL_Window* sdlWindow_ = nullptr;
+    // The X window beneath, 0 for none.
+    unsigned long xWindow_ = 0;
     Renderer renderer_;
     std::atomic<bool> quit_{false};
     bool forceRepaint_ = true;

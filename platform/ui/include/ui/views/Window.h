@@ -33,6 +33,9 @@ public:
     bool isVisible() const { return visible_; }
 
     std::shared_ptr<Screen> screen() const { return screen_; }
+    // A screen of another scale or density (the window moved to another display) has every view
+    // laid out again: text is measured to whole pixels, and sizes in physical units follow the
+    // density.
     void setScreen(std::shared_ptr<Screen> screen);
     double scale() const;
 
@@ -75,6 +78,8 @@ private:
     friend class Application;
     void dispatch(int id, TouchPhase phase, Point location, double timestamp);
     bool finishTransitionsAwayFrom(Point location);
+    // Marks every view of the tree to be laid out again.
+    void setTreeNeedsLayout();
 
     std::shared_ptr<ViewController> root_;
     std::shared_ptr<Screen> screen_;

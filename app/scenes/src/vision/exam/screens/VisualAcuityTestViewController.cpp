@@ -56,6 +56,13 @@ void VisualAcuityTestViewController::bindItem() {
             }));
 }
 
+void VisualAcuityTestViewController::viewDidLayoutSubviews() {
+    VisionTestViewController::viewDidLayoutSubviews();
+    if (!shownAcuity_) return;
+    const double size = fontSize(*shownAcuity_);
+    if (letterView_->font().size() != size) letterView_->setFont(appFont(size, letterWeight));
+}
+
 void VisualAcuityTestViewController::show(const VisualAcuityTestQuestion& question) {
     answerBar()->setOptions(question.options);
     answerBar()->reloadOptions();
@@ -63,6 +70,7 @@ void VisualAcuityTestViewController::show(const VisualAcuityTestQuestion& questi
     // A new font for every question, even at the same level: the screen may have
     // changed.
     letterView_->setFont(appFont(fontSize(question.acuity), letterWeight));
+    shownAcuity_ = question.acuity;
 }
 
 }  // namespace vistrel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ScreenDensity.h"
+#include "foundation/ScopedReplacement.h"
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/vision/exam/instruction/TestDistance.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
@@ -15,6 +16,7 @@
 #include "testsupport/ScreenGeometry.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
+#include "ui/views/Screen.h"
 
 namespace vistrel {
 namespace {
@@ -44,6 +46,22 @@ double inkHeight(const ui::Image& picture, const ui::Rect& frame, double scale, 
     return height;
 }
 
+// The height a letter of `level` has at the test distance, in the screen's pixels.
+double physicalHeight(double level, double pixelsPerInch) {
+    return VisualAcuityTestQuestion::opticalSize(level, testDistance()).converted(foundation::UnitLength::inches()).value *
+           pixelsPerInch;
+}
+
+// The acuity screen in a host of `device`, its first instruction dismissed.
+std::shared_ptr<VisualAcuityTestViewController> showAcuityScreen(ui::HeadlessHost& host) {
+    auto screen = ui::make<VisualAcuityTestViewController>();
+    host.show(screen);
+    host.advance(1);
+    if (auto shown = fundrel_ui::topPresentedViewController(*screen); shown != screen) shown->dismiss(false);
+    host.advance(1);
+    return screen;
+}
+
 struct LetterProfile {
     ui::DeviceProfile device;
     std::vector<double> levels;
@@ -61,11 +79,7 @@ TEST_P(VisualAcuityLetterSize, TheDrawnCapitalIsAsHighAsTheLevelAsks) {
     testsupport::FakeWorld world;
     world.installLiveServices();
     ui::HeadlessHost host(device);
-    auto screen = ui::make<VisualAcuityTestViewController>();
-    host.show(screen);
-    host.advance(1);
-    if (auto shown = fundrel_ui::topPresentedViewController(*screen); shown != screen) shown->dismiss(false);
-    host.advance(1);
+    auto screen = showAcuityScreen(host);
     ASSERT_EQ(ScreenDensity::current().pixelsPerInch, device.pixelsPerInch);
     ASSERT_EQ(ScreenDensity::current().scale, device.scale);
 
@@ -75,7 +89,8 @@ TEST_P(VisualAcuityLetterSize, TheDrawnCapitalIsAsHighAsTheLevelAsks) {
             screen->show({letter, level, {"E", "H", "C", "D"}});
             host.runUntilIdle();
             const ui::Image picture = host.snapshot();
-            const double expected = VisualAcuityTestQuestion::pointSize(level, testDistance()) * device.scale;
+            // Its physical height on this screen, whatever the scale the window is drawn at.
+            const double expected = physicalHeight(level, device.pixelsPerInch);
             const double drawn = inkHeight(picture, testsupport::windowFrame(letterView), device.scale,
                                            letterView.textColor());
             EXPECT_NEAR(drawn, expected, std::max(0.01 * expected, 1.0))
@@ -97,8 +112,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LetterProfile{{"phone460ppi3x", {390, 844}, 3, {47, 0, 34, 0}, 460}, {0.1, 0.3, 0.5, 1.0}},
         LetterProfile{{"phone326ppi2x", {375, 667}, 2, {20, 0, 0, 0}, 326}, {0.1, 0.3, 0.5, 0.7}},
-        LetterProfile{{"desktop96ppi1x", {390, 844}, 1, {}, 96}, {0.1, 0.2}}),
+        LetterProfile{{"desktop96ppi1x", {390, 844}, 1, {}, 96}, {0.1, 0.2}},
+        // The window fitted to a screen too small for its natural scale, at a fraction of it: a
+        // 1366 x 768 laptop at 96 ppi, and a 2560 x 1440 one at 210 ppi whose dock and title bar
+        // leave 1380 pixels of height.
+        LetterProfile{{"laptop96ppiFitted", {390, 844}, 768.0 / 844, {}, 96}, {0.1, 0.2}},
+        LetterProfile{{"laptop210ppiFitted", {390, 844}, 1380.0 / 844, {}, 210}, {0.1, 0.3, 0.5}}),
     [](const auto& info) { return info.param.device.name; });
+
+// The window moves to a display of another scale or density while a letter shows (the desktop host
+// gives the application a new screen and hands it to the window): the letter on screen keeps its
+// physical height, without waiting for the next question.
+TEST(VisualAcuityLetterSizeOnAnotherDisplay, TheLetterOnScreenKeepsItsPhysicalHeight) {
+    testsupport::FakeWorld world;
+    world.installLiveServices();
+    ui::HeadlessHost host({"desktop96ppi1x", {390, 844}, 1, {}, 96});
+    auto screen = showAcuityScreen(host);
+    screen->show({"E", 0.1, {"E", "H", "C", "D"}});
+    host.runUntilIdle();
+    struct Display {
+        double scale, pixelsPerInch;
+    };
+    for (Display display : {Display{768.0 / 844, 96}, Display{1380.0 / 844, 210}, Display{2, 141}}) {
+        auto moved = std::make_shared<ui::Screen>(ui::Size{390, 844}, display.scale, display.pixelsPerInch);
+        foundation::ScopedReplacement<std::shared_ptr<ui::Screen>> installed(ui::Screen::slot(), moved);
+        host.window()->setScreen(moved);
+        host.runUntilIdle();
+        const ui::Image picture = host.snapshot();
+        const double expected = physicalHeight(0.1, display.pixelsPerInch);
+        const double drawn = inkHeight(picture, testsupport::windowFrame(*screen->letterView()), display.scale,
+                                       screen->letterView()->textColor());
+        EXPECT_NEAR(drawn, expected, std::max(0.01 * expected, 1.0))
+            << "at scale " << display.scale << " and " << display.pixelsPerInch << " pixels per inch";
+    }
+}
 
 }  // namespace
 }  // namespace vistrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/VisualAcuityTestViewModel.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
@@ -29,6 +30,10 @@ public:
     // The font size that draws a letter of `acuity` for the test distance on the current screen.
     static double fontSize(double acuity);
 
+    // The letter keeps its physical size when the screen changes under it (the window moved to a
+    // display of another scale or density).
+    void viewDidLayoutSubviews() override;
+
 protected:
     std::shared_ptr<ui::View> contentView() const override { return letterView_; }
     void bindItem() override;
@@ -36,6 +41,8 @@ protected:
 private:
     std::shared_ptr<ui::Label> letterView_;
     std::shared_ptr<VisualAcuityTestViewModel> viewModel_;
+    // The level of the letter on screen, once one shows.
+    std::optional<double> shownAcuity_;
 };
 
 }  // namespace vistrel
