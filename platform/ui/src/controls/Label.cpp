@@ -27,6 +27,21 @@ struct Label::Cache {
     // again, even to the same transform, tells Pango the context changed, which throws away the
     // shaped text of the layout: a label drawn every frame would be shaped every frame.
     std::optional<std::array<double, 4>> drawnUnder;
+    // The text as drawn at the screen's scale, for a label drawn under a transform that scales or
+    // turns it (a card springing in, a button pressed). Pango and Cairo keep a font for every size
+    // and transform text was ever set at, for as long as the font map lives, and an animation asks
+    // for a new one each frame; so text is set at the screen's scale only, and a label in flight
+    // shows this picture of itself instead, as a layer shows its contents. Let go once the label is
+    // drawn at rest again.
+    struct Raster {
+        std::shared_ptr<cairo_surface_t> surface;
+        int left = 0;  // its top-left device pixel, in the label's own coordinates times the scale
+        int top = 0;
+        double scale = 0;
+        Rect bounds;
+        std::optional<Font> font;
+    };
+    std::optional<Raster> raster;
 
     ~Cache() {
         measure.reset();
@@ -65,7 +80,10 @@ Label::Cache& Label::cache() const {
 }
 
 void Label::changed(bool affectsSize) {
-    if (cache_) cache_->fitted.reset();
+    if (cache_) {
+        cache_->fitted.reset();
+        cache_->raster.reset();
+    }
     if (affectsSize) invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
@@ -85,6 +103,7 @@ void Label::setFont(Font font) {
 void Label::setTextColor(Color color) {
     if (textColor_ == color) return;
     textColor_ = color;
+    if (cache_) cache_->raster.reset();
     setNeedsDisplay();
 }
 
@@ -121,6 +140,7 @@ void Label::setMinimumScaleFactor(double factor) {
 
 void Label::setBaselineAdjustment(BaselineAdjustment adjustment) {
     baseline_ = adjustment;
+    if (cache_) cache_->raster.reset();
     setNeedsDisplay();
 }
 
@@ -247,11 +267,8 @@ double Label::layoutDrawn(const Font& font) const {
     return y - logical.y / double(PANGO_SCALE);
 }
 
-void Label::draw(GraphicsContext& context) const {
-    if (text_.empty()) return;
-    Font font = effectiveFont();
+void Label::matchDrawContext(cairo_t* cr) const {
     auto& c = cache();
-    cairo_t* cr = context.cairo();
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const std::array<double, 4> linear{m.xx, m.yx, m.xy, m.yy};
@@ -259,10 +276,67 @@ void Label::draw(GraphicsContext& context) const {
         pango_cairo_update_context(cr, c.drawContext);
         c.drawnUnder = linear;
     }
+}
+
+void Label::drawText(GraphicsContext& context, const Font& font) const {
+    cairo_t* cr = context.cairo();
+    matchDrawContext(cr);
     double top = layoutDrawn(font);
     context.setSourceColor(textColor_);
     cairo_move_to(cr, bounds().x(), top);
-    pango_cairo_show_layout(cr, c.draw->layout());
+    pango_cairo_show_layout(cr, cache().draw->layout());
+}
+
+void Label::draw(GraphicsContext& context) const {
+    if (text_.empty()) return;
+    Font font = effectiveFont();
+    auto& c = cache();
+    cairo_t* cr = context.cairo();
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale = context.scale();
+    if (m.xx == scale && m.yy == scale && m.xy == 0 && m.yx == 0) {
+        c.raster.reset();
+        drawText(context, font);
+        return;
+    }
+
+    if (!c.raster || c.raster->scale != scale || c.raster->bounds != bounds() || c.raster->font != font) {
+        c.raster.reset();
+        // The text is laid out as at rest, where the picture is drawn.
+        cairo_save(cr);
+        cairo_matrix_t rest{scale, 0, 0, scale, m.x0, m.y0};
+        cairo_set_matrix(cr, &rest);
+        matchDrawContext(cr);
+        cairo_restore(cr);
+        Rect area = contentExtent();
+        int left = int(std::floor(area.minX() * scale)), top = int(std::floor(area.minY() * scale));
+        int width = int(std::ceil(area.maxX() * scale)) - left, height = int(std::ceil(area.maxY() * scale)) - top;
+        if (width <= 0 || height <= 0) return;
+        std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                                                 cairo_surface_destroy);
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
+        cairo_t* rc = cairo_create(surface.get());
+        cairo_translate(rc, -left, -top);
+        cairo_scale(rc, scale, scale);
+        GraphicsContext pictureContext(rc, surface.get(), scale);
+        drawText(pictureContext, font);
+        cairo_destroy(rc);
+        cairo_surface_flush(surface.get());
+        c.raster = Cache::Raster{std::move(surface), left, top, scale, bounds(), font};
+    }
+
+    const auto& raster = *c.raster;
+    cairo_save(cr);
+    cairo_translate(cr, raster.left / scale, raster.top / scale);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(raster.surface.get()),
+                    cairo_image_surface_get_height(raster.surface.get()));
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, raster.surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(cr, context.alpha());
+    cairo_restore(cr);
 }
 
 Rect Label::contentExtent() const {

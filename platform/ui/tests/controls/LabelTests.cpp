@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "drawing/TextLayout.h"
 #include "drawing/TextSystem.h"
 #include "testsupport/GeometryPrinting.h"
+#include "testsupport/HeapBytes.h"
+#include "testsupport/SnapshotPath.h"
 #include "ui/controls/Label.h"
+#include "ui/drawing/Renderer.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 
@@ -140,6 +146,115 @@ TEST(Label, IntrinsicSizeChangesAreReportedToTheSuperview) {
     EXPECT_FALSE(parent->needsLayout());
     label->setText("a longer text");
     EXPECT_TRUE(parent->needsLayout());
+}
+
+// A label in flight: drawn on a white window at scale 2 under a transform of its own, as a card
+// springing in or a pressed button draws it.
+class LabelInFlight : public ::testing::Test {
+protected:
+    LabelInFlight() {
+        label->setFont(Font::system(20));
+        label->setTextAlignment(TextAlignment::center);
+        root->addSubview(label);
+    }
+    Image render(const Transform& transform) {
+        label->setTransform(transform);
+        renderer.render(*root, root->bounds().size, kScale, Color::white());
+        return renderer.snapshot();
+    }
+    // The device pixels the text darkened or coloured, and the deepest colour among them.
+    struct Ink {
+        int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+        Color deepest = Color::white();
+    };
+    static Ink inkOf(const Image& picture) {
+        Ink ink;
+        double lightest = 3;
+        for (int y = 0; y < picture.pixelHeight(); ++y)
+            for (int x = 0; x < picture.pixelWidth(); ++x) {
+                Color c = picture.pixel(x, y);
+                double sum = c.r + c.g + c.b;
+                if (sum > 2.9) continue;
+                ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+                if (sum < lightest) lightest = sum, ink.deepest = c;
+            }
+        return ink;
+    }
+
+    static constexpr double kScale = 2;
+    std::shared_ptr<View> root = std::make_shared<View>(Rect{0, 0, 400, 400});
+    std::shared_ptr<Label> label = std::make_shared<Label>("Keep your phone 30 cm away");
+    Renderer renderer;
+};
+
+// Pango and Cairo keep a font for every size and transform text was set at, as long as the font
+// map lives (some 20 KB or more each): set at each frame's scale, an animation left one behind per
+// frame, and a session's springs added up to tens of megabytes.
+TEST_F(LabelInFlight, KeepsNoFontForEachScaleItIsDrawnAt) {
+    label->setFrame({50, 180, 300, 40});
+    render(Transform::identity());
+    render(Transform::scale(0.9));
+    std::size_t before = testsupport::heapBytes();
+    for (int frame = 0; frame < 200; ++frame) render(Transform::scale(0.8 + 0.3 * frame / 200));
+    std::size_t after = testsupport::heapBytes();
+    EXPECT_LT(after, before + 512 * 1024) << "grew by " << (after - before) / 1024 << " KiB over 200 scales";
+}
+
+TEST_F(LabelInFlight, ShowsItsTextWhereAndAsLargeAsTheTransformPutsIt) {
+    label->setFrame({50, 180, 300, 40});
+    Ink rest = inkOf(render(Transform::identity()));
+    ASSERT_GT(rest.right, rest.left + 100);
+    for (double k : {0.5, 0.8, 1.1}) {
+        SCOPED_TRACE(k);
+        Image picture = render(Transform::scale(k));
+        if (k == 0.8) EXPECT_TRUE(picture.writePng(testsupport::snapshotPath("ui", "label-in-flight")));
+        Ink flown = inkOf(picture);
+        // Scaled about the label's centre, which stays where it was.
+        double middleX = (rest.left + rest.right) / 2.0, middleY = (rest.top + rest.bottom) / 2.0;
+        double centreX = 200 * kScale, centreY = 200 * kScale;
+        EXPECT_NEAR((flown.left + flown.right) / 2.0, centreX + (middleX - centreX) * k, 2);
+        EXPECT_NEAR((flown.top + flown.bottom) / 2.0, centreY + (middleY - centreY) * k, 2);
+        EXPECT_NEAR(flown.right - flown.left, (rest.right - rest.left) * k, 3);
+        EXPECT_NEAR(flown.bottom - flown.top, (rest.bottom - rest.top) * k, 3);
+        EXPECT_LT(flown.deepest.r + flown.deepest.g + flown.deepest.b, 0.6) << "the strokes stay dark";
+    }
+    // Turned a quarter: as tall as it was wide.
+    Ink turned = inkOf(render(Transform::rotation(3.14159265358979 / 2)));
+    EXPECT_NEAR(turned.bottom - turned.top, rest.right - rest.left, 3);
+}
+
+TEST_F(LabelInFlight, FollowsItsTextColourAndOpacityWhileInFlight) {
+    label->setFrame({50, 180, 300, 40});
+    Ink first = inkOf(render(Transform::scale(0.9)));
+    label->setText("Cover your left eye");
+    Ink shorter = inkOf(render(Transform::scale(0.9)));
+    EXPECT_LT(shorter.right - shorter.left, first.right - first.left - 20) << "the new text shows";
+    label->setTextColor(Color::red());
+    Ink red = inkOf(render(Transform::scale(0.9)));
+    EXPECT_GT(red.deepest.r, 0.9);
+    EXPECT_LT(red.deepest.g, 0.3);
+    label->setAlpha(0.5);
+    Ink faded = inkOf(render(Transform::scale(0.9)));
+    EXPECT_NEAR(faded.deepest.g, 0.5, 0.1) << "red at half opacity over white";
+    label->setAlpha(1);
+    label->setFrame({50, 180, 150, 40});
+    Ink narrower = inkOf(render(Transform::scale(0.9)));
+    EXPECT_LT(narrower.right - narrower.left, shorter.right - shorter.left) << "cut to the new width";
+}
+
+// The picture lasts as long as the flight: drawn at rest again, the label lets it go.
+TEST_F(LabelInFlight, LetsItsPictureGoOnceAtRest) {
+    root->setFrame({0, 0, 1000, 400});
+    label->setNumberOfLines(0);
+    label->setFont(Font::system(60));
+    label->setText("Keep your phone thirty centimetres away from your eyes and cover one of them");
+    label->setFrame({0, 0, 1000, 400});  // some 3 MB of picture at scale 2
+    render(Transform::identity());
+    render(Transform::scale(0.95));
+    std::size_t flying = testsupport::heapBytes();
+    render(Transform::identity());
+    EXPECT_LT(testsupport::heapBytes() + 2 * 1024 * 1024, flying);
 }
 
 }  // namespace

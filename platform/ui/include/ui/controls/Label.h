@@ -8,6 +8,8 @@
 #include "ui/drawing/TextAlignment.h"
 #include "ui/views/View.h"
 
+typedef struct _cairo cairo_t;
+
 namespace ui {
 
 // Read-only text: one or more lines, truncated at the tail by default, optionally shrinking its
@@ -58,6 +60,10 @@ private:
     struct Cache;
     // Lays the text out in the drawing layout; where its top-left goes.
     double layoutDrawn(const Font& font) const;
+    // Matches the drawing layout to the linear part of the transform of `cr`.
+    void matchDrawContext(cairo_t* cr) const;
+    // Draws the text itself in `font`.
+    void drawText(GraphicsContext& context, const Font& font) const;
     void changed(bool affectsSize);
     Cache& cache() const;
 
