@@ -151,8 +151,8 @@ class AppWindow {
 public:
     explicit AppWindow(Display* display) : display_(display) {}
 
-    // Finds the shown window and waits until it keeps its size: it may be fitted again once the
-    // window manager's frame is known.
+    // Finds the shown window and waits until it has kept its size for half a second: it may be
+    // fitted again once the window manager's frame is known.
     bool findWindow(const std::string& title) {
         title_ = title;
         int seen = 0;
@@ -166,7 +166,7 @@ public:
             width_ = attributes.width;
             height_ = attributes.height;
             seen = same ? seen + 1 : 0;
-            return seen >= 4;
+            return seen >= 10;
         });
     }
     // Pixels per point. The window is as high as the whole pixels 844 points cover at the scale it

@@ -267,6 +267,9 @@ void SdlHost::handleEvents(int timeoutMs) {
                 if (X11Window::isDestroyedBy(event, xWindow_)) {
                     XErrorFilter::windowGone(xWindow_);
                     quit_ = true;
+                } else if (X11Window::isFrameChangedBy(event, xWindow_)) {
+                    // The frame may come after the window showed, and after its last move.
+                    refit();
                 }
                 break;
             case SDL_DISPLAYEVENT:

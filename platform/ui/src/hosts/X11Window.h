@@ -14,6 +14,9 @@ public:
     // True when `event` (an SDL_SYSWMEVENT) says that the X window `id` was destroyed: another
     // client destroyed it, as SDL only ever destroys it on its way out.
     static bool isDestroyedBy(const SDL_Event& event, unsigned long id);
+    // True when `event` (an SDL_SYSWMEVENT) says that the window manager changed the frame it draws
+    // around the X window `id` (_NET_FRAME_EXTENTS). SDL reads the new frame, and says nothing.
+    static bool isFrameChangedBy(const SDL_Event& event, unsigned long id);
 };
 
 }  // namespace ui
