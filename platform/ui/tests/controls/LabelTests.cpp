@@ -7,7 +7,7 @@
 #include "drawing/TextSystem.h"
 #include "testsupport/GeometryPrinting.h"
 #include "testsupport/HeapBytes.h"
-#include "testsupport/SnapshotPath.h"
+#include "testsupport/MatchesReference.h"
 #include "ui/controls/Label.h"
 #include "ui/drawing/Renderer.h"
 #include "ui/layout/LayoutAnchors.h"
@@ -208,7 +208,9 @@ TEST_F(LabelInFlight, ShowsItsTextWhereAndAsLargeAsTheTransformPutsIt) {
     for (double k : {0.5, 0.8, 1.1}) {
         SCOPED_TRACE(k);
         Image picture = render(Transform::scale(k));
-        if (k == 0.8) EXPECT_TRUE(picture.writePng(testsupport::snapshotPath("ui", "label-in-flight")));
+        if (k == 0.8) {
+            EXPECT_TRUE(testsupport::matchesReference(picture, "ui", "label-in-flight"));
+        }
         Ink flown = inkOf(picture);
         // Scaled about the label's centre, which stays where it was.
         double middleX = (rest.left + rest.right) / 2.0, middleY = (rest.top + rest.bottom) / 2.0;
