@@ -3,6 +3,9 @@
 # tools it exits 77 (skipped) on a developer's machine, and fails under CI, where scripts/install-deps
 # installs them all.
 set -euo pipefail
+# xvfb-run -a looks for a free display from 99 up, and window tests started together can race for the
+# same one; each run starts its search from a number of its own.
+display_from=$((100 + $$ % 800))
 driver=$1
 binary=$2
 for tool in dbus-run-session xvfb-run xdotool; do
@@ -15,4 +18,4 @@ for tool in dbus-run-session xvfb-run xdotool; do
     exit 77
   fi
 done
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$driver" "$binary"
+exec dbus-run-session -- xvfb-run -a -n "$display_from" -s "-screen 0 1280x1024x24" "$driver" "$binary"
