@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the application's window test inside a virtual X server on three screens: 1024 x 1024, where
-# the window fits at scale 1 (there the window is also destroyed from outside, ten times over); the
-# common laptop's 1366 x 768; and 1280 x 720 under a window manager (openbox, started by the script
-# given last) whose frame takes room too. Screenshots go to a folder per screen. Without Xvfb or
+# the window fits at scale 1; the common laptop's 1366 x 768; and 1280 x 720 under a window manager
+# (openbox, started by the script given last) whose frame takes room too. On the first and the last
+# the window is also destroyed from outside, ten times over, without and with a window manager. Screenshots go to a folder per screen. Without Xvfb or
 # xdotool it exits 77 (skipped) on a developer's machine, and fails under CI, where
 # scripts/install-deps installs both; without openbox the last screen is left out with a note there
 # too, and fails under CI.
@@ -32,7 +32,8 @@ echo "== 1366 x 768"
 xvfb-run -a -n "$display_from" -s "-screen 0 1366x768x24" "$driver" "$binary" "$output/1366x768"
 if command -v openbox >/dev/null 2>&1 && command -v xprop >/dev/null 2>&1; then
   echo "== 1280 x 720 under openbox"
-  xvfb-run -a -n "$display_from" -s "-screen 0 1280x720x24" "$with_window_manager" "$driver" "$binary" "$output/1280x720-openbox"
+  xvfb-run -a -n "$display_from" -s "-screen 0 1280x720x24" "$with_window_manager" "$driver" "$binary" \
+    "$output/1280x720-openbox" --destroyed-launches 10
 elif [ -n "${CI:-}" ]; then
   echo "FAIL: openbox or xprop is not installed (scripts/install-deps installs them)"
   exit 1

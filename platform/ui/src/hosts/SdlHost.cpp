@@ -66,6 +66,9 @@ void traceFirstFrame() {
 SdlHost::SdlHost(Options options) : options_(std::move(options)) {}
 
 SdlHost::~SdlHost() {
+    // A window another client destroyed is left as it is, and SDL's video with it, to the end of the
+    // process: SDL would hide it before destroying it, and wait for an unmap that never comes.
+    if (windowGone_) return;
     if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -266,6 +269,7 @@ void SdlHost::handleEvents(int timeoutMs) {
                 // of the X server about the window fails, and says nothing more.
                 if (X11Window::isDestroyedBy(event, xWindow_)) {
                     XErrorFilter::windowGone(xWindow_);
+                    windowGone_ = true;
                     quit_ = true;
                 } else if (X11Window::isFrameChangedBy(event, xWindow_)) {
                     // The frame may come after the window showed, and after its last move.

@@ -90,8 +90,9 @@ private:
     int display_ = -1;
     double pixelsPerInch_ = 0;
     SDL_Window* sdlWindow_ = nullptr;
-    // The X window beneath, 0 for none.
+    // The X window beneath, 0 for none, and whether another client destroyed it.
     unsigned long xWindow_ = 0;
+    bool windowGone_ = false;
     Renderer renderer_;
     std::atomic<bool> quit_{false};
     bool forceRepaint_ = true;
