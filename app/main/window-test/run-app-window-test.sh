@@ -33,7 +33,7 @@ xvfb-run -a -n "$display_from" -s "-screen 0 1366x768x24" "$driver" "$binary" "$
 if command -v openbox >/dev/null 2>&1 && command -v xprop >/dev/null 2>&1; then
   echo "== 1280 x 720 under openbox"
   xvfb-run -a -n "$display_from" -s "-screen 0 1280x720x24" "$with_window_manager" "$driver" "$binary" \
-    "$output/1280x720-openbox" --destroyed-launches 10
+    "$output/1280x720-openbox"
 elif [ -n "${CI:-}" ]; then
   echo "FAIL: openbox or xprop is not installed (scripts/install-deps installs them)"
   exit 1
