@@ -151,17 +151,20 @@ class AppWindow {
 public:
     explicit AppWindow(Display* display) : display_(display) {}
 
-    // Finds the shown window and waits until it has kept its size for half a second: it may be
-    // fitted again once the window manager's frame is known.
+    // Finds the shown window and waits until it has kept its size for half a second: it is fitted
+    // again once the window manager's frame is known, so under a window manager it waits for the
+    // frame first.
     bool findWindow(const std::string& title) {
         title_ = title;
         int seen = 0;
+        const bool managed = hasProperty(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK");
         return waitFor([&] {
             window_ = find(DefaultRootWindow(display_), title);
             if (!window_) return false;
             XWindowAttributes attributes;
             if (!XGetWindowAttributes(display_, window_, &attributes) || attributes.map_state != IsViewable)
                 return false;
+            if (managed && cardinals(window_, "_NET_FRAME_EXTENTS", 4).size() != 4) return false;
             bool same = attributes.width == width_ && attributes.height == height_;
             width_ = attributes.width;
             height_ = attributes.height;
@@ -217,11 +220,13 @@ public:
     // The X window, for a client that destroys it.
     ::Window id() const { return window_; }
 
-    // Repeats `condition` against fresh frames until it holds or patience runs out.
+    // Repeats `condition` against fresh frames, and the window's size as it is, until it holds or
+    // patience runs out.
     bool waitFor(const std::function<bool()>& condition) { return waitFor(kPatience, condition); }
     bool waitFor(std::chrono::milliseconds patience, const std::function<bool()>& condition) {
         auto deadline = std::chrono::steady_clock::now() + patience;
         while (std::chrono::steady_clock::now() < deadline) {
+            refreshSize();
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -368,8 +373,33 @@ private:
         return values;
     }
 
+    // The window may have gone (the toolkit may replace its first window), or have been fitted
+    // again since it was found.
     void refind() {
         if (auto found = find(DefaultRootWindow(display_), title_)) window_ = found;
+        refreshSize();
+    }
+
+public:
+    void refreshSize() {
+        XWindowAttributes attributes;
+        if (window_ && XGetWindowAttributes(display_, window_, &attributes)) {
+            width_ = attributes.width;
+            height_ = attributes.height;
+        }
+    }
+
+private:
+    bool hasProperty(::Window window, const char* name) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool found = XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, 1, False,
+                                        AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+                     type != 0;
+        if (data) XFree(data);
+        return found;
     }
 
     ::Window find(::Window under, const std::string& title) {
@@ -403,6 +433,7 @@ bool clickUntil(AppWindow& screen, double x, double y, const std::function<bool(
         if (!screen.click(x, y)) return false;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         while (std::chrono::steady_clock::now() < deadline) {
+            screen.refreshSize();
             if (changed()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
