@@ -13,7 +13,7 @@
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace fundrel_ui {
 namespace {

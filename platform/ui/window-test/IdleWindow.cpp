@@ -9,8 +9,8 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/VisualEffectView.h"
-#include "ui/hosts/SdlHost.h"
-#include "ui/views/Application.h"
+#include "hosts/SdlHost.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Window.h"
 
 namespace {

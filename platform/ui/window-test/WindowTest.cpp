@@ -28,9 +28,9 @@
 #include "reactive/AnyCancellable.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
-#include "ui/hosts/SdlHost.h"
-#include "ui/hosts/WindowFit.h"
-#include "ui/views/Application.h"
+#include "hosts/SdlHost.h"
+#include "hosts/WindowFit.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Window.h"
 
 extern char** environ;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/drawing/GradientLayer.h"
+#include "ui/views/GradientLayer.h"
 #include "ui/views/View.h"
 
 namespace vistrel {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kit/PressableButton.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/drawing/Font.h"
 #include "ui/geometry/EdgeInsets.h"
 

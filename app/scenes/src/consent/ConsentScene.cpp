@@ -11,7 +11,7 @@
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {

@@ -19,7 +19,7 @@
 #include "testsupport/ScreenGeometry.h"
 #include "ui/controls/ImageView.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace vistrel {
 namespace {

@@ -28,7 +28,7 @@
 #include "ui/hosts/Pasteboard.h"
 #include "ui/hosts/URLOpener.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace testsupport {
 

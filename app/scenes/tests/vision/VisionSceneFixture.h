@@ -15,7 +15,7 @@
 #include "scenes/vision/about/VisionTestAboutViewController.h"
 #include "scenes/vision/list/VisionTestTitle.h"
 #include "testsupport/PlainScreen.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Make.h"
 #include "vision/exam/base/TestScreenFixture.h"
 

@@ -9,7 +9,7 @@
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/View.h"
 
 namespace services {

@@ -13,7 +13,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace services {
 namespace {

@@ -12,8 +12,8 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
-#include "ui/drawing/GradientLayer.h"
-#include "ui/drawing/ShapeLayer.h"
+#include "ui/views/GradientLayer.h"
+#include "ui/views/ShapeLayer.h"
 #include "ui/hosts/HeadlessHost.h"
 
 namespace ui {

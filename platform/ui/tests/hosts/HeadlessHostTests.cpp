@@ -5,7 +5,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Screen.h"
+#include "ui/hosts/Screen.h"
 
 namespace ui {
 namespace {

@@ -6,10 +6,10 @@
 #include "foundation/ScopedReplacement.h"
 #include "ui/Log.h"
 #include "ui/controllers/ViewController.h"
-#include "ui/hosts/CommandLineURLs.h"
+#include "hosts/CommandLineURLs.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
-#include "ui/views/ApplicationDelegate.h"
+#include "ui/hosts/Application.h"
+#include "ui/hosts/ApplicationDelegate.h"
 #include "ui/views/Window.h"
 
 namespace ui {

@@ -9,7 +9,7 @@
 #include "testsupport/RecordingURLOpener.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace ui {
 namespace {

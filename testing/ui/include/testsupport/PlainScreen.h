@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ui/controllers/ViewController.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/views/View.h"
 
 namespace testsupport {

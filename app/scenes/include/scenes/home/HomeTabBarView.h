@@ -5,7 +5,7 @@
 
 #include "fundrel_ui/TabBarViewable.h"
 #include "ui/controls/StackView.h"
-#include "ui/drawing/ShapeLayer.h"
+#include "ui/views/ShapeLayer.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/views/View.h"
 

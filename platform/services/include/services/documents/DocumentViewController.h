@@ -6,7 +6,7 @@
 
 #include "reactive/AnyCancellable.h"
 #include "ui/controllers/ViewController.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 
 namespace ui {
 class Button;

@@ -42,6 +42,7 @@ public:
     std::size_t actionCount() const { return actions_->size(); }
 
     bool isEnabled() const { return enabled_; }
+    bool keepsTapsFromRecognizers() const override { return isEnabled(); }
     virtual void setEnabled(bool enabled);
     bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected);

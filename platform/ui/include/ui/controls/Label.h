@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/drawing/Font.h"
 #include "ui/drawing/TextAlignment.h"
 #include "ui/views/View.h"

@@ -8,7 +8,7 @@
 
 #include "reactive/AnyCancellable.h"
 #include "ui/geometry/Point.h"
-#include "ui/input/Event.h"
+#include "ui/views/Event.h"
 #include "ui/input/GestureRecognizerDelegate.h"
 
 namespace ui {

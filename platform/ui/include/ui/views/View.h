@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "reactive/AnyCancellable.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/geometry/Axis.h"
 #include "ui/geometry/EdgeInsets.h"
 #include "ui/geometry/Rect.h"
@@ -159,6 +159,9 @@ public:
     // looking through transforms. Hidden, nearly transparent and non-interactive views take none.
     virtual bool pointInside(Point point, const Event* event) const;
     virtual std::shared_ptr<View> hitTest(Point point, const Event* event);
+    // Whether a touch on this view goes to it rather than to a tap recognizer of a view above it (an enabled
+    // control keeps its own taps).
+    virtual bool keepsTapsFromRecognizers() const { return false; }
     Responder* nextResponder() const override;
 
     // Gesture recognizers watching touches in this view and its subviews; the view owns them.

@@ -6,7 +6,7 @@
 #include "core/VisionTest.h"
 #include "reactive/Published.h"
 #include "support/HasCancellables.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/drawing/Image.h"
 
 namespace vistrel {

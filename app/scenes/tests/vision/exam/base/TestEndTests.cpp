@@ -14,7 +14,7 @@
 #include "testsupport/FakeWorld.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace vistrel {
 namespace {

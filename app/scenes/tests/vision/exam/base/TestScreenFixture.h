@@ -21,7 +21,7 @@
 #include "testsupport/FakeWorld.h"
 #include "testsupport/ScreenGeometry.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Make.h"
 
 namespace testsupport {

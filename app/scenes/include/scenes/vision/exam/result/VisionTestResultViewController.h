@@ -9,7 +9,7 @@
 #include "kit/PressableButton.h"
 #include "scenes/vision/exam/result/VisionTestResultEyeView.h"
 #include "ui/controls/Label.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 
 namespace vistrel {
 
