@@ -5,7 +5,7 @@
 
 #include "fundrel_ui/AlertController.h"
 #include "fundrel_ui/ExtendedButton.h"
-#include "services/documents/DocumentViewController.h"
+#include "service_screens/documents/DocumentViewController.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "world/TrackingPrompt.h"

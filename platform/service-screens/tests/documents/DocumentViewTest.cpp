@@ -7,7 +7,7 @@
 
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
-#include "services/documents/DocumentViewController.h"
+#include "service_screens/documents/DocumentViewController.h"
 #include "testsupport/RecordingURLOpener.h"
 #include "testsupport/MatchesReference.h"
 #include "ui/controls/Button.h"
@@ -96,7 +96,7 @@ TEST_F(DocumentView, WhenNoBrowserOpensTheViewSaysSoUnderTheButton) {
     EXPECT_EQ(failure->text(), "No web browser could be opened.");
     EXPECT_GE(windowFrame(*failure).minY(), windowFrame(*page->openButton()).maxY());
     EXPECT_GT(windowFrame(*failure).height(), 0);
-    EXPECT_TRUE(testsupport::matchesReference(host, "services", "document-view-no-browser"));
+    EXPECT_TRUE(testsupport::matchesReference(host, "service-screens", "document-view-no-browser"));
 
     host.tap(*page->openButton());
     later->answer(true);

@@ -1,4 +1,4 @@
-#include "services/documents/DocumentViewController.h"
+#include "service_screens/documents/DocumentViewController.h"
 
 #include <vector>
 

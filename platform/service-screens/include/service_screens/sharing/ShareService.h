@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "services/sharing/ShareActivityProvider.h"
+#include "service_screens/sharing/ShareActivityProvider.h"
 
 namespace services {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "reactive/AnyCancellable.h"
-#include "services/sharing/ShareActivityProvider.h"
+#include "service_screens/sharing/ShareActivityProvider.h"
 #include "services/sharing/ShareContent.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/geometry/Rect.h"

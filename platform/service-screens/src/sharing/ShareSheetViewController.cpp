@@ -1,4 +1,4 @@
-#include "services/sharing/ShareSheetViewController.h"
+#include "service_screens/sharing/ShareSheetViewController.h"
 
 #include <algorithm>
 #include <string>

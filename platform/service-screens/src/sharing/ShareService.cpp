@@ -1,6 +1,6 @@
-#include "services/sharing/ShareService.h"
+#include "service_screens/sharing/ShareService.h"
 
-#include "services/sharing/ShareSheetViewController.h"
+#include "service_screens/sharing/ShareSheetViewController.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/views/View.h"
 

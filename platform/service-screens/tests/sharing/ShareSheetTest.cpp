@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
-#include "services/sharing/ShareService.h"
-#include "services/sharing/ShareSheetViewController.h"
+#include "service_screens/sharing/ShareService.h"
+#include "service_screens/sharing/ShareSheetViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
