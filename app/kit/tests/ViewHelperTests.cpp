@@ -125,7 +125,8 @@ TEST(BaseNavigationController, AnswersFromTheTopControllerOrDefaults) {
     EXPECT_FALSE(empty->shouldAutorotate());
     EXPECT_EQ(unsigned(empty->supportedInterfaceOrientations()), 30u);
     EXPECT_TRUE(empty->prefersHomeIndicatorAutoHidden());
-    auto withTop = ui::make<BaseNavigationController>(std::vector<std::shared_ptr<ui::ViewController>>{ui::make<Top>()});
+    auto withTop =
+        ui::make<BaseNavigationController>(std::vector<std::shared_ptr<ui::ViewController>>{ui::make<Top>()});
     EXPECT_FALSE(withTop->prefersStatusBarHidden());
 }
 

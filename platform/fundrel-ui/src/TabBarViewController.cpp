@@ -9,7 +9,8 @@
 
 namespace fundrel_ui {
 
-TabBarViewController::TabBarViewController(ui::MakeKey key, ChildLayout layout, bool inreasesSafeArea, TabPivot tabPivot,
+TabBarViewController::TabBarViewController(ui::MakeKey key, ChildLayout layout, bool inreasesSafeArea,
+                                           TabPivot tabPivot,
                                            std::shared_ptr<TabBarViewable> tabBarView,
                                            std::vector<TabBarItem> tabs)
     : ui::ViewController(key),

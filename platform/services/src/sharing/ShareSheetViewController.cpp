@@ -43,7 +43,10 @@ const std::string& emptyText() {
 
 ShareSheetViewController::ShareSheetViewController(ui::MakeKey key, ShareContent content, ui::Rect sourceRect,
                                                    ShareActivityProvider::Completion completion)
-    : ui::ViewController(key), content_(std::move(content)), sourceRect_(sourceRect), completion_(std::move(completion)) {
+    : ui::ViewController(key),
+      content_(std::move(content)),
+      sourceRect_(sourceRect),
+      completion_(std::move(completion)) {
     setModalPresentationStyle(ui::ModalPresentationStyle::overFullScreen);
     setModalInPresentation(true);
 }

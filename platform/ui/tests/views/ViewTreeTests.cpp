@@ -7,18 +7,18 @@
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "testsupport/GeometryPrinting.h"
-#include "ui/layout/LayoutAnchors.h"
-#include "ui/layout/LayoutConstraint.h"
-#include "ui/views/Layer.h"
-#include "ui/views/Make.h"
-#include "ui/views/View.h"
-#include "ui/views/Window.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/StackView.h"
+#include "ui/layout/LayoutAnchors.h"
+#include "ui/layout/LayoutConstraint.h"
 #include "ui/scrolling/CollectionView.h"
 #include "ui/scrolling/CollectionViewCell.h"
+#include "ui/views/Layer.h"
+#include "ui/views/Make.h"
+#include "ui/views/View.h"
+#include "ui/views/Window.h"
 
 namespace ui {
 namespace {
@@ -27,12 +27,14 @@ namespace {
 // views with addSubview() and removeFromSuperview(). A subclass that overrides a hook in a public
 // section would open it again, so the toolkit's own subclasses are held to it too.
 template <class V>
-concept OpensTreeHooks = requires(V& v) { v.layoutSubviews(); } || requires(V& v, View* superview) { v.willMoveToSuperview(superview); } ||
-    requires(V& v) { v.didMoveToSuperview(); } ||
-    requires(V& v, Window* window) { v.willMoveToWindow(window); } ||
-    requires(V& v) { v.didMoveToWindow(); } || requires(V& v, View& subview) { v.didAddSubview(subview); } ||
-    requires(V& v, View& subview) { v.willRemoveSubview(subview); } ||
-    requires(V& v) { v.tintColorDidChange(); };
+concept OpensTreeHooks = requires(V& v) { v.layoutSubviews(); } ||
+                         requires(V& v, View* superview) { v.willMoveToSuperview(superview); } ||
+                         requires(V& v) { v.didMoveToSuperview(); } ||
+                         requires(V& v, Window* window) { v.willMoveToWindow(window); } ||
+                         requires(V& v) { v.didMoveToWindow(); } ||
+                         requires(V& v, View& subview) { v.didAddSubview(subview); } ||
+                         requires(V& v, View& subview) { v.willRemoveSubview(subview); } ||
+                         requires(V& v) { v.tintColorDidChange(); };
 static_assert(!OpensTreeHooks<View>);
 static_assert(!OpensTreeHooks<Window>);
 static_assert(!OpensTreeHooks<Label>);
