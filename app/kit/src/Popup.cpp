@@ -10,8 +10,9 @@
 
 namespace vistrel {
 
-Popup::Popup(ContentSize contentSize)
-    : contentSize_(contentSize),
+Popup::Popup(ui::MakeKey key, ContentSize contentSize)
+    : BaseViewController(key),
+      contentSize_(contentSize),
       contentView_(std::make_shared<ui::View>()),
       workspace_(std::make_shared<ui::View>()),
       blurView_(std::make_shared<BlurView>(ui::BlurEffect::Style::dark)) {

@@ -72,7 +72,7 @@ TEST(EnableUserInteraction, RestoresAfterTheDelayOnlyWhileTheViewLives) {
 TEST(KeyWindowSafeAreaInsets, ZeroWithoutAKeyWindow) {
     ui::HeadlessHost host;
     EXPECT_EQ(keyWindowSafeAreaInsets(), ui::EdgeInsets{});
-    host.show(std::make_shared<ui::ViewController>());
+    host.show(ui::make<ui::ViewController>());
     EXPECT_EQ(keyWindowSafeAreaInsets(), (ui::EdgeInsets{47, 0, 34, 0}));
 }
 
@@ -90,25 +90,26 @@ TEST(HitTestView, TheFunctionRoutesTouchesToOrPastTheView) {
 }
 
 struct Top : ui::ViewController {
+    using ui::ViewController::ViewController;
     bool prefersStatusBarHidden() const override { return false; }
 };
 
 TEST(BaseNavigationController, EdgeSwipePopsOnlyWhenAllowed) {
     ui::HeadlessHost host;
-    auto navigation = std::make_shared<BaseNavigationController>(
-        std::vector<std::shared_ptr<ui::ViewController>>{std::make_shared<Top>()});
+    auto navigation = ui::make<BaseNavigationController>(
+        std::vector<std::shared_ptr<ui::ViewController>>{ui::make<Top>()});
     host.show(navigation);
     auto& pop = *navigation->interactivePopGestureRecognizer();
     EXPECT_EQ(pop.delegate().get(), static_cast<ui::GestureRecognizerDelegate*>(navigation.get()));
     EXPECT_TRUE(navigation->isNavigationBarHidden());
     EXPECT_FALSE(pop.shouldBegin());  // one controller
 
-    navigation->pushViewController(std::make_shared<Top>(), false);
+    navigation->pushViewController(ui::make<Top>(), false);
     EXPECT_TRUE(pop.shouldBegin());
     navigation->setSwipeToPopEnabled(false);
     EXPECT_FALSE(pop.shouldBegin());
     navigation->setSwipeToPopEnabled(true);
-    navigation->present(std::make_shared<ui::ViewController>(), false);
+    navigation->present(ui::make<ui::ViewController>(), false);
     EXPECT_FALSE(pop.shouldBegin());
     navigation->dismiss(false);
     EXPECT_TRUE(pop.shouldBegin());
@@ -119,13 +120,14 @@ TEST(BaseNavigationController, EdgeSwipePopsOnlyWhenAllowed) {
 }
 
 TEST(BaseNavigationController, AnswersFromTheTopControllerOrDefaults) {
-    BaseNavigationController empty;
-    EXPECT_TRUE(empty.prefersStatusBarHidden());
-    EXPECT_FALSE(empty.shouldAutorotate());
-    EXPECT_EQ(unsigned(empty.supportedInterfaceOrientations()), 30u);
-    EXPECT_TRUE(empty.prefersHomeIndicatorAutoHidden());
-    BaseNavigationController withTop({std::make_shared<Top>()});
-    EXPECT_FALSE(withTop.prefersStatusBarHidden());
+    auto empty = ui::make<BaseNavigationController>();
+    EXPECT_TRUE(empty->prefersStatusBarHidden());
+    EXPECT_FALSE(empty->shouldAutorotate());
+    EXPECT_EQ(unsigned(empty->supportedInterfaceOrientations()), 30u);
+    EXPECT_TRUE(empty->prefersHomeIndicatorAutoHidden());
+    auto withTop =
+        ui::make<BaseNavigationController>(std::vector<std::shared_ptr<ui::ViewController>>{ui::make<Top>()});
+    EXPECT_FALSE(withTop->prefersStatusBarHidden());
 }
 
 }  // namespace

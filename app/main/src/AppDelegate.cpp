@@ -28,7 +28,7 @@ bool AppDelegate::didFinishLaunching(ui::Application& application, const ui::Lau
     auto window = std::make_shared<TweakWindow>(ui::Screen::main()->bounds(), Tweaks::store(),
                                                 TweakWindow::GestureType::shake);
     window_ = window;
-    window->setRootViewController(std::make_shared<AppScene>(std::make_shared<BaseViewController>()));
+    window->setRootViewController(ui::make<AppScene>(ui::make<BaseViewController>()));
     window->makeKeyAndVisible();
 
     if (!fundrel::Environment::isTests()) {

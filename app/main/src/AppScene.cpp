@@ -19,9 +19,9 @@ void AppScene::viewDidLoad() {
 void AppScene::updateRoot(bool isOnboard) {
     std::shared_ptr<ui::ViewController> screen;
     if (isOnboard) {
-        screen = std::make_shared<HomeScene>();
+        screen = ui::make<HomeScene>();
     } else {
-        screen = std::make_shared<ConsentScene>();
+        screen = ui::make<ConsentScene>();
     }
     auto previous = rootViewController();
     setRootViewController(screen);

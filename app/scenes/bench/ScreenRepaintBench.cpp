@@ -44,7 +44,7 @@ std::shared_ptr<ui::View> letter(ui::ViewController& screen) {
 
 ScreenMaker result() {
     return [] {
-        auto screen = std::make_shared<VisionTestResultViewController>([] {});
+        auto screen = ui::make<VisionTestResultViewController>([] {});
         screen->setLeftEyeValue("0.5(50%)");
         screen->setRightEyeValue("1.0(100%)");
         screen->setLeftEyeColor(Asset::citrus().color());
@@ -61,7 +61,7 @@ std::shared_ptr<ui::View> done(ui::ViewController& screen) {
 ScreenMaker visionTab() {
     return [] {
         auto scene = ui::make<VisionScene>();
-        return std::make_shared<testsupport::PlainScreen>([scene](ui::ViewController& home) {
+        return ui::make<testsupport::PlainScreen>([scene](ui::ViewController& home) {
             home.view()->setBackgroundColor(Asset::silver().color());
             fundrel_ui::addFullscreenChild(home, scene);
         });
@@ -71,7 +71,7 @@ ScreenMaker visionTab() {
 // The home screen on one tab, as a tap on the tab's item leaves it.
 ScreenMaker home(HomeTab tab) {
     return [tab] {
-        auto scene = std::make_shared<HomeScene>();
+        auto scene = ui::make<HomeScene>();
         scene->loadViewIfNeeded();
         scene->tabsController()->selectTab(identifier(tab), false);
         return scene;
@@ -112,11 +112,11 @@ std::shared_ptr<ui::View> documentDone(ui::ViewController& page) {
 }
 
 ScreenMaker settings() {
-    return [] { return std::make_shared<SettingsScene>(); };
+    return [] { return ui::make<SettingsScene>(); };
 }
 
 ScreenMaker colourDescription() {
-    return [] { return std::make_shared<VisionTestAboutViewController>(VisionTest::colorBlindness); };
+    return [] { return ui::make<VisionTestAboutViewController>(VisionTest::colorBlindness); };
 }
 
 // A finger drags the description's divider back and forth, 4 points a frame, from where it rests
@@ -152,12 +152,12 @@ const bool registered = [] {
     registerScreen("astigmatism", screen<VisionTestQuestionsViewController>(VisionTest::astigmatism),
                    firstCard);
     registerScreen("result", result(), done);
-    registerScreen("consent", [] { return std::make_shared<ConsentScene>(); });
-    registerScreen("home", [] { return std::make_shared<HomeScene>(); });
+    registerScreen("consent", [] { return ui::make<ConsentScene>(); });
+    registerScreen("home", [] { return ui::make<HomeScene>(); });
     registerScreen("homeHearing", home(HomeTab::hearing));
     registerScreen("homeProfile", home(HomeTab::profile));
     registerFrames("home", "tabCursorSpring", home(HomeTab::vision), tapNextTab);
-    registerScreen("hearing", [] { return std::make_shared<HearingScene>(); });
+    registerScreen("hearing", [] { return ui::make<HearingScene>(); });
     registerScreen("visionTab", visionTab());
     registerScreen("description", colourDescription());
     registerFrames("description", "dividerDrag", colourDescription(), dragDivider);

@@ -53,7 +53,7 @@ public:
     explicit Delegate(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
     bool didFinishLaunching(ui::Application&, const ui::LaunchOptions&) override {
-        auto screen = std::make_shared<ui::ViewController>();
+        auto screen = ui::make<ui::ViewController>();
         screen->view()->setBackgroundColor(ui::Color::white());
         auto button = std::make_shared<ui::Button>(ui::Rect{95, 392, 200, 60});
         button->setTitle("Tap me");

@@ -27,6 +27,7 @@ public:
     // Hands the stops' colours and locations, in order, to the gradient layer.
     virtual void applyStops();
 
+protected:
     void layoutSubviews() override;
 
 private:

@@ -35,7 +35,7 @@ public:
     static constexpr double blurIntensity = 0.25;
     static constexpr double cornerRadius = 20;
 
-    explicit Popup(ContentSize contentSize);
+    Popup(ui::MakeKey key, ContentSize contentSize);
 
     ContentSize contentSize() const { return contentSize_; }
     // The white card; subclasses put their content into it.
@@ -47,10 +47,9 @@ public:
     bool playsTransitionSound() const override { return true; }
     const std::shared_ptr<ui::View>& view() override { return ui::ViewController::view(); }
 
+protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-
-protected:
     // A tap on the popup outside the card; nothing here.
     virtual void didTapOutside() {}
 

@@ -14,9 +14,11 @@ class AppScene : public BaseContainerController, public HasCancellables {
 public:
     using BaseContainerController::BaseContainerController;
 
-    void viewDidLoad() override;
     // Shows a new home screen when `isOnboard`, else a new consent screen.
     void updateRoot(bool isOnboard);
+
+protected:
+    void viewDidLoad() override;
 };
 
 }  // namespace vistrel

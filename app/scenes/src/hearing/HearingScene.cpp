@@ -21,8 +21,9 @@ std::shared_ptr<ui::Label> makeLabel(std::string text, double size, ui::FontWeig
 
 }  // namespace
 
-HearingScene::HearingScene()
-    : comingLabel_(makeLabel("Coming Soon!", 24, ui::FontWeight::bold, Asset::ash().color())),
+HearingScene::HearingScene(ui::MakeKey key)
+    : BaseViewController(key),
+      comingLabel_(makeLabel("Coming Soon!", 24, ui::FontWeight::bold, Asset::ash().color())),
       messageLabel_(makeLabel("We\u2019re working on it. Please stay in touch!", 18, ui::FontWeight::light,
                               Asset::ash().color().withAlpha(0.5))),
       titleLabel_(makeLabel("Hearing", 24, ui::FontWeight::bold, Asset::ash().color())) {

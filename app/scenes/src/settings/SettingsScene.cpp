@@ -25,7 +25,7 @@
 
 namespace vistrel {
 
-SettingsScene::SettingsScene() : cellsStackView_(ui::make<ui::StackView>()) {}
+SettingsScene::SettingsScene(ui::MakeKey key) : BaseViewController(key), cellsStackView_(ui::make<ui::StackView>()) {}
 
 const std::shared_ptr<ui::Label>& SettingsScene::titleLabel() {
     if (!titleLabel_) {
@@ -159,7 +159,7 @@ void SettingsScene::rateApp() {
 }
 
 void SettingsScene::showDocument(const std::string& url) {
-    auto page = std::make_shared<services::DocumentViewController>(url);
+    auto page = ui::make<services::DocumentViewController>(url);
     page->setPreferredControlTintColor(Asset::ash().color());
     present(page, true);
 }

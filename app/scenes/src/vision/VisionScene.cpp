@@ -39,7 +39,8 @@ std::shared_ptr<VisionTestViewController> makeTestScreen(VisionTest test) {
 
 }  // namespace
 
-VisionScene::VisionScene() : testListViewController_(std::make_shared<VisionTestListViewController>()) {}
+VisionScene::VisionScene(ui::MakeKey key)
+    : BaseViewController(key), testListViewController_(ui::make<VisionTestListViewController>()) {}
 
 void VisionScene::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -48,7 +49,7 @@ void VisionScene::viewDidLoad() {
 }
 
 void VisionScene::visionTestList(VisionTestListViewController&, VisionTest test) {
-    auto about = std::make_shared<VisionTestAboutViewController>(test);
+    auto about = ui::make<VisionTestAboutViewController>(test);
     about->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
     present(about, true);
     // A second card pressed with the first is refused while the first description opens.

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(SettingsSceneTest, MadeWithNoArgumentsItBuildsNothingBeforeItsViewLoads) {
-    auto scene = std::make_shared<SettingsScene>();
+    auto scene = ui::make<SettingsScene>();
     EXPECT_TRUE(scene->cellModels().empty());
     EXPECT_TRUE(scene->cellsStackView()->arrangedSubviews().empty());
     EXPECT_EQ(scene->cellsStackView()->superview(), nullptr);
@@ -404,7 +404,7 @@ TEST_F(SettingsSceneTest, ReloadingReplacesTheColumnAndTheModels) {
 }
 
 TEST_F(SettingsSceneTest, ReloadingBeforeTheViewLoadsKeepsRowsAndModelsTogether) {
-    auto scene = std::make_shared<SettingsScene>();
+    auto scene = ui::make<SettingsScene>();
     scene->reloadCells({SettingsCell::eula});
     ASSERT_EQ(scene->cellModels().size(), 1u);
     EXPECT_EQ(scene->cellModels()[0]->cell, SettingsCell::eula);

@@ -24,8 +24,8 @@ constexpr double sideRoom = doneInset + doneWidth + 8;
 
 }  // namespace
 
-DocumentViewController::DocumentViewController(std::string url)
-    : url_(std::move(url)), isWebPage_(ui::isWebURL(url_)) {
+DocumentViewController::DocumentViewController(ui::MakeKey key, std::string url)
+    : ui::ViewController(key), url_(std::move(url)), isWebPage_(ui::isWebURL(url_)) {
     if (!isWebPage_) fundrel::assertionWrapperFailure("the document view shows web pages only", url_);
 }
 

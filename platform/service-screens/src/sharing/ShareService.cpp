@@ -16,7 +16,7 @@ void ShareService::share(const ShareContent& content, ui::ViewController& presen
     // The sheet covers the window, so the anchor goes into window coordinates.
     const auto& view = presenter.view();
     auto anchor = view->convert(sourceRect, nullptr);
-    auto sheet = std::make_shared<ShareSheetViewController>(content, anchor, std::move(completion));
+    auto sheet = ui::make<ShareSheetViewController>(content, anchor, std::move(completion));
     presenter.present(sheet, true);
 }
 

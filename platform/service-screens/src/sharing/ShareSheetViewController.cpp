@@ -41,9 +41,12 @@ const std::string& emptyText() {
 
 }  // namespace
 
-ShareSheetViewController::ShareSheetViewController(ShareContent content, ui::Rect sourceRect,
+ShareSheetViewController::ShareSheetViewController(ui::MakeKey key, ShareContent content, ui::Rect sourceRect,
                                                    ShareActivityProvider::Completion completion)
-    : content_(std::move(content)), sourceRect_(sourceRect), completion_(std::move(completion)) {
+    : ui::ViewController(key),
+      content_(std::move(content)),
+      sourceRect_(sourceRect),
+      completion_(std::move(completion)) {
     setModalPresentationStyle(ui::ModalPresentationStyle::overFullScreen);
     setModalInPresentation(true);
 }

@@ -22,7 +22,7 @@ class DocumentView : public ::testing::Test {
 protected:
     void SetUp() override { host.show(screen); }
     std::shared_ptr<DocumentViewController> present(const std::string& url) {
-        auto page = std::make_shared<DocumentViewController>(url);
+        auto page = ui::make<DocumentViewController>(url);
         page->setPreferredControlTintColor(ui::Color::hex(0x2D3142));
         screen->present(page, true);
         host.advance(1);
@@ -31,7 +31,7 @@ protected:
     static ui::Rect windowFrame(const ui::View& view) { return view.convert(view.bounds(), nullptr); }
 
     ui::HeadlessHost host;
-    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
     // Takes web links only.
     std::shared_ptr<testsupport::RecordingURLOpener> opener = std::make_shared<testsupport::RecordingURLOpener>(
         [](const std::string& url) { return url.rfind("https://", 0) == 0; });

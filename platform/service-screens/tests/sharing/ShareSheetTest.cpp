@@ -44,7 +44,7 @@ protected:
     static ui::Rect windowFrame(const ui::View& view) { return view.convert(view.bounds(), nullptr); }
 
     ui::HeadlessHost host;
-    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
     std::shared_ptr<testsupport::RecordingPasteboard> pasteboard = std::make_shared<testsupport::RecordingPasteboard>();
     std::vector<Outcome> outcomes;
 

@@ -21,7 +21,7 @@ std::string describe(const ViewController* controller) {
 }
 }  // namespace
 
-ViewController::ViewController() = default;
+ViewController::ViewController(MakeKey) {}
 
 ViewController::~ViewController() {
     if (view_) view_->setViewController(nullptr);

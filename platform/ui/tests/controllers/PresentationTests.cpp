@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
 #include "ui/Log.h"
+#include "ui/controllers/NavigationController.h"
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
@@ -16,25 +18,45 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// One way to make a controller, as for views: ui::make, which holds the key its constructor asks
+// for; and its hooks are its own to call, as its view loads, lays out and its appearance changes.
+static_assert(!std::is_constructible_v<ViewController>);
+static_assert(!std::is_constructible_v<NavigationController>);
+template <class C>
+concept OpensControllerHooks = requires(C& c) { c.loadView(); } || requires(C& c) { c.viewDidLoad(); } ||
+                               requires(C& c) { c.viewWillAppear(false); } ||
+                               requires(C& c) { c.viewDidAppear(false); } ||
+                               requires(C& c) { c.viewWillDisappear(false); } ||
+                               requires(C& c) { c.viewDidDisappear(false); } ||
+                               requires(C& c) { c.viewDidLayoutSubviews(); };
+static_assert(!OpensControllerHooks<ViewController>);
+static_assert(!OpensControllerHooks<NavigationController>);
+
 // A controller that writes its lifecycle into a shared log.
 class Screen : public ViewController {
 public:
-    Screen(std::string name, std::shared_ptr<Log> log) : name_(std::move(name)), log_(std::move(log)) {}
-    void viewDidLoad() override { log_->push_back(name_ + ".load"); }
-    void viewWillAppear(bool) override { log_->push_back(name_ + ".willAppear"); }
-    void viewDidAppear(bool) override { log_->push_back(name_ + ".didAppear"); }
-    void viewWillDisappear(bool) override { log_->push_back(name_ + ".willDisappear"); }
-    void viewDidDisappear(bool) override { log_->push_back(name_ + ".didDisappear"); }
+    Screen(MakeKey key, std::string name, std::shared_ptr<Log> log)
+        : ViewController(key), name_(std::move(name)), log_(std::move(log)) {}
     // Heard, then passed up the chain as a controller that does nothing with keys does.
     void pressesBegan(KeyboardHIDUsage key) override {
         log_->push_back(name_ + ".key");
         ViewController::pressesBegan(key);
     }
 
+protected:
+    void viewDidLoad() override { log_->push_back(name_ + ".load"); }
+    void viewWillAppear(bool) override { log_->push_back(name_ + ".willAppear"); }
+    void viewDidAppear(bool) override { log_->push_back(name_ + ".didAppear"); }
+    void viewWillDisappear(bool) override { log_->push_back(name_ + ".willDisappear"); }
+    void viewDidDisappear(bool) override { log_->push_back(name_ + ".didDisappear"); }
+
 private:
     std::string name_;
     std::shared_ptr<Log> log_;
 };
+
+static_assert(!std::is_constructible_v<Screen, std::string, std::shared_ptr<Log>>);
+static_assert(!OpensControllerHooks<Screen>);
 
 class Presentation : public ::testing::Test {
 protected:
@@ -43,7 +65,7 @@ protected:
         host.show(root);
         log->clear();
     }
-    std::shared_ptr<Screen> make(const std::string& name) { return std::make_shared<Screen>(name, log); }
+    std::shared_ptr<Screen> make(const std::string& name) { return ui::make<Screen>(name, log); }
     bool inWindow(const std::shared_ptr<Screen>& s) const {
         return s->isViewLoaded() && s->viewIfLoaded()->window() == host.window().get();
     }

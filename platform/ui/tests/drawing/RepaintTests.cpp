@@ -531,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A window whose host steps frames with nothing changing asks for no repaint.
 TEST(RepaintHost, AnIdleWindowAsksForNoFrame) {
     HeadlessHost host;
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     screen->view()->setBackgroundColor(Color::white());
     auto label = std::make_shared<Label>("Idle");
     label->setFrame({20, 100, 200, 30});

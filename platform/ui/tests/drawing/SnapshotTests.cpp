@@ -41,7 +41,7 @@ Image starIcon() {
 }
 
 std::shared_ptr<ViewController> demoScreen() {
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     auto& root = *screen->view();
     root.setBackgroundColor(Color::white());
 

@@ -63,6 +63,7 @@ public:
 
 class ShakeScreen final : public ViewController {
 public:
+    using ViewController::ViewController;
     void motionEnded(EventSubtype motion) override {
         if (motion == EventSubtype::motionShake) ++shakes;
         ViewController::motionEnded(motion);
@@ -74,7 +75,7 @@ class ShakeDelegate final : public ApplicationDelegate {
 public:
     bool didFinishLaunching(Application&, const LaunchOptions&) override {
         window = std::make_shared<ShakeWindow>(Rect{0, 0, 390, 844});
-        screen = std::make_shared<ShakeScreen>();
+        screen = ui::make<ShakeScreen>();
         window->setRootViewController(screen);
         window->makeKeyAndVisible();
         return true;

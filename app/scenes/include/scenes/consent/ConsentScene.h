@@ -17,17 +17,17 @@ public:
     static constexpr int askingMajorVersion = 14;
     static constexpr int askingMinorVersion = 5;
 
-    ConsentScene() = default;
+    explicit ConsentScene(ui::MakeKey key) : BaseViewController(key) {}
 
     bool requestedPermissions() const { return requestedPermissions_; }
 
-    void viewDidLoad() override;
     // Asks, unless this screen already has.
     void requestTrackingIfNeeded();
     // The answer, on the main queue.
     void trackingAuthorizationDidFinish(services::TrackingAuthorizationStatus status);
 
 protected:
+    void viewDidLoad() override;
     void viewDidFirstAppear(bool animated) override;
 
 private:

@@ -24,7 +24,7 @@ class SettingsScene : public BaseViewController, public HasCancellables {
 public:
     static constexpr double rowHeight = 50;
 
-    SettingsScene();
+    explicit SettingsScene(ui::MakeKey key);
 
     // The title, made on first use.
     const std::shared_ptr<ui::Label>& titleLabel();
@@ -32,8 +32,6 @@ public:
     const std::vector<std::shared_ptr<SettingsCellViewModel>>& cellModels() const { return cellModels_; }
     // The column of rows; an empty stack until the rows are built, a new one on every rebuild.
     const std::shared_ptr<ui::StackView>& cellsStackView() const { return cellsStackView_; }
-
-    void viewDidLoad() override;
 
     // Replaces the rows with one row per cell, in order.
     void reloadCells(const std::vector<SettingsCell>& cells);
@@ -49,6 +47,9 @@ public:
     void rateApp();
     // A document page shown inside the application, its controls in "ash".
     void showDocument(const std::string& url);
+
+protected:
+    void viewDidLoad() override;
 
 private:
     std::shared_ptr<ui::Label> titleLabel_;

@@ -21,19 +21,20 @@ class VisionScene : public BaseViewController,
                     public VisionTestAboutViewControllerDelegate,
                     public VisionTestViewControllerDelegate {
 public:
-    VisionScene();
+    explicit VisionScene(ui::MakeKey key);
 
     const std::shared_ptr<VisionTestListViewController>& testListViewController() const {
         return testListViewController_;
     }
-
-    void viewDidLoad() override;
 
     void visionTestList(VisionTestListViewController& list, VisionTest test) override;
     void visionTestAboutDidCancel(VisionTestAboutViewController& screen) override;
     void visionTestAbout(VisionTestAboutViewController& screen, VisionTest test) override;
     // The toolkit's own dismissal of everything the scene presented, in one step.
     void dismiss(bool animated, std::function<void()> completion) override;
+
+protected:
+    void viewDidLoad() override;
 
 private:
     std::shared_ptr<VisionTestListViewController> testListViewController_;

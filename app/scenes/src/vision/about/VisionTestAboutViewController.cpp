@@ -43,8 +43,9 @@ std::shared_ptr<GradientView> makeFade(double fromAlpha, double toAlpha) {
 
 }  // namespace
 
-VisionTestAboutViewController::VisionTestAboutViewController(VisionTest test)
-    : test_(test),
+VisionTestAboutViewController::VisionTestAboutViewController(ui::MakeKey key, VisionTest test)
+    : BaseViewController(key),
+      test_(test),
       startButton_(makeButton(std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
       bottomGradientView_(makeFade(0, 1)),
       topGradientView_(makeFade(1, 0)),

@@ -16,8 +16,9 @@
 
 namespace vistrel {
 
-VisionTestListViewController::VisionTestListViewController()
-    : titleLabel_(std::make_shared<ui::Label>("Vision Tests")),
+VisionTestListViewController::VisionTestListViewController(ui::MakeKey key)
+    : BaseViewController(key),
+      titleLabel_(std::make_shared<ui::Label>("Vision Tests")),
       layoutAdapter_(std::make_shared<CollectionLayoutAdapter>(
           CollectionLayoutCalculatorType::aspected(itemRatio, columns, 0))),
       flowLayout_(std::make_shared<ui::CollectionViewFlowLayout>()) {

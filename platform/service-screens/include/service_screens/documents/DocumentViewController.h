@@ -26,7 +26,7 @@ class DocumentViewController : public ui::ViewController {
 public:
     static constexpr double barHeight = 44;
 
-    explicit DocumentViewController(std::string url);
+    DocumentViewController(ui::MakeKey key, std::string url);
 
     const std::string& url() const { return url_; }
     // The colour of the view's controls ("Done", the open button); the system blue when none.
@@ -42,12 +42,14 @@ public:
     // Under the button, shown while the last attempt to open the page failed.
     const std::shared_ptr<ui::Label>& openFailureLabel() const { return openFailure_; }
 
-    void viewDidLoad() override;
     void pressesBegan(ui::KeyboardHIDUsage key) override;
 
     // The two buttons' actions.
     void done();
     void openInBrowser();
+
+protected:
+    void viewDidLoad() override;
 
 private:
     void applyTint();

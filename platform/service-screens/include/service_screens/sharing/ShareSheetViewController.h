@@ -31,7 +31,7 @@ public:
     static constexpr double cornerRadius = 13;
 
     // `sourceRect` is in window coordinates.
-    ShareSheetViewController(ShareContent content, ui::Rect sourceRect,
+    ShareSheetViewController(ui::MakeKey key, ShareContent content, ui::Rect sourceRect,
                              ShareActivityProvider::Completion completion);
 
     const ShareContent& content() const { return content_; }
@@ -46,12 +46,14 @@ public:
     const std::shared_ptr<ui::Button>& copyButton() const { return copy_; }
     const std::shared_ptr<ui::Button>& cancelButton() const { return cancel_; }
 
-    void viewDidLoad() override;
     void pressesBegan(ui::KeyboardHIDUsage key) override;
 
     // The two buttons' actions.
     void copyText();
     void cancel();
+
+protected:
+    void viewDidLoad() override;
 
 private:
     bool offers(const ActivityType& activity) const;

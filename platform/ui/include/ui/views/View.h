@@ -72,8 +72,6 @@ public:
     // The tint: the view's own, else the superview's, else the system blue.
     Color tintColor() const;
     void setTintColor(std::optional<Color> color);
-    // Runs when the tint this view draws with changed (its own, an ancestor's, or a move).
-    virtual void tintColorDidChange() {}
 
     // A view that takes no touches also blocks them for its subviews.
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
@@ -93,18 +91,8 @@ public:
     // The controller whose root view this is; null for other views.
     ViewController* viewController() const { return viewController_; }
 
-    // Hooks around tree changes.
-    virtual void willMoveToSuperview(View* newSuperview) { (void)newSuperview; }
-    virtual void didMoveToSuperview() {}
-    virtual void willMoveToWindow(Window* newWindow) { (void)newWindow; }
-    virtual void didMoveToWindow() {}
-    virtual void didAddSubview(View& subview) { (void)subview; }
-    virtual void willRemoveSubview(View& subview) { (void)subview; }
-
-    // Layout. layoutSubviews() runs during a layout pass when the view needs layout: after a
-    // change of its bounds size, a new subview, or setNeedsLayout(). The base places the
-    // subviews that the layout engine positions.
-    virtual void layoutSubviews();
+    // Layout: setNeedsLayout() marks the view, and the next layout pass (or layoutIfNeeded())
+    // runs its layoutSubviews() hook.
     void setNeedsLayout();
     bool needsLayout() const { return needsLayout_; }
     // Lays out this view and its subtree now, where marked.
@@ -193,6 +181,24 @@ public:
     void setNeedsDisplay();
 
 protected:
+    // The hooks below are called by the view tree itself (and a window for its own moves), never
+    // by other code: a subclass overrides them here, in a protected section, and calls up to the
+    // base.
+
+    // Around tree changes.
+    virtual void willMoveToSuperview(View* newSuperview) { (void)newSuperview; }
+    virtual void didMoveToSuperview() {}
+    virtual void willMoveToWindow(Window* newWindow) { (void)newWindow; }
+    virtual void didMoveToWindow() {}
+    virtual void didAddSubview(View& subview) { (void)subview; }
+    virtual void willRemoveSubview(View& subview) { (void)subview; }
+    // Runs when the tint this view draws with changed (its own, an ancestor's, or a move).
+    virtual void tintColorDidChange() {}
+    // Runs during a layout pass when the view needs layout: after a change of its bounds size, a
+    // new subview, or setNeedsLayout(). The base places the subviews that the layout engine
+    // positions.
+    virtual void layoutSubviews();
+
     // The size a view of fixed size keeps whatever frame or bounds it is given.
     virtual Size adjustedSize(Size requested) const { return requested; }
 

@@ -44,9 +44,9 @@ public:
     void didConstruct() override;
     // The action of touch up inside: runs onTap.
     void handleTap();
-    void tintColorDidChange() override;
 
 protected:
+    void tintColorDidChange() override;
     // Builds the icon and the title. Subclasses run it first, then add their own parts.
     virtual void setup();
 

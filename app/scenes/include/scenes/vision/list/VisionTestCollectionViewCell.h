@@ -46,6 +46,8 @@ public:
     void startPressed();
 
     void didConstruct() override;
+
+protected:
     void layoutSubviews() override;
 
 private:

@@ -33,7 +33,7 @@ public:
 
     // Makes one model per test, in the order of the tests; each follows the finished tests of
     // AppWorld::shared() from here on.
-    VisionTestListViewController();
+    explicit VisionTestListViewController(ui::MakeKey key);
 
     std::shared_ptr<VisionTestListViewControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestListViewControllerDelegate>& delegate) {
@@ -47,14 +47,15 @@ public:
     const std::shared_ptr<CollectionLayoutAdapter>& layoutAdapter() const { return layoutAdapter_; }
     const std::shared_ptr<ui::CollectionView>& collectionView() const { return collectionView_; }
 
-    void viewDidLoad() override;
-
     // The data source's configurator: the card shows the model's test and follows its state.
     void configure(VisionTestCollectionViewCell& cell, const std::shared_ptr<VisionTestCellViewModel>& model);
     // A tap on a card body.
     void didSelectItem(ui::CollectionView& collectionView, const ui::IndexPath& indexPath) override;
     // Tells the delegate, if there is one, the model's test.
     void didSelect(const VisionTestCellViewModel& model);
+
+protected:
+    void viewDidLoad() override;
 
 private:
     std::weak_ptr<VisionTestListViewControllerDelegate> delegate_;

@@ -38,9 +38,10 @@ void presentInstructions(ui::ViewController& screen, std::vector<VisionTestInstr
 
 }  // namespace
 
-VisionTestViewController::VisionTestViewController(std::unique_ptr<VisionTestEngine> engine,
+VisionTestViewController::VisionTestViewController(ui::MakeKey key, std::unique_ptr<VisionTestEngine> engine,
                                                    std::shared_ptr<VisionTestAnswerOptionsBar> answerBar)
-    : bar_(ui::make<VisionTestNavigationBar>()),
+    : BaseViewController(key),
+      bar_(ui::make<VisionTestNavigationBar>()),
       answerBar_(std::move(answerBar)),
       engine_(std::move(engine)) {}
 

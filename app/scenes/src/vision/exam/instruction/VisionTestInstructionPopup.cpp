@@ -37,9 +37,9 @@ std::shared_ptr<VisionTestInstructionPageView> makePage(const VisionTestInstruct
 
 }  // namespace
 
-VisionTestInstructionPopup::VisionTestInstructionPopup(std::vector<VisionTestInstruction> instructions,
+VisionTestInstructionPopup::VisionTestInstructionPopup(ui::MakeKey key, std::vector<VisionTestInstruction> instructions,
                                                        bool closable)
-    : Popup(contentSizeFor(instructions.size())),
+    : Popup(key, contentSizeFor(instructions.size())),
       instructions_(std::move(instructions)),
       closable_(closable),
       scrollView_(std::make_shared<ui::ScrollView>()) {

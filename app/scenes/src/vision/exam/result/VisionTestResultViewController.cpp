@@ -27,8 +27,9 @@ std::shared_ptr<ui::Label> makeLabel(const std::string& text, double size, ui::F
 
 }  // namespace
 
-VisionTestResultViewController::VisionTestResultViewController(std::function<void()> onDone)
-    : onDone_(std::move(onDone)),
+VisionTestResultViewController::VisionTestResultViewController(ui::MakeKey key, std::function<void()> onDone)
+    : BaseViewController(key),
+      onDone_(std::move(onDone)),
       messageLabel_(makeLabel(LocalizedStrings::testFurtherConsultation(), 17, ui::FontWeight::regular)),
       disclaimerLabel_(makeLabel(LocalizedStrings::testDisclaimer(), 15, ui::FontWeight::bold)),
       titleLabel_(makeLabel("Results", 24, ui::FontWeight::bold)),

@@ -12,12 +12,12 @@
 
 namespace vistrel {
 
-ColorBlindnessTestViewController::ColorBlindnessTestViewController()
-    : ColorBlindnessTestViewController(std::make_shared<ColorBlindnessTestViewModel>()) {}
+ColorBlindnessTestViewController::ColorBlindnessTestViewController(ui::MakeKey key)
+    : ColorBlindnessTestViewController(key, std::make_shared<ColorBlindnessTestViewModel>()) {}
 
 ColorBlindnessTestViewController::ColorBlindnessTestViewController(
-    std::shared_ptr<ColorBlindnessTestViewModel> viewModel)
-    : VisionTestViewController(std::make_unique<ColorBlindnessTestEngine>(viewModel),
+    ui::MakeKey key, std::shared_ptr<ColorBlindnessTestViewModel> viewModel)
+    : VisionTestViewController(key, std::make_unique<ColorBlindnessTestEngine>(viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(true)),
       imageContainer_(std::make_shared<ui::View>()),
       imageView_(std::make_shared<ui::ImageView>()),

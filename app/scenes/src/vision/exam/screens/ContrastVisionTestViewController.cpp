@@ -19,12 +19,12 @@ std::shared_ptr<ui::Label> makeLetterView() {
 
 }  // namespace
 
-ContrastVisionTestViewController::ContrastVisionTestViewController()
-    : ContrastVisionTestViewController(std::make_shared<ContrastVisionTestViewModel>()) {}
+ContrastVisionTestViewController::ContrastVisionTestViewController(ui::MakeKey key)
+    : ContrastVisionTestViewController(key, std::make_shared<ContrastVisionTestViewModel>()) {}
 
 ContrastVisionTestViewController::ContrastVisionTestViewController(
-    std::shared_ptr<ContrastVisionTestViewModel> viewModel)
-    : VisionTestViewController(std::make_unique<ContrastVisionTestEngine>(viewModel),
+    ui::MakeKey key, std::shared_ptr<ContrastVisionTestViewModel> viewModel)
+    : VisionTestViewController(key, std::make_unique<ContrastVisionTestEngine>(viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(true)),
       letterView_(makeLetterView()),
       viewModel_(std::move(viewModel)) {}

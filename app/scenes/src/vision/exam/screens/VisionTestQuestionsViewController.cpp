@@ -36,13 +36,13 @@ std::shared_ptr<ui::ImageView> makeImageView(VisionTest test) {
 
 }  // namespace
 
-VisionTestQuestionsViewController::VisionTestQuestionsViewController(VisionTest test)
-    : VisionTestQuestionsViewController(test,
+VisionTestQuestionsViewController::VisionTestQuestionsViewController(ui::MakeKey key, VisionTest test)
+    : VisionTestQuestionsViewController(key, test,
                                         std::make_shared<VisionTestQuestionsViewModel>(questionsOf(test))) {}
 
 VisionTestQuestionsViewController::VisionTestQuestionsViewController(
-    VisionTest test, std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
-    : VisionTestViewController(std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
+    ui::MakeKey key, VisionTest test, std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
+    : VisionTestViewController(key, std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(false)),
       imageContainer_(std::make_shared<ui::View>()),
       imageView_(makeImageView(test)),

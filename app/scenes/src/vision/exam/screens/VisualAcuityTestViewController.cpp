@@ -23,12 +23,12 @@ std::shared_ptr<ui::Label> makeLetterView() {
 
 }  // namespace
 
-VisualAcuityTestViewController::VisualAcuityTestViewController()
-    : VisualAcuityTestViewController(std::make_shared<VisualAcuityTestViewModel>()) {}
+VisualAcuityTestViewController::VisualAcuityTestViewController(ui::MakeKey key)
+    : VisualAcuityTestViewController(key, std::make_shared<VisualAcuityTestViewModel>()) {}
 
 VisualAcuityTestViewController::VisualAcuityTestViewController(
-    std::shared_ptr<VisualAcuityTestViewModel> viewModel)
-    : VisionTestViewController(std::make_unique<VisualAcuityTestEngine>(viewModel),
+    ui::MakeKey key, std::shared_ptr<VisualAcuityTestViewModel> viewModel)
+    : VisionTestViewController(key, std::make_unique<VisualAcuityTestEngine>(viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(true)),
       letterView_(makeLetterView()),
       viewModel_(std::move(viewModel)) {}

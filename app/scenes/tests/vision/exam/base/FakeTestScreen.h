@@ -104,8 +104,8 @@ private:
 // A test screen over a fake run: an empty content view, the item's options in the answer bar.
 class FakeTestScreen final : public vistrel::VisionTestViewController {
 public:
-    explicit FakeTestScreen(std::shared_ptr<FakeRun> run)
-        : vistrel::VisionTestViewController(std::make_unique<FakeEngine>(run),
+    FakeTestScreen(ui::MakeKey key, std::shared_ptr<FakeRun> run)
+        : vistrel::VisionTestViewController(key, std::make_unique<FakeEngine>(run),
                                             ui::make<vistrel::VisionTestAnswerOptionsBar>(false)),
           run(std::move(run)) {}
 

@@ -75,7 +75,7 @@ TEST_F(TestEndTest, AReviewIsAskedForOnlyInTheSceneTheUserWorksIn) {
     requestReviewIfNeeded();
     EXPECT_EQ(review_->requests, 0) << "no window, no scene";
 
-    host.show(std::make_shared<ui::ViewController>());
+    host.show(ui::make<ui::ViewController>());
     requestReviewIfNeeded();
     EXPECT_EQ(review_->requests, 0) << "the application is not active";
 

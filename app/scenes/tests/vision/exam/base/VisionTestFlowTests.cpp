@@ -25,7 +25,7 @@ const std::string keepAway = "Keep your phone 30 cm away from your eyes";
 class VisionTestFlowTest : public testsupport::TestScreenFixture {
 protected:
     void startRun(bool eyeByEye = true, bool leaveFirstInstructions = true) {
-        presenter = std::make_shared<testsupport::PresentingScreen>();
+        presenter = ui::make<testsupport::PresentingScreen>();
         run = std::make_shared<FakeRun>(std::vector<std::string>{"A", "B"}, eyeByEye);
         screen = ui::make<FakeTestScreen>(run);
         start(screen);

@@ -52,15 +52,14 @@ public:
     // The result screen once the run has ended, presented or about to be.
     const std::shared_ptr<VisionTestResultViewController>& resultViewController() const { return result_; }
 
-    void viewDidLoad() override;
-
     void navigationBarDidTapClose(VisionTestNavigationBar& bar) override;
     void navigationBarDidTapEyes(VisionTestNavigationBar& bar) override;
     void answerOptionsBar(VisionTestAnswerOptionsBar& bar, const std::string& value,
                           const std::shared_ptr<VisionTestOptionButton>& button) override;
 
 protected:
-    VisionTestViewController(std::unique_ptr<VisionTestEngine> engine,
+    void viewDidLoad() override;
+    VisionTestViewController(ui::MakeKey key, std::unique_ptr<VisionTestEngine> engine,
                              std::shared_ptr<VisionTestAnswerOptionsBar> answerBar);
 
     // The view between the two bars, 25 points inside the screen's edges.

@@ -20,7 +20,7 @@ namespace vistrel {
 // tap outside its card. Make with ui::make<VisionTestInstructionPopup>(instructions, closable).
 class VisionTestInstructionPopup : public Popup, public ui::ScrollViewDelegate {
 public:
-    VisionTestInstructionPopup(std::vector<VisionTestInstruction> instructions, bool closable);
+    VisionTestInstructionPopup(ui::MakeKey key, std::vector<VisionTestInstruction> instructions, bool closable);
 
     const std::vector<VisionTestInstruction>& instructions() const { return instructions_; }
     bool closable() const { return closable_; }
@@ -32,12 +32,12 @@ public:
     }
     const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
 
-    void viewDidLoad() override;
     // The button's action: the next page, or away after the last.
     void onNext();
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
 protected:
+    void viewDidLoad() override;
     void didTapOutside() override;
 
 private:

@@ -17,9 +17,9 @@ public:
     // the letters are drawn in, read from the face's own metrics once.
     static double fontSizePerLetterHeight();
 
-    VisualAcuityTestViewController();
+    explicit VisualAcuityTestViewController(ui::MakeKey key);
     // A run of the caller's engine (tests).
-    explicit VisualAcuityTestViewController(std::shared_ptr<VisualAcuityTestViewModel> viewModel);
+    VisualAcuityTestViewController(ui::MakeKey key, std::shared_ptr<VisualAcuityTestViewModel> viewModel);
 
     const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
     const std::shared_ptr<VisualAcuityTestViewModel>& viewModel() const { return viewModel_; }
@@ -30,11 +30,10 @@ public:
     // The font size that draws a letter of `acuity` for the test distance on the current screen.
     static double fontSize(double acuity);
 
+protected:
     // The letter keeps its physical size when the screen changes under it (the window moved to a
     // display of another scale or density).
     void viewDidLayoutSubviews() override;
-
-protected:
     std::shared_ptr<ui::View> contentView() const override { return letterView_; }
     void bindItem() override;
 
