@@ -16,6 +16,7 @@
 #include "scenes/settings/view/SettingsSwitchCellControl.h"
 #include "services/documents/DocumentViewController.h"
 #include "services/sharing/ShareService.h"
+#include "support/BindWeak.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
@@ -85,7 +86,7 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
         control->setTitle(model->title());
         control->setIcon(icon(cell));
         // The row keeps its own press feedback, for as long as it lives.
-        control->storeCancellable(addAction(*control, ui::ControlEvents::touchDown, [] {
+        control->keep(addAction(*control, ui::ControlEvents::touchDown, [] {
             playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
         }));
         std::weak_ptr<SettingsScene> weak = std::static_pointer_cast<SettingsScene>(shared());
@@ -101,11 +102,10 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
     control->setOnToggle([model](bool isOn) {
         if (model->cell == SettingsCell::vibration) AppWorld::shared()->settings->vibrationOn = isOn;
     });
-    std::weak_ptr<SettingsSwitchCellControl> weakControl = control;
-    control->storeCancellable(model->isOn().removeDuplicates().sink([weakControl](const bool& isOn) {
-        auto strong = weakControl.lock();
-        if (strong && strong->switcher()->isOn() != isOn) strong->switcher()->setOn(isOn, false);
-    }));
+    control->keep(bindWeak(model->isOn().removeDuplicates(), control,
+                           [](SettingsSwitchCellControl& row, const bool& isOn) {
+                               if (row.switcher()->isOn() != isOn) row.switcher()->setOn(isOn, false);
+                           }));
     return control;
 }
 

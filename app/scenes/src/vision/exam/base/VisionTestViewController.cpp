@@ -16,6 +16,7 @@
 #include "scenes/vision/exam/instruction/VisionTestInstruction.h"
 #include "scenes/vision/exam/instruction/VisionTestInstructionPopup.h"
 #include "scenes/vision/exam/result/VisionTestResultViewController.h"
+#include "support/BindWeak.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
@@ -97,23 +98,22 @@ void VisionTestViewController::layoutFrame() {
 
 void VisionTestViewController::bindEngine() {
     auto self = weakSelf<VisionTestViewController>();
-    storeCancellable(engine_->progressPublisher().sink([self](const fundrel::Percent& progress) {
-        auto screen = self.lock();
-        if (!screen) return;
-        screen->bar_->setProgress(progress);
-        screen->bar_->updateLayout();
-    }));
+    bindWeak(engine_->progressPublisher(), self,
+             [](VisionTestViewController& screen, const fundrel::Percent& progress) {
+                 screen.bar_->setProgress(progress);
+                 screen.bar_->updateLayout();
+             })
+        .store(subscriptions_);
     auto eyes = engine_->eyePublisher();
     if (!eyes) return;
-    storeCancellable(eyes->sink([self](const Eye& eye) {
-        auto screen = self.lock();
-        if (!screen) return;
-        screen->bar_->setClosedEye(otherEye(eye));
-        screen->bar_->updateLayout();
-    }));
-    storeCancellable(eyes->removeDuplicates().dropFirst(1).sink([self](const Eye& eye) {
-        if (auto screen = self.lock()) screen->showEyeSwitch(eye);
-    }));
+    bindWeak(*eyes, self,
+             [](VisionTestViewController& screen, const Eye& eye) {
+                 screen.bar_->setClosedEye(otherEye(eye));
+                 screen.bar_->updateLayout();
+             })
+        .store(subscriptions_);
+    bindWeak(eyes->removeDuplicates().dropFirst(1), self, &VisionTestViewController::showEyeSwitch)
+        .store(subscriptions_);
 }
 
 void VisionTestViewController::viewDidFirstAppear(bool animated) {
