@@ -6,6 +6,7 @@
 #include "fundrel_ui/Redirect.h"
 #include "fundrel_ui/StoreURL.h"
 #include "kit/AddAction.h"
+#include "kit/PinTitle.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/LinkSettings.h"
@@ -39,15 +40,7 @@ const std::shared_ptr<ui::Label>& SettingsScene::titleLabel() {
 
 void SettingsScene::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    auto& root = *view();
-    const auto& label = titleLabel();
-    root.addSubview(label);
-    auto title = ui::anchors(*label), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
-    ui::LayoutConstraint::activate({
-        title.height().constraintEqualToConstant(60),
-        title.centerX().constraintEqualTo(safe.centerX()),
-        title.top().constraintEqualTo(safe.top()),
-    });
+    pinTitle(*view(), titleLabel(), 60);
     const auto& all = allSettingsCells();
     reloadCells({all.begin(), all.end()});
 }

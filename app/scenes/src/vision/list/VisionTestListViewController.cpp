@@ -3,6 +3,7 @@
 #include "VisionTestCollectionView.h"
 #include "fundrel/Assertions.h"
 #include "fundrel_ui/Reusable.h"
+#include "kit/PinTitle.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/VisionTestImages.h"
@@ -10,7 +11,6 @@
 #include "support/CollectionLayoutCalculatorType.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
-#include "ui/layout/LayoutGuide.h"
 #include "ui/views/Make.h"
 #include "world/AppWorld.h"
 
@@ -55,15 +55,9 @@ void VisionTestListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     auto& root = *view();
     auto screen = ui::anchors(root);
-    auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
 
-    root.addSubview(titleLabel_);
+    pinTitle(root, titleLabel_, titleHeight);
     auto title = ui::anchors(*titleLabel_);
-    ui::LayoutConstraint::activate({
-        title.top().constraintEqualTo(safe.top()),
-        title.centerX().constraintEqualTo(screen.centerX()),
-        title.height().constraintEqualToConstant(titleHeight),
-    });
 
     auto self = std::static_pointer_cast<VisionTestListViewController>(shared());
     collectionView_->setDelegate(self);
