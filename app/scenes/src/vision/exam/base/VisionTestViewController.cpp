@@ -27,10 +27,6 @@
 namespace vistrel {
 namespace {
 
-// How long a result that cannot go on screen yet (the top screen is leaving)
-// waits to try again: one frame.
-constexpr double resultRetryDelay = 1.0 / 60;
-
 void presentInstructions(ui::ViewController& screen, std::vector<VisionTestInstruction> instructions,
                          bool closable) {
     auto popup = ui::make<VisionTestInstructionPopup>(std::move(instructions), closable);
@@ -212,18 +208,15 @@ void VisionTestViewController::showResult() {
 void VisionTestViewController::presentResult() {
     if (closing_ || isGone() || resultPresented_) return;
     auto self = weakSelf<VisionTestViewController>();
-    auto retryLater = [self] {
-        fundrel::after(resultRetryDelay, [self] {
-            if (auto screen = self.lock()) screen->presentResult();
-        });
-    };
 
     // Whatever the screen shows at this moment (an instruction, the close
     // confirmation) stays under the result; a screen on its way out cannot carry
-    // it, so the result waits for it.
+    // it, so the result comes once it has left, on whatever is on top then.
     auto top = fundrel_ui::topPresentedViewController(*this);
     if (top->isBeingDismissed()) {
-        retryLater();
+        top->afterDismissal([self] {
+            if (auto screen = self.lock()) screen->presentResult();
+        });
         return;
     }
     auto grade = engine_->grade();
@@ -234,7 +227,6 @@ void VisionTestViewController::presentResult() {
         screen->resultPresented_ = true;
         recordFinishedTest(test, loss);
     });
-    if (top->presentedViewController() != result_) retryLater();
 }
 
 bool VisionTestViewController::isGone() const {
