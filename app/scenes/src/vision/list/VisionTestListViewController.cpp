@@ -8,6 +8,7 @@
 #include "resources/Asset.h"
 #include "resources/VisionTestImages.h"
 #include "scenes/vision/list/VisionTestTitle.h"
+#include "support/BindWeak.h"
 #include "support/CollectionLayoutCalculatorType.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -90,17 +91,10 @@ void VisionTestListViewController::configure(VisionTestCollectionViewCell& cell,
         if (auto self = weakSelf.lock()) self->didSelect(*model);
     });
 
-    auto weakCell = std::weak_ptr<VisionTestCollectionViewCell>(
-        std::static_pointer_cast<VisionTestCollectionViewCell>(cell.shared()));
-    model->accessory.publisher()
-        .sink([weakCell](const ui::Image& icon) {
-            if (auto card = weakCell.lock()) card->setAccessoryIcon(icon);
-        })
+    auto card = std::static_pointer_cast<VisionTestCollectionViewCell>(cell.shared());
+    bindWeak(model->accessory.publisher(), card, &VisionTestCollectionViewCell::setAccessoryIcon)
         .store(cell.cancellables());
-    model->startColor.publisher()
-        .sink([weakCell](const ui::Color& color) {
-            if (auto card = weakCell.lock()) card->setStartColor(color);
-        })
+    bindWeak(model->startColor.publisher(), card, &VisionTestCollectionViewCell::setStartColor)
         .store(cell.cancellables());
 }
 
