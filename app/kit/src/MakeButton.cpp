@@ -16,7 +16,7 @@ std::shared_ptr<PressableButton> makeButton(std::optional<std::string> title, ui
     label->setAdjustsFontSizeToFitWidth(true);
     label->setBaselineAdjustment(ui::BaselineAdjustment::alignCenters);
     // The button keeps its own press feedback, for as long as it lives.
-    button->storeCancellable(addAction(*button, ui::ControlEvents::touchDown, [] {
+    button->keep(addAction(*button, ui::ControlEvents::touchDown, [] {
         playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
     }));
     return button;

@@ -6,8 +6,12 @@
 #include "kit/EnableUserInteraction.h"
 #include "kit/HitTestView.h"
 #include "kit/KeyWindowSafeAreaInsets.h"
+#include "kit/PinTitle.h"
 #include "kit/RatioFit.h"
 #include "kit/UpdateShadowPath.h"
+#include "testsupport/ScreenGeometry.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
@@ -36,6 +40,26 @@ TEST(RatioFit, WideRatioAndMultiplierInAWideContainer) {
     EXPECT_NEAR(picture->frame().height(), 100, 1e-6);
     EXPECT_NEAR(picture->frame().x(), 300, 1e-6);
     EXPECT_NEAR(picture->frame().y(), 50, 1e-6);
+}
+
+TEST(PinTitle, TheTitleSitsOnTheSafeTopCentredAcrossTheSafeAreaAtItsHeight) {
+    ui::HeadlessHost host{testsupport::phoneProfile()};
+    auto screen = std::make_shared<ui::ViewController>();
+    host.show(screen);
+    auto title = std::make_shared<ui::Label>("Settings");
+    pinTitle(*screen->view(), title, 60);
+    ASSERT_EQ(title->superview(), screen->view().get());
+    screen->view()->layoutIfNeeded();
+    EXPECT_NEAR(title->frame().minY(), 47, 1e-6) << "the notch's inset";
+    EXPECT_NEAR(title->frame().height(), 60, 1e-6);
+    EXPECT_NEAR(title->frame().midX(), 195, 1e-6);
+    EXPECT_NEAR(title->frame().width(), title->intrinsicContentSize().width, 1e-6);
+
+    // An inset on one side moves the centre with the safe area, not with the screen.
+    screen->setAdditionalSafeAreaInsets({10, 40, 0, 0});
+    screen->view()->layoutIfNeeded();
+    EXPECT_NEAR(title->frame().minY(), 57, 1e-6);
+    EXPECT_NEAR(title->frame().midX(), 40 + (390 - 40) / 2.0, 1e-6);
 }
 
 TEST(Shadow, ApplyShadowAndShadowPathFromBounds) {

@@ -3,17 +3,16 @@
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/consent/ConsentScene.h"
 #include "scenes/home/HomeScene.h"
+#include "support/BindWeak.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {
 
 void AppScene::viewDidLoad() {
     BaseContainerController::viewDidLoad();
-    std::weak_ptr<AppScene> weakSelf = std::static_pointer_cast<AppScene>(shared());
-    storeCancellable(
-        AppWorld::shared()->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
-            if (auto self = weakSelf.lock()) self->updateRoot(isOnboard);
-        }));
+    bindWeak(AppWorld::shared()->settings->isOnboard.publisher(), std::static_pointer_cast<AppScene>(shared()),
+             &AppScene::updateRoot)
+        .store(subscriptions_);
 }
 
 void AppScene::updateRoot(bool isOnboard) {

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "kit/BaseContainerController.h"
-#include "support/HasCancellables.h"
+#include "reactive/AnyCancellable.h"
 
 namespace vistrel {
 
 // The launch window's root for the whole process. It shows the consent screen while the user is
 // not onboarded and the home screen once they are, following every value of the onboarding flag:
 // each delivered value replaces the shown screen with a new one, and the replaced screen goes.
-class AppScene : public BaseContainerController, public HasCancellables {
+class AppScene : public BaseContainerController {
 public:
     using BaseContainerController::BaseContainerController;
 
@@ -19,6 +19,10 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

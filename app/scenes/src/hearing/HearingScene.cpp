@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/PinTitle.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "ui/layout/LayoutAnchors.h"
@@ -37,13 +38,7 @@ void HearingScene::viewDidLoad() {
     auto screen = ui::anchors(root);
     auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
 
-    root.addSubview(titleLabel_);
-    auto title = ui::anchors(*titleLabel_);
-    ui::LayoutConstraint::activate({
-        title.top().constraintEqualTo(safe.top()),
-        title.centerX().constraintEqualTo(screen.centerX()),
-        title.height().constraintEqualToConstant(60),
-    });
+    pinTitle(root, titleLabel_, 60);
 
     root.addSubview(comingLabel_);
     auto coming = ui::anchors(*comingLabel_);

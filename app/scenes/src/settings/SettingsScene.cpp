@@ -6,6 +6,7 @@
 #include "fundrel_ui/Redirect.h"
 #include "fundrel_ui/StoreURL.h"
 #include "kit/AddAction.h"
+#include "kit/PinTitle.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/LinkSettings.h"
@@ -16,6 +17,7 @@
 #include "scenes/settings/view/SettingsSwitchCellControl.h"
 #include "service_screens/documents/DocumentViewController.h"
 #include "service_screens/sharing/ShareService.h"
+#include "support/BindWeak.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
@@ -38,15 +40,7 @@ const std::shared_ptr<ui::Label>& SettingsScene::titleLabel() {
 
 void SettingsScene::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    auto& root = *view();
-    const auto& label = titleLabel();
-    root.addSubview(label);
-    auto title = ui::anchors(*label), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
-    ui::LayoutConstraint::activate({
-        title.height().constraintEqualToConstant(60),
-        title.centerX().constraintEqualTo(safe.centerX()),
-        title.top().constraintEqualTo(safe.top()),
-    });
+    pinTitle(*view(), titleLabel(), 60);
     const auto& all = allSettingsCells();
     reloadCells({all.begin(), all.end()});
 }
@@ -85,7 +79,7 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
         control->setTitle(model->title());
         control->setIcon(icon(cell));
         // The row keeps its own press feedback, for as long as it lives.
-        control->storeCancellable(addAction(*control, ui::ControlEvents::touchDown, [] {
+        control->keep(addAction(*control, ui::ControlEvents::touchDown, [] {
             playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
         }));
         std::weak_ptr<SettingsScene> weak = std::static_pointer_cast<SettingsScene>(shared());
@@ -101,11 +95,10 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
     control->setOnToggle([model](bool isOn) {
         if (model->cell == SettingsCell::vibration) AppWorld::shared()->settings->vibrationOn = isOn;
     });
-    std::weak_ptr<SettingsSwitchCellControl> weakControl = control;
-    control->storeCancellable(model->isOn().removeDuplicates().sink([weakControl](const bool& isOn) {
-        auto strong = weakControl.lock();
-        if (strong && strong->switcher()->isOn() != isOn) strong->switcher()->setOn(isOn, false);
-    }));
+    control->keep(bindWeak(model->isOn().removeDuplicates(), control,
+                           [](SettingsSwitchCellControl& row, const bool& isOn) {
+                               if (row.switcher()->isOn() != isOn) row.switcher()->setOn(isOn, false);
+                           }));
     return control;
 }
 

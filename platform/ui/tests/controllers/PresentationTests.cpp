@@ -163,6 +163,31 @@ TEST_F(Presentation, DismissingFromTheBottomRemovesTheWholeChainAtOnce) {
     EXPECT_TRUE(weakC.expired());
 }
 
+TEST_F(Presentation, WhatWaitsForADismissalRunsOnceItHasFinishedAfterItsCompletion) {
+    auto a = make("a"), b = make("b");
+    Log order;
+    a->afterDismissal([&] { order.push_back("at once"); });
+    EXPECT_EQ(order, Log{"at once"}) << "nothing takes it away: nothing to wait for";
+
+    root->present(a, false);
+    a->present(b, false);
+    root->dismiss(true, [&] { order.push_back("completion"); });
+    ASSERT_TRUE(a->isBeingDismissed());
+    ASSERT_TRUE(b->isBeingDismissed());
+    a->afterDismissal([&] { order.push_back("a"); });
+    b->afterDismissal([&] {
+        order.push_back(root->presentedViewController() || b->isBeingDismissed() ? "b too early" : "b");
+    });
+    host.advance(0.1);
+    EXPECT_EQ(order, Log{"at once"}) << "the screens are still sliding away";
+    host.advance(1);
+    EXPECT_EQ(order, (Log{"at once", "completion", "a", "b"}));
+
+    root->present(a, false);
+    root->dismiss(false);
+    EXPECT_EQ(order.size(), 4u) << "each runs once";
+}
+
 TEST_F(Presentation, DismissOnAMiddlePresenterKeepsItAndRemovesWhatItPresents) {
     auto a = make("a"), b = make("b");
     root->present(a, false);

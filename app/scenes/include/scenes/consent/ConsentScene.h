@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/BaseViewController.h"
+#include "reactive/AnyCancellable.h"
 #include "services/tracking/TrackingAuthorizationStatus.h"
-#include "support/HasCancellables.h"
 
 namespace vistrel {
 
@@ -11,7 +11,7 @@ namespace vistrel {
 // one-shot "Tracking Permision" event, and ends onboarding, upon which the root shows the home
 // screen. A system older than the one that asks the question ends onboarding at once, sending
 // nothing.
-class ConsentScene : public BaseViewController, public HasCancellables {
+class ConsentScene : public BaseViewController {
 public:
     // The first system release on which the question must be asked.
     static constexpr int askingMajorVersion = 14;
@@ -32,6 +32,8 @@ protected:
 
 private:
     bool requestedPermissions_ = false;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -8,7 +8,6 @@
 #include "scenes/settings/SettingsCell.h"
 #include "scenes/settings/SettingsCellViewModel.h"
 #include "scenes/settings/view/SettingsIconCellControl.h"
-#include "support/HasCancellables.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/StackView.h"
 
@@ -20,7 +19,7 @@ namespace vistrel {
 // and, on a tap, sends "Settings Cell Pressed" with its raw value and then leads out of the
 // application: Instagram, the share sheet, the store's rating page, the privacy policy and the
 // terms of use. Made with no arguments.
-class SettingsScene : public BaseViewController, public HasCancellables {
+class SettingsScene : public BaseViewController {
 public:
     static constexpr double rowHeight = 50;
 

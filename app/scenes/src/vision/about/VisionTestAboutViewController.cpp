@@ -5,6 +5,7 @@
 #include "kit/ButtonSizes.h"
 #include "kit/ButtonStyle.h"
 #include "kit/MakeButton.h"
+#include "kit/PinTitle.h"
 #include "kit/SizeConstraints.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
@@ -106,14 +107,10 @@ void VisionTestAboutViewController::layout() {
     auto screen = ui::anchors(root);
     auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
 
-    root.addSubview(titleLabel_);
+    pinTitle(root, titleLabel_, titleHeight);
     auto title = ui::anchors(*titleLabel_);
-    ui::LayoutConstraint::activate({
-        title.top().constraintEqualTo(safe.top()),
-        title.centerX().constraintEqualTo(screen.centerX()),
-        title.width().constraintLessThanOrEqualTo(screen.width(), -2 * sideMargin),
-        title.height().constraintEqualToConstant(titleHeight),
-    });
+    ui::LayoutConstraint::activate(
+        {title.width().constraintLessThanOrEqualTo(screen.width(), -2 * sideMargin)});
 
     root.addSubview(closeButton_);
     auto close = ui::anchors(*closeButton_);

@@ -2,17 +2,15 @@
 
 #include "resources/Asset.h"
 #include "resources/ImageAsset.h"
+#include "support/BindWeak.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {
 
 std::shared_ptr<VisionTestCellViewModel> VisionTestCellViewModel::make(VisionTest test) {
     auto model = std::shared_ptr<VisionTestCellViewModel>(new VisionTestCellViewModel(test));
-    std::weak_ptr<VisionTestCellViewModel> weak = model;
-    model->storeCancellable(AppWorld::shared()->settings->finishedTests.publisher().sink(
-        [weak](const std::set<VisionTest>& finished) {
-            if (auto self = weak.lock()) self->update(finished);
-        }));
+    bindWeak(AppWorld::shared()->settings->finishedTests.publisher(), model, &VisionTestCellViewModel::update)
+        .store(model->subscriptions_);
     return model;
 }
 

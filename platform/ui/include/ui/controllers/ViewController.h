@@ -95,6 +95,9 @@ public:
     }
     bool isBeingPresented() const { return beingPresented_; }
     bool isBeingDismissed() const { return beingDismissed_; }
+    // Runs `action` once the dismissal taking this controller away has finished, after that
+    // dismissal's own completion; at once when it is not being dismissed.
+    void afterDismissal(std::function<void()> action);
 
     // Appearance, driven by windows, presentations and parents; containers may drive their
     // children with these. Calls that would repeat the current state are ignored.
@@ -151,6 +154,7 @@ private:
     bool modalInPresentation_ = false;
     EdgeInsets additionalSafeArea_;
     std::string title_;
+    std::vector<std::function<void()>> afterDismissal_;
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
 #include "scenes/vision/exam/screens/ColorBlindnessTestEngine.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -37,20 +38,21 @@ void ColorBlindnessTestViewController::setupContent() {
 
 void ColorBlindnessTestViewController::bindItem() {
     auto self = weakSelf<ColorBlindnessTestViewController>();
-    storeCancellable(viewModel_->currentItem.publisher()
-                         .compactMap([](const std::optional<IshiharaItem>& item) { return item; })
-                         .sink([self](const IshiharaItem& item) {
-                             if (auto screen = self.lock())
-                                 screen->imageView_->setImage(ImageAsset{item.asset}.image());
-                         }));
-    storeCancellable(viewModel_->currentOptions.publisher()
-                         .filter([](const std::vector<std::string>& options) { return !options.empty(); })
-                         .sink([self](const std::vector<std::string>& options) {
-                             auto screen = self.lock();
-                             if (!screen) return;
-                             screen->answerBar()->setOptions(options);
-                             screen->answerBar()->reloadOptions();
-                         }));
+    bindWeak(viewModel_->currentItem.publisher().compactMap(
+                 [](const std::optional<IshiharaItem>& item) { return item; }),
+             self,
+             [](ColorBlindnessTestViewController& screen, const IshiharaItem& item) {
+                 screen.imageView_->setImage(ImageAsset{item.asset}.image());
+             })
+        .store(subscriptions_);
+    bindWeak(viewModel_->currentOptions.publisher().filter(
+                 [](const std::vector<std::string>& options) { return !options.empty(); }),
+             self,
+             [](ColorBlindnessTestViewController& screen, const std::vector<std::string>& options) {
+                 screen.answerBar()->setOptions(options);
+                 screen.answerBar()->reloadOptions();
+             })
+        .store(subscriptions_);
 }
 
 }  // namespace vistrel

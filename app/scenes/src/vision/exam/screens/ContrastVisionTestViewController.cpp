@@ -4,6 +4,7 @@
 
 #include "resources/AppFont.h"
 #include "scenes/vision/exam/screens/ContrastVisionTestEngine.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -30,13 +31,10 @@ ContrastVisionTestViewController::ContrastVisionTestViewController(
       viewModel_(std::move(viewModel)) {}
 
 void ContrastVisionTestViewController::bindItem() {
-    auto self = weakSelf<ContrastVisionTestViewController>();
-    storeCancellable(
-        viewModel_->question.publisher()
-            .compactMap([](const std::optional<ContrastVisionTestQuestion>& question) { return question; })
-            .sink([self](const ContrastVisionTestQuestion& question) {
-                if (auto screen = self.lock()) screen->show(question);
-            }));
+    bindWeak(viewModel_->question.publisher().compactMap(
+                 [](const std::optional<ContrastVisionTestQuestion>& question) { return question; }),
+             weakSelf<ContrastVisionTestViewController>(), &ContrastVisionTestViewController::show)
+        .store(subscriptions_);
 }
 
 void ContrastVisionTestViewController::show(const ContrastVisionTestQuestion& question) {

@@ -6,6 +6,7 @@
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsEngine.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -56,13 +57,10 @@ void VisionTestQuestionsViewController::setupContent() {
 }
 
 void VisionTestQuestionsViewController::bindItem() {
-    auto self = weakSelf<VisionTestQuestionsViewController>();
-    storeCancellable(
-        viewModel_->question.publisher()
-            .compactMap([](const std::optional<VisionTestQuestion>& question) { return question; })
-            .sink([self](const VisionTestQuestion& question) {
-                if (auto screen = self.lock()) screen->show(question);
-            }));
+    bindWeak(viewModel_->question.publisher().compactMap(
+                 [](const std::optional<VisionTestQuestion>& question) { return question; }),
+             weakSelf<VisionTestQuestionsViewController>(), &VisionTestQuestionsViewController::show)
+        .store(subscriptions_);
 }
 
 void VisionTestQuestionsViewController::show(const VisionTestQuestion& question) {

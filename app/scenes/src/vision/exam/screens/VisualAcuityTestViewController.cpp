@@ -6,6 +6,7 @@
 #include "resources/Asset.h"
 #include "scenes/vision/exam/instruction/TestDistance.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestEngine.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -47,13 +48,10 @@ double VisualAcuityTestViewController::fontSize(double acuity) {
 }
 
 void VisualAcuityTestViewController::bindItem() {
-    auto self = weakSelf<VisualAcuityTestViewController>();
-    storeCancellable(
-        viewModel_->currentQuestion.publisher()
-            .compactMap([](const std::optional<VisualAcuityTestQuestion>& question) { return question; })
-            .sink([self](const VisualAcuityTestQuestion& question) {
-                if (auto screen = self.lock()) screen->show(question);
-            }));
+    bindWeak(viewModel_->currentQuestion.publisher().compactMap(
+                 [](const std::optional<VisualAcuityTestQuestion>& question) { return question; }),
+             weakSelf<VisualAcuityTestViewController>(), &VisualAcuityTestViewController::show)
+        .store(subscriptions_);
 }
 
 void VisualAcuityTestViewController::viewDidLayoutSubviews() {

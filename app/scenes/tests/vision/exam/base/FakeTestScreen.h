@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "reactive/AnyCancellable.h"
 #include "reactive/Published.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace testsupport {
@@ -118,17 +120,18 @@ public:
 protected:
     std::shared_ptr<ui::View> contentView() const override { return content; }
     void bindItem() override {
-        auto self = weakSelf<FakeTestScreen>();
-        storeCancellable(
-            run->options.publisher()
-                .compactMap([](const std::optional<std::vector<std::string>>& options) { return options; })
-                .sink([self](const std::vector<std::string>& options) {
-                    auto screen = self.lock();
-                    if (!screen) return;
-                    screen->answerBar()->setOptions(options);
-                    screen->answerBar()->reloadOptions();
-                }));
+        vistrel::bindWeak(run->options.publisher().compactMap(
+                              [](const std::optional<std::vector<std::string>>& options) { return options; }),
+                          weakSelf<FakeTestScreen>(),
+                          [](FakeTestScreen& screen, const std::vector<std::string>& options) {
+                              screen.answerBar()->setOptions(options);
+                              screen.answerBar()->reloadOptions();
+                          })
+            .store(subscriptions_);
     }
+
+private:
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace testsupport

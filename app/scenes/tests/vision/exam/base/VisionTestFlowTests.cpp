@@ -341,6 +341,24 @@ TEST_F(VisionTestEndDuringTheDelayTest, CancelWhileTheConfirmationIsLeavingThenT
     expectRecordedOnce();
 }
 
+TEST_F(VisionTestEndDuringTheDelayTest, TheResultComesInTheFrameTheConfirmationHasLeftAndNothingPollsBefore) {
+    host.tap(*screen->bar()->closeButton());
+    host.advance(0.35);
+    tapAlertButton(LocalizedStrings::cancel());
+    host.advance(0.16);
+    auto leaving = alert();
+    ASSERT_TRUE(leaving && leaving->isBeingDismissed());
+    ASSERT_EQ(run->given.size(), 4u) << "the run has ended while the confirmation leaves";
+    for (int frame = 0; frame < 120 && top() == leaving; ++frame) {
+        EXPECT_FALSE(host.queue()->nextDeadline()) << "nothing is scheduled to look again, frame " << frame;
+        host.advance(1.0 / 60);
+    }
+    ASSERT_NE(top(), leaving) << "the confirmation never left";
+    EXPECT_TRUE(result()) << "the result is presented as the confirmation's dismissal completes";
+    settle();
+    expectRecordedOnce();
+}
+
 TEST_F(VisionTestEndDuringTheDelayTest, AScreenRemovedMeanwhileIgnoresThePendingAnswer) {
     presenter->ui::ViewController::dismiss(true);
     settle();

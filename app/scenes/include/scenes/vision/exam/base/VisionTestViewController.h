@@ -4,13 +4,13 @@
 #include <string>
 
 #include "kit/BaseViewController.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/bars/VisionTestAnswerOptionsBar.h"
 #include "scenes/vision/exam/bars/VisionTestAnswerOptionsBarDelegate.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBar.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBarDelegate.h"
 #include "scenes/vision/exam/base/VisionTestEngine.h"
 #include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
-#include "support/HasCancellables.h"
 #include "ui/views/View.h"
 
 namespace vistrel {
@@ -29,8 +29,7 @@ class VisionTestResultViewController;
 // the user confirms closing, or the screen is gone, a pending answer does nothing.
 class VisionTestViewController : public BaseViewController,
                                  public VisionTestNavigationBarDelegate,
-                                 public VisionTestAnswerOptionsBarDelegate,
-                                 public HasCancellables {
+                                 public VisionTestAnswerOptionsBarDelegate {
 public:
     static constexpr double navigationBarHeight = 65;
     static constexpr double answerBarHeight = 200;
@@ -97,6 +96,8 @@ private:
     std::shared_ptr<VisionTestResultViewController> result_;
     bool closing_ = false;
     bool resultPresented_ = false;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ColorBlindnessTestViewModel.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/controls/ImageView.h"
 #include "ui/views/View.h"
@@ -32,6 +33,8 @@ private:
     std::shared_ptr<ui::View> imageContainer_;
     std::shared_ptr<ui::ImageView> imageView_;
     std::shared_ptr<ColorBlindnessTestViewModel> viewModel_;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ContrastVisionTestViewModel.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/controls/Label.h"
 
@@ -28,6 +29,8 @@ protected:
 private:
     std::shared_ptr<ui::Label> letterView_;
     std::shared_ptr<ContrastVisionTestViewModel> viewModel_;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -4,6 +4,7 @@
 
 #include "core/VisionTest.h"
 #include "core/VisionTestQuestionsViewModel.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/controls/ImageView.h"
 #include "ui/views/View.h"
@@ -37,6 +38,8 @@ private:
     std::shared_ptr<ui::View> imageContainer_;
     std::shared_ptr<ui::ImageView> imageView_;
     std::shared_ptr<VisionTestQuestionsViewModel> viewModel_;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/VisualAcuityTestViewModel.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/controls/Label.h"
 
@@ -42,6 +43,8 @@ private:
     std::shared_ptr<VisualAcuityTestViewModel> viewModel_;
     // The level of the letter on screen, once one shows.
     std::optional<double> shownAcuity_;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel
