@@ -44,7 +44,7 @@ TEST(RatioFit, WideRatioAndMultiplierInAWideContainer) {
 
 TEST(PinTitle, TheTitleSitsOnTheSafeTopCentredAcrossTheSafeAreaAtItsHeight) {
     ui::HeadlessHost host{testsupport::phoneProfile()};
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     host.show(screen);
     auto title = std::make_shared<ui::Label>("Settings");
     pinTitle(*screen->view(), title, 60);
