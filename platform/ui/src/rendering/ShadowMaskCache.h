@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <list>
 
-#include "drawing/LayerRenderCache.h"
+#include "rendering/LayerRenderCache.h"
 
 namespace ui {
 
@@ -13,7 +13,7 @@ namespace ui {
 // bytes, the one used least lately leaving first.
 class ShadowMaskCache {
 public:
-    using Shadow = Layer::RenderCache::Shadow;
+    using Shadow = LayerRenderCache::Shadow;
 
     explicit ShadowMaskCache(std::size_t budget = 4 << 20) : budget_(budget) {}
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "drawing/BackdropBlur.h"
+#include "rendering/BackdropBlur.h"
 #include "ui/geometry/Rect.h"
 #include "ui/geometry/Transform.h"
 

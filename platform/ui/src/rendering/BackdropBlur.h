@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "drawing/PixelRegion.h"
+#include "rendering/PixelRegion.h"
 #include "ui/drawing/Color.h"
 #include "ui/geometry/Rect.h"
 
@@ -54,10 +55,12 @@ public:
     void readAgain(cairo_surface_t* backdrop);
 
     // Paints the blur over `rect` (the context's coordinates) within the context's clip, at the
-    // context's opacity; at full opacity it replaces what it covers. True when it replaced every
+    // context's opacity; at full opacity it replaces what it covers. Leaves out `hidden` (device
+    // pixels a layer painted over it fills with opaque colour). True when it replaced every
     // device pixel of the rectangle's box (within the clip) with its copy, which is opaque where
     // the backdrop is.
-    bool draw(GraphicsContext& context, const Rect& rect, double radius, Color tint);
+    bool draw(GraphicsContext& context, const Rect& rect, double radius, Color tint,
+              const std::optional<Rect>& hidden = std::nullopt);
 
     // The device pixels the copy kept from the last draw covers; empty when it keeps none.
     Rect painted() const { return valid_ ? geometry_.painted : Rect{}; }
@@ -86,9 +89,5 @@ private:
     std::vector<std::uint32_t> blurred_;      // blurred and tinted
     std::shared_ptr<cairo_surface_t> frame_;  // stretched over the painted pixels
 };
-
-// Paints a blur over `rect` with the state the renderer keeps for the view being drawn, or with
-// one made for this frame alone.
-void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint);
 
 }  // namespace ui

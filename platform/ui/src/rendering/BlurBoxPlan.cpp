@@ -1,8 +1,8 @@
-#include "drawing/BlurBoxPlan.h"
+#include "rendering/BlurBoxPlan.h"
 
-#include "drawing/FramePass.h"
-#include "drawing/PixelRegion.h"
-#include "drawing/RectDifference.h"
+#include "rendering/PaintRules.h"
+#include "rendering/PixelRegion.h"
+#include "rendering/RectDifference.h"
 #include "ui/views/Layer.h"
 #include "ui/views/View.h"
 

@@ -1,11 +1,11 @@
-#include "drawing/Blur.h"
+#include "rendering/Blur.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "drawing/RoundedMean.h"
+#include "rendering/RoundedMean.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "drawing/ShadowMaskCache.h"
+#include "rendering/ShadowMaskCache.h"
 
 namespace ui {
 

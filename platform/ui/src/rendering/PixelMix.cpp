@@ -1,4 +1,4 @@
-#include "drawing/PixelMix.h"
+#include "rendering/PixelMix.h"
 
 namespace ui {
 

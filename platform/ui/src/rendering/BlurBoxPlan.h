@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "drawing/DamageTracker.h"
+#include "rendering/DamageTracker.h"
 #include "ui/geometry/Rect.h"
 
 namespace ui {

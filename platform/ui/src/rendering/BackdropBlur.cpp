@@ -1,4 +1,4 @@
-#include "drawing/BackdropBlur.h"
+#include "rendering/BackdropBlur.h"
 
 #include <cairo.h>
 
@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "drawing/FramePass.h"
-#include "drawing/PixelMix.h"
-#include "drawing/RoundedMean.h"
+#include "rendering/PixelMix.h"
+#include "rendering/RoundedMean.h"
 #include "ui/drawing/GraphicsContext.h"
 
 namespace ui {
@@ -402,7 +401,8 @@ void BackdropBlur::stretch(const PixelRegion& region) {
     cairo_surface_mark_dirty(frame_.get());
 }
 
-bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
+bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radius, Color tint,
+                        const std::optional<Rect>& hidden) {
     cairo_t* cr = context.cairo();
     cairo_surface_t* backdrop = source_ ? source_ : context.target();
     bool all = allChanged_;
@@ -451,14 +451,11 @@ bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
     cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(cr);
     cairo_identity_matrix(cr);
-    // The split blur leaves the pixels a layer painted over it fills with opaque colour.
-    if (const FramePass* pass = context.pass(); pass && pass->part == FramePass::Part::fromSplit &&
-                                                pass->drawing == pass->split && pass->blurHidden) {
-        const Rect& hidden = *pass->blurHidden;
+    if (hidden) {
         double cx0, cy0, cx1, cy1;
         cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
         cairo_rectangle(cr, cx0, cy0, cx1 - cx0, cy1 - cy0);
-        cairo_rectangle(cr, hidden.x(), hidden.y(), hidden.width(), hidden.height());
+        cairo_rectangle(cr, hidden->x(), hidden->y(), hidden->width(), hidden->height());
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
     }
@@ -505,28 +502,6 @@ void BackdropBlur::show(cairo_surface_t* target, cairo_surface_t* under, const R
             std::copy_n(copyRow, w, row);
     }
     cairo_surface_mark_dirty(target);
-}
-
-void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
-    BackdropBlur* kept = context.backdropBlur();
-    if (!kept) {
-        BackdropBlur once;
-        once.draw(context, rect, radius, tint);
-        return;
-    }
-    bool covered = kept->draw(context, rect, radius, tint);
-    // The split blur tells its walk which pixels its copy of the kept backdrop now fills.
-    FramePass* pass = context.pass();
-    if (pass && pass->part == FramePass::Part::fromSplit && covered && pass->drawing == pass->split) {
-        double x0 = rect.minX(), y0 = rect.minY(), x1 = rect.maxX(), y1 = rect.maxY();
-        cairo_user_to_device(context.cairo(), &x0, &y0);
-        cairo_user_to_device(context.cairo(), &x1, &y1);
-        pass->splitCovers = Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
-        cairo_surface_t* into = cairo_get_group_target(context.cairo());
-        pass->splitInto = into == context.target()    ? FramePass::SplitInto::frame
-                          : into == pass->mixingGroup ? FramePass::SplitInto::mixingGroup
-                                                      : FramePass::SplitInto::elsewhere;
-    }
 }
 
 }  // namespace ui

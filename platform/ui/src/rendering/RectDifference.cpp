@@ -1,4 +1,4 @@
-#include "drawing/RectDifference.h"
+#include "rendering/RectDifference.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "drawing/DamageTracker.h"
+#include "rendering/DamageTracker.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/FramePass.h"
+#include "rendering/PaintRules.h"
 #include "ui/views/Layer.h"
 #include "ui/views/View.h"
 

@@ -1,4 +1,4 @@
-#include "drawing/PixelRegion.h"
+#include "rendering/PixelRegion.h"
 
 #include <cairo.h>
 
