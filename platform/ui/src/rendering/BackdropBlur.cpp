@@ -401,6 +401,59 @@ void BackdropBlur::stretch(const PixelRegion& region) {
     cairo_surface_mark_dirty(frame_.get());
 }
 
+void BackdropBlur::update(cairo_surface_t* backdrop, const Geometry& g, double sigma, Color tint, bool all,
+                          const PixelRegion& changed) {
+    bool same = valid_ && g == geometry_ && sigma == sigma_;
+    geometry_ = g;
+    PixelRegion whole;
+    whole.add(g.painted);
+    if (!same || all) {
+        readAll(backdrop);
+        blurCopy(sigma / g.factor, tint);
+        stretch(whole);
+    } else if (!changed.isEmpty() && tint == tint_) {
+        int w = cairo_image_surface_get_width(backdrop), h = cairo_image_surface_get_height(backdrop);
+        readChanged(backdrop, changed);
+        blurChanged(changed, w, h);
+        stretch(g.affectedBy(changed, w, h));
+    } else if (!changed.isEmpty() || !(tint == tint_)) {
+        readChanged(backdrop, changed);
+        blurCopy(sigma / g.factor, tint);
+        stretch(whole);
+    }
+    valid_ = true;
+    sigma_ = sigma;
+    tint_ = tint;
+}
+
+bool BackdropBlur::paintCopy(GraphicsContext& context, const Rect& rect, const std::optional<Rect>& hidden) const {
+    cairo_t* cr = context.cairo();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
+    cairo_clip(cr);
+    cairo_identity_matrix(cr);
+    if (hidden) {
+        double cx0, cy0, cx1, cy1;
+        cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+        cairo_rectangle(cr, cx0, cy0, cx1 - cx0, cy1 - cy0);
+        cairo_rectangle(cr, hidden->x(), hidden->y(), hidden->width(), hidden->height());
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+    }
+    cairo_set_source_surface(cr, frame_.get(), geometry_.painted.x(), geometry_.painted.y());
+    // The blurred copy stands for what it covers: at full opacity it replaces it outright.
+    bool replaces = context.alpha() >= 1;
+    if (replaces) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    } else {
+        cairo_paint_with_alpha(cr, context.alpha());
+    }
+    cairo_restore(cr);
+    return replaces;
+}
+
 bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radius, Color tint,
                         const std::optional<Rect>& hidden) {
     cairo_t* cr = context.cairo();
@@ -424,51 +477,8 @@ bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
     Geometry g = Geometry::of(x0, y0, x1, y1, sigma, cairo_image_surface_get_width(backdrop),
                               cairo_image_surface_get_height(backdrop));
     if (g.painted.isEmpty()) return false;
-    bool same = valid_ && g == geometry_ && sigma == sigma_;
-    geometry_ = g;
-    PixelRegion whole;
-    whole.add(g.painted);
-    if (!same || all) {
-        readAll(backdrop);
-        blurCopy(sigma / g.factor, tint);
-        stretch(whole);
-    } else if (!changed.isEmpty() && tint == tint_) {
-        int w = cairo_image_surface_get_width(backdrop), h = cairo_image_surface_get_height(backdrop);
-        readChanged(backdrop, changed);
-        blurChanged(changed, w, h);
-        stretch(g.affectedBy(changed, w, h));
-    } else if (!changed.isEmpty() || !(tint == tint_)) {
-        readChanged(backdrop, changed);
-        blurCopy(sigma / g.factor, tint);
-        stretch(whole);
-    }
-    valid_ = true;
-    sigma_ = sigma;
-    tint_ = tint;
-
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
-    cairo_clip(cr);
-    cairo_identity_matrix(cr);
-    if (hidden) {
-        double cx0, cy0, cx1, cy1;
-        cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-        cairo_rectangle(cr, cx0, cy0, cx1 - cx0, cy1 - cy0);
-        cairo_rectangle(cr, hidden->x(), hidden->y(), hidden->width(), hidden->height());
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_clip(cr);
-    }
-    cairo_set_source_surface(cr, frame_.get(), g.painted.x(), g.painted.y());
-    // The blurred copy stands for what it covers: at full opacity it replaces it outright.
-    bool replaces = context.alpha() >= 1;
-    if (replaces) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-    } else {
-        cairo_paint_with_alpha(cr, context.alpha());
-    }
-    cairo_restore(cr);
+    update(backdrop, g, sigma, tint, all, changed);
+    bool replaces = paintCopy(context, rect, hidden);
     // Whether the rectangle's whole box of device pixels now holds the copy.
     return replaces && rect == rect.standardized() && g.painted.width() > 0 &&
            std::abs(x0 - std::round(x0)) < 1e-9 && std::abs(y0 - std::round(y0)) < 1e-9 &&

@@ -77,6 +77,13 @@ private:
     void blurChanged(const PixelRegion& changed, int backdropWidth, int backdropHeight);
     // Stretches the blurred copy over `region` of the kept frame (device pixels).
     void stretch(const PixelRegion& region);
+    // Brings the blurred copy up to date with the backdrop for a blur of `g` and `sigma` tinted
+    // `tint`: all of it again, or only what `changed` reaches.
+    void update(cairo_surface_t* backdrop, const Geometry& g, double sigma, Color tint, bool all,
+                const PixelRegion& changed);
+    // Paints the kept copy over `rect` within the context's clip, leaving out `hidden`; true when it
+    // replaced what it covers (at full opacity).
+    bool paintCopy(GraphicsContext& context, const Rect& rect, const std::optional<Rect>& hidden) const;
 
     cairo_surface_t* source_ = nullptr;
     PixelRegion changed_;
