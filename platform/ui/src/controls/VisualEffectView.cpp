@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "animation/AnimationEngine.h"
-#include "rendering/BackdropBlur.h"
+#include "ui/drawing/GraphicsContext.h"
 
 namespace ui {
 
@@ -54,7 +54,7 @@ void VisualEffectView::layoutSubviews() {
 void VisualEffectView::draw(GraphicsContext& context) const {
     if (strength_ <= 0) return;
     Color full = tint(style_);
-    drawBackdropBlur(context, bounds(), backdropBlurRadius(), full.withAlpha(full.a * strength_));
+    context.drawBackdropBlur(bounds(), backdropBlurRadius(), full.withAlpha(full.a * strength_));
 }
 
 }  // namespace ui

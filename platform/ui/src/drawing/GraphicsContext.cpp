@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ResampledImage.h"
+#include "drawing/BackdropPainter.h"
 
 namespace ui {
 
@@ -53,6 +54,13 @@ void GraphicsContext::fillRect(const Rect& rect, Color color) const {
     cairo_rectangle(cr_, rect.x(), rect.y(), rect.width(), rect.height());
     setSourceColor(color);
     cairo_fill(cr_);
+}
+
+void GraphicsContext::drawBackdropBlur(const Rect& rect, double radius, Color tint) {
+    if (backdropPainter_)
+        backdropPainter_->paintBackdropBlur(*this, rect, radius, tint);
+    else
+        fillRect(rect, tint);
 }
 
 void GraphicsContext::stroke(const Path& path, Color color, double width, LineCap cap, LineJoin join) const {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "rendering/FramePass.h"
 #include "rendering/PixelMix.h"
 #include "rendering/RoundedMean.h"
 #include "ui/drawing/GraphicsContext.h"
@@ -402,28 +401,8 @@ void BackdropBlur::stretch(const PixelRegion& region) {
     cairo_surface_mark_dirty(frame_.get());
 }
 
-bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
-    cairo_t* cr = context.cairo();
-    cairo_surface_t* backdrop = source_ ? source_ : context.target();
-    bool all = allChanged_;
-    // Unless the renderer says otherwise before the next frame, that one reads everything again.
-    source_ = nullptr;
-    allChanged_ = true;
-    PixelRegion changed = std::move(changed_);
-    changed_.clear();
-
-    double sigma = radius * context.scale();  // in device pixels
-    if (!readable(backdrop) || sigma <= 0.2 || rect.isEmpty()) {
-        valid_ = false;
-        context.fillRect(rect, tint);
-        return false;
-    }
-    double x0, y0, x1, y1;
-    deviceBox(cr, rect, x0, y0, x1, y1);
-    cairo_surface_flush(backdrop);
-    Geometry g = Geometry::of(x0, y0, x1, y1, sigma, cairo_image_surface_get_width(backdrop),
-                              cairo_image_surface_get_height(backdrop));
-    if (g.painted.isEmpty()) return false;
+void BackdropBlur::update(cairo_surface_t* backdrop, const Geometry& g, double sigma, Color tint, bool all,
+                          const PixelRegion& changed) {
     bool same = valid_ && g == geometry_ && sigma == sigma_;
     geometry_ = g;
     PixelRegion whole;
@@ -445,24 +424,24 @@ bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
     valid_ = true;
     sigma_ = sigma;
     tint_ = tint;
+}
 
+bool BackdropBlur::paintCopy(GraphicsContext& context, const Rect& rect, const std::optional<Rect>& hidden) const {
+    cairo_t* cr = context.cairo();
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
     cairo_clip(cr);
     cairo_identity_matrix(cr);
-    // The split blur leaves the pixels a layer painted over it fills with opaque colour.
-    if (const FramePass* pass = context.pass(); pass && pass->part == FramePass::Part::fromSplit &&
-                                                pass->drawing == pass->split && pass->blurHidden) {
-        const Rect& hidden = *pass->blurHidden;
+    if (hidden) {
         double cx0, cy0, cx1, cy1;
         cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
         cairo_rectangle(cr, cx0, cy0, cx1 - cx0, cy1 - cy0);
-        cairo_rectangle(cr, hidden.x(), hidden.y(), hidden.width(), hidden.height());
+        cairo_rectangle(cr, hidden->x(), hidden->y(), hidden->width(), hidden->height());
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
     }
-    cairo_set_source_surface(cr, frame_.get(), g.painted.x(), g.painted.y());
+    cairo_set_source_surface(cr, frame_.get(), geometry_.painted.x(), geometry_.painted.y());
     // The blurred copy stands for what it covers: at full opacity it replaces it outright.
     bool replaces = context.alpha() >= 1;
     if (replaces) {
@@ -472,6 +451,34 @@ bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radiu
         cairo_paint_with_alpha(cr, context.alpha());
     }
     cairo_restore(cr);
+    return replaces;
+}
+
+bool BackdropBlur::draw(GraphicsContext& context, const Rect& rect, double radius, Color tint,
+                        const std::optional<Rect>& hidden) {
+    cairo_t* cr = context.cairo();
+    cairo_surface_t* backdrop = source_ ? source_ : context.target();
+    bool all = allChanged_;
+    // Unless the renderer says otherwise before the next frame, that one reads everything again.
+    source_ = nullptr;
+    allChanged_ = true;
+    PixelRegion changed = std::move(changed_);
+    changed_.clear();
+
+    double sigma = radius * context.scale();  // in device pixels
+    if (!readable(backdrop) || sigma <= 0.2 || rect.isEmpty()) {
+        valid_ = false;
+        context.fillRect(rect, tint);
+        return false;
+    }
+    double x0, y0, x1, y1;
+    deviceBox(cr, rect, x0, y0, x1, y1);
+    cairo_surface_flush(backdrop);
+    Geometry g = Geometry::of(x0, y0, x1, y1, sigma, cairo_image_surface_get_width(backdrop),
+                              cairo_image_surface_get_height(backdrop));
+    if (g.painted.isEmpty()) return false;
+    update(backdrop, g, sigma, tint, all, changed);
+    bool replaces = paintCopy(context, rect, hidden);
     // Whether the rectangle's whole box of device pixels now holds the copy.
     return replaces && rect == rect.standardized() && g.painted.width() > 0 &&
            std::abs(x0 - std::round(x0)) < 1e-9 && std::abs(y0 - std::round(y0)) < 1e-9 &&
@@ -505,28 +512,6 @@ void BackdropBlur::show(cairo_surface_t* target, cairo_surface_t* under, const R
             std::copy_n(copyRow, w, row);
     }
     cairo_surface_mark_dirty(target);
-}
-
-void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint) {
-    BackdropBlur* kept = context.backdropBlur();
-    if (!kept) {
-        BackdropBlur once;
-        once.draw(context, rect, radius, tint);
-        return;
-    }
-    bool covered = kept->draw(context, rect, radius, tint);
-    // The split blur tells its walk which pixels its copy of the kept backdrop now fills.
-    FramePass* pass = context.pass();
-    if (pass && pass->part == FramePass::Part::fromSplit && covered && pass->drawing == pass->split) {
-        double x0 = rect.minX(), y0 = rect.minY(), x1 = rect.maxX(), y1 = rect.maxY();
-        cairo_user_to_device(context.cairo(), &x0, &y0);
-        cairo_user_to_device(context.cairo(), &x1, &y1);
-        pass->splitCovers = Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
-        cairo_surface_t* into = cairo_get_group_target(context.cairo());
-        pass->splitInto = into == context.target()    ? FramePass::SplitInto::frame
-                          : into == pass->mixingGroup ? FramePass::SplitInto::mixingGroup
-                                                      : FramePass::SplitInto::elsewhere;
-    }
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "rendering/PixelRegion.h"
@@ -54,10 +55,12 @@ public:
     void readAgain(cairo_surface_t* backdrop);
 
     // Paints the blur over `rect` (the context's coordinates) within the context's clip, at the
-    // context's opacity; at full opacity it replaces what it covers. True when it replaced every
+    // context's opacity; at full opacity it replaces what it covers. Leaves out `hidden` (device
+    // pixels a layer painted over it fills with opaque colour). True when it replaced every
     // device pixel of the rectangle's box (within the clip) with its copy, which is opaque where
     // the backdrop is.
-    bool draw(GraphicsContext& context, const Rect& rect, double radius, Color tint);
+    bool draw(GraphicsContext& context, const Rect& rect, double radius, Color tint,
+              const std::optional<Rect>& hidden = std::nullopt);
 
     // The device pixels the copy kept from the last draw covers; empty when it keeps none.
     Rect painted() const { return valid_ ? geometry_.painted : Rect{}; }
@@ -74,6 +77,13 @@ private:
     void blurChanged(const PixelRegion& changed, int backdropWidth, int backdropHeight);
     // Stretches the blurred copy over `region` of the kept frame (device pixels).
     void stretch(const PixelRegion& region);
+    // Brings the blurred copy up to date with the backdrop for a blur of `g` and `sigma` tinted
+    // `tint`: all of it again, or only what `changed` reaches.
+    void update(cairo_surface_t* backdrop, const Geometry& g, double sigma, Color tint, bool all,
+                const PixelRegion& changed);
+    // Paints the kept copy over `rect` within the context's clip, leaving out `hidden`; true when it
+    // replaced what it covers (at full opacity).
+    bool paintCopy(GraphicsContext& context, const Rect& rect, const std::optional<Rect>& hidden) const;
 
     cairo_surface_t* source_ = nullptr;
     PixelRegion changed_;
@@ -86,9 +96,5 @@ private:
     std::vector<std::uint32_t> blurred_;      // blurred and tinted
     std::shared_ptr<cairo_surface_t> frame_;  // stretched over the painted pixels
 };
-
-// Paints a blur over `rect` with the state the renderer keeps for the view being drawn, or with
-// one made for this frame alone.
-void drawBackdropBlur(GraphicsContext& context, const Rect& rect, double radius, Color tint);
 
 }  // namespace ui

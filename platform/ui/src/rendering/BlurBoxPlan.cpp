@@ -1,6 +1,6 @@
 #include "rendering/BlurBoxPlan.h"
 
-#include "rendering/FramePass.h"
+#include "rendering/PaintRules.h"
 #include "rendering/PixelRegion.h"
 #include "rendering/RectDifference.h"
 #include "ui/views/Layer.h"

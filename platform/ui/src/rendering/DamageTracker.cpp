@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rendering/FramePass.h"
+#include "rendering/PaintRules.h"
 #include "ui/views/Layer.h"
 #include "ui/views/View.h"
 
@@ -93,6 +93,26 @@ void DamageTracker::collect(const View& root, const Transform& rootToDevice, dou
     }
 }
 
+DamageTracker::Blur& DamageTracker::addBlur(Walk& walk, const Layer& layer, const View& view,
+                                            const Transform& toDevice, double radius) {
+    const auto& s = layer.presentation();
+    Blur blur;
+    blur.layer = &layer;
+    blur.view = &view;
+    bool groupsEmpty = std::none_of(walk.groups.begin(), walk.groups.end(), [](bool drew) { return drew; });
+    blur.splittable = groupsEmpty && s.backgroundColor.a <= 0 && s.borderWidth <= 0 && !layer.hasShadow() &&
+                      !layer.hasContent() && layer.sublayers().empty();
+    Rect box = toDevice.apply(view.bounds());
+    auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    blur.aligned = toDevice.b == 0 && toDevice.c == 0 && whole(box.minX()) && whole(box.minY()) &&
+                   whole(box.maxX()) && whole(box.maxY());
+    blur.geometry = BackdropBlur::Geometry::of(box.minX(), box.minY(), box.maxX(), box.maxY(), radius * walk.scale,
+                                               walk.width, walk.height);
+    if (blur.splittable) walk.splitFound = true;
+    blurs_.push_back(blur);
+    return blurs_.back();
+}
+
 void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, const Transform& parentToDevice,
                           Rect clip, double alpha) {
     if (!drawsAnything(layer)) return;
@@ -128,25 +148,11 @@ void DamageTracker::visit(Walk& walk, const Layer& layer, const View* view, cons
 
     double radius = view ? view->backdropBlurRadius() : 0;
     if (radius > 0) {
-        Blur blur;
-        blur.layer = &layer;
-        blur.view = view;
+        Blur& blur = addBlur(walk, layer, *view, toDevice, radius);
         blur.order = order;
         blur.changed = changed;
         blur.isNew = isNew;
         blur.alpha = opacity;
-        bool groupsEmpty =
-            std::none_of(walk.groups.begin(), walk.groups.end(), [](bool drew) { return drew; });
-        blur.splittable = groupsEmpty && s.backgroundColor.a <= 0 && s.borderWidth <= 0 &&
-                          !layer.hasShadow() && !layer.hasContent() && layer.sublayers().empty();
-        Rect box = toDevice.apply(view->bounds());
-        auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
-        blur.aligned = toDevice.b == 0 && toDevice.c == 0 && whole(box.minX()) && whole(box.minY()) &&
-                       whole(box.maxX()) && whole(box.maxY());
-        blur.geometry = BackdropBlur::Geometry::of(box.minX(), box.minY(), box.maxX(), box.maxY(),
-                                                   radius * walk.scale, walk.width, walk.height);
-        blurs_.push_back(blur);
-        if (blur.splittable) walk.splitFound = true;
     }
     // A layer that changed has its pixels of both frames painted again wherever they are; one that
     // draws nothing leaves none.

@@ -89,6 +89,8 @@ private:
     struct Walk;
     void visit(Walk& walk, const Layer& layer, const View* view, const Transform& parentToDevice, Rect clip,
                double alpha);
+    // Lists a blur view, with where it reads and paints and whether the frame can split at it.
+    Blur& addBlur(Walk& walk, const Layer& layer, const View& view, const Transform& toDevice, double radius);
 
     std::unordered_map<const Layer*, Record> records_;
     std::vector<Change> changes_;

@@ -11,10 +11,10 @@
 
 namespace ui {
 
-// What the renderer keeps with a layer between frames: the blurred shadow mask, valid while the
-// shadow's shape (or, for a shadow cast by what the layer draws, everything drawn in its subtree),
-// blur radius and scale stay the same.
-struct Layer::RenderCache {
+// What the renderer keeps with a layer between frames, in the layer's cache slot: the blurred
+// shadow mask, valid while the shadow's shape (or, for a shadow cast by what the layer draws,
+// everything drawn in its subtree), blur radius and scale stay the same.
+struct LayerRenderCache : Layer::RenderCache {
     struct Shadow {
         Path shape;
         std::uint64_t content = 0;  // the subtree's signature for a shadow of the content; 0 otherwise
@@ -25,6 +25,15 @@ struct Layer::RenderCache {
         double originY = 0;
     };
     std::optional<Shadow> shadow;
+
+    // The layer's cache, made on first use.
+    static LayerRenderCache& of(const Layer& layer) {
+        if (auto* kept = dynamic_cast<LayerRenderCache*>(layer.renderCache())) return *kept;
+        auto made = std::make_unique<LayerRenderCache>();
+        auto& cache = *made;
+        layer.setRenderCache(std::move(made));
+        return cache;
+    }
 };
 
 }  // namespace ui

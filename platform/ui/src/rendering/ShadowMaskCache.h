@@ -13,7 +13,7 @@ namespace ui {
 // bytes, the one used least lately leaving first.
 class ShadowMaskCache {
 public:
-    using Shadow = Layer::RenderCache::Shadow;
+    using Shadow = LayerRenderCache::Shadow;
 
     explicit ShadowMaskCache(std::size_t budget = 4 << 20) : budget_(budget) {}
 

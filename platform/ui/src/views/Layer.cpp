@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "rendering/LayerRenderCache.h"
 #include "ui/views/View.h"
 
 namespace ui {
@@ -211,11 +210,6 @@ void Layer::setSubtreeNeedsDisplay() {
     if (view_)
         for (const auto& subview : view_->subviews()) subview->layer().setSubtreeNeedsDisplay();
     requestFrame();
-}
-
-Layer::RenderCache& Layer::renderCache() const {
-    if (!renderCache_) renderCache_ = std::make_unique<RenderCache>();
-    return *renderCache_;
 }
 
 }  // namespace ui

@@ -14,8 +14,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace ui {
 
-class BackdropBlur;
-struct FramePass;
+class BackdropPainter;
 
 // Where a view or layer draws its content: a Cairo context in the drawer's coordinates (points),
 // the device surface behind it and its scale, the opacity still to apply, and the tint of the
@@ -37,12 +36,9 @@ public:
     Color tintColor() const { return tint_; }
     void setTintColor(Color tint) { tint_ = tint; }
 
-    // The renderer's walk this context paints in (none for a context of one's own), and the blur
-    // state it keeps for the view drawing now.
-    FramePass* pass() const { return pass_; }
-    void setPass(FramePass* pass) { pass_ = pass; }
-    BackdropBlur* backdropBlur() const { return backdropBlur_; }
-    void setBackdropBlur(BackdropBlur* blur) { backdropBlur_ = blur; }
+    // What paints a blur of the backdrop for the view drawing now: the renderer's walk sets it.
+    BackdropPainter* backdropPainter() const { return backdropPainter_; }
+    void setBackdropPainter(BackdropPainter* painter) { backdropPainter_ = painter; }
 
     void setSourceColor(Color color) const;
     void fill(const Path& path, Color color) const;
@@ -50,6 +46,10 @@ public:
     // Every stroke sets its own cap and join, so no stroke inherits another's.
     void stroke(const Path& path, Color color, double width, LineCap cap = LineCap::butt,
                 LineJoin join = LineJoin::miter) const;
+
+    // Paints a blur of what lies behind `rect`, tinted. Without a backdrop painter there is nothing
+    // behind to read, and the tint alone is painted.
+    void drawBackdropBlur(const Rect& rect, double radius, Color tint);
 
     // Draws an image stretched to `rect` (nine-slice when resizable); a template image is drawn
     // in `tint` (the context's tint when none is given).
@@ -67,8 +67,7 @@ private:
     double scale_;
     double alpha_ = 1;
     Color tint_ = Color::systemBlue();
-    FramePass* pass_ = nullptr;
-    BackdropBlur* backdropBlur_ = nullptr;
+    BackdropPainter* backdropPainter_ = nullptr;
 };
 
 }  // namespace ui

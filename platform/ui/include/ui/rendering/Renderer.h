@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/geometry/Color.h"
@@ -14,11 +13,14 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace ui {
 
-class BackdropBlur;
+class BackdropBlurs;
 class DamageTracker;
+class FramePlan;
 class GraphicsContext;
 class Layer;
+class RegionPainter;
 class ShadowMaskCache;
+struct Transform;
 class View;
 class Window;
 
@@ -66,6 +68,19 @@ public:
     static void drawLayer(GraphicsContext& context, const Layer& layer);
 
 private:
+    // Makes the surface for a new size or scale and notes the frame's root and background; true
+    // when the frame is to be painted anew, all of it.
+    bool beginFrame(const View& root, Size size, double scale, Color background);
+    // Where the root's bounds go on the device: the root fills the surface whatever its own position.
+    static Transform rootToDevice(const View& root, double scale);
+    // Gives each blur view the backdrop it reads at its next draw and what of it changed.
+    void setBlurSources(const FramePlan& plan);
+    // Paints a frame with no split: a walk over the whole tree, after writing back what the kept
+    // backdrop of last frame's split shows where what lay over that blur is gone.
+    void paintWhole(const FramePlan& plan, const RegionPainter& painter);
+    // Paints a frame split at a blur: the kept backdrop below it, then the rest over a copy of that.
+    void paintSplit(const FramePlan& plan, const RegionPainter& painter);
+
     std::shared_ptr<cairo_surface_t> surface_;
     // What lies under the blur view the last frame was split at.
     std::shared_ptr<cairo_surface_t> backdrop_;
@@ -75,7 +90,7 @@ private:
     const View* root_ = nullptr;
     bool invalid_ = true;
     std::unique_ptr<DamageTracker> tracker_;
-    std::unordered_map<const Layer*, std::unique_ptr<BackdropBlur>> blurs_;
+    std::unique_ptr<BackdropBlurs> blurs_;
     std::unique_ptr<ShadowMaskCache> masks_;
     std::vector<Rect> damage_;
 };

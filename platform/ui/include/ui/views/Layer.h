@@ -124,9 +124,13 @@ public:
     std::shared_ptr<Animation> animation(const std::string& key) const;
     std::vector<std::string> animationKeys() const;
 
-    // Cached renderings (shadow masks) that the renderer keeps with the layer.
-    struct RenderCache;
-    RenderCache& renderCache() const;
+    // What the compositor keeps with the layer between frames (its shadow masks): a slot the layer
+    // owns and frees with itself, filled and read by the compositor alone.
+    struct RenderCache {
+        virtual ~RenderCache() = default;
+    };
+    RenderCache* renderCache() const { return renderCache_.get(); }
+    void setRenderCache(std::unique_ptr<RenderCache> cache) const { renderCache_ = std::move(cache); }
 
 protected:
     // Layer types with their own content call this when it changes.

@@ -69,14 +69,14 @@ TEST(ShadowMaskCache, ANewViewWithTheSameShadowTakesTheKeptMask) {
     Renderer renderer;
     auto first = makeCard();
     renderer.render(*root, root->bounds().size, 2, Color::white());
-    ASSERT_TRUE(first->layer().renderCache().shadow.has_value());
-    cairo_surface_t* made = first->layer().renderCache().shadow->mask.get();
+    ASSERT_TRUE(LayerRenderCache::of(first->layer()).shadow.has_value());
+    cairo_surface_t* made = LayerRenderCache::of(first->layer()).shadow->mask.get();
     first->removeFromSuperview();
     first.reset();
     auto second = makeCard();
     renderer.render(*root, root->bounds().size, 2, Color::white());
-    ASSERT_TRUE(second->layer().renderCache().shadow.has_value());
-    EXPECT_EQ(second->layer().renderCache().shadow->mask.get(), made);
+    ASSERT_TRUE(LayerRenderCache::of(second->layer()).shadow.has_value());
+    EXPECT_EQ(LayerRenderCache::of(second->layer()).shadow->mask.get(), made);
 }
 
 }  // namespace
