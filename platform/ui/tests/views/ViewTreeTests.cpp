@@ -7,16 +7,23 @@
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "testsupport/GeometryPrinting.h"
+#include "ui/controls/ActivityIndicatorView.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/PageControl.h"
 #include "ui/controls/StackView.h"
+#include "ui/controls/Switch.h"
+#include "ui/controls/VisualEffectView.h"
+#include "ui/drawing/GraphicsContext.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/scrolling/CollectionView.h"
 #include "ui/scrolling/CollectionViewCell.h"
+#include "ui/views/GradientLayer.h"
 #include "ui/views/Layer.h"
 #include "ui/views/Make.h"
+#include "ui/views/ShapeLayer.h"
 #include "ui/views/View.h"
 #include "ui/views/Window.h"
 
@@ -51,6 +58,22 @@ template <class C>
 concept OpensStateHook = requires(C& control) { control.stateDidChange(); };
 static_assert(!OpensStateHook<Control>);
 static_assert(!OpensStateHook<Button>);
+// Drawing is the compositor's to ask for, in its order and its clip.
+template <class V>
+concept OpensDrawHook = requires(const V& v, GraphicsContext& context) { v.draw(context); };
+static_assert(!OpensDrawHook<View>);
+static_assert(!OpensDrawHook<Label>);
+static_assert(!OpensDrawHook<Button>);
+static_assert(!OpensDrawHook<ImageView>);
+static_assert(!OpensDrawHook<Switch>);
+static_assert(!OpensDrawHook<PageControl>);
+static_assert(!OpensDrawHook<ActivityIndicatorView>);
+static_assert(!OpensDrawHook<VisualEffectView>);
+template <class L>
+concept OpensLayerDrawHook = requires(const L& layer, GraphicsContext& context) { layer.drawContent(context); };
+static_assert(!OpensLayerDrawHook<Layer>);
+static_assert(!OpensLayerDrawHook<GradientLayer>);
+static_assert(!OpensLayerDrawHook<ShapeLayer>);
 
 std::shared_ptr<View> viewAt(Rect frame) {
     return std::make_shared<View>(frame);

@@ -34,10 +34,10 @@ public:
 
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size) const override { return intrinsicContentSize(); }
-    void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return true; }
 
 protected:
+    void draw(GraphicsContext& context) const override;
     void didMoveToWindow() override;
 
 private:

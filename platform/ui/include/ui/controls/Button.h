@@ -47,10 +47,10 @@ public:
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size size) const override;
 
-    void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return static_cast<bool>(backgroundImage(state())); }
 
 protected:
+    void draw(GraphicsContext& context) const override;
     void layoutSubviews() override;
     void stateDidChange() override;
 

@@ -23,11 +23,11 @@ public:
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size size) const override;
 
-    void draw(GraphicsContext& context) const override;
     Rect contentExtent() const override;
     bool hasContent() const override { return static_cast<bool>(image_); }
 
 protected:
+    void draw(GraphicsContext& context) const override;
     void tintColorDidChange() override;
 
 private:

@@ -51,11 +51,11 @@ public:
     // The font the text is drawn with at the current width (smaller when it shrinks to fit).
     Font effectiveFont() const;
 
-    void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return !text_.empty(); }
     Rect contentExtent() const override;
 
 protected:
+    void draw(GraphicsContext& context) const override;
     void layoutSubviews() override;
 
 private:

@@ -45,11 +45,11 @@ public:
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size) const override { return intrinsicContentSize(); }
     bool pointInside(Point point, const Event* event) const override;
-    void draw(GraphicsContext& context) const override;
     Rect contentExtent() const override;
     bool hasContent() const override { return showsDots(); }
 
 protected:
+    void draw(GraphicsContext& context) const override;
     void tintColorDidChange() override { setNeedsDisplay(); }
 
 private:

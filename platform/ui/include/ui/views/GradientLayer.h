@@ -23,8 +23,10 @@ public:
     Point endPoint() const { return end_; }
     void setEndPoint(Point point);
 
-    void drawContent(GraphicsContext& context) const override;
     bool hasContent() const override { return !colors_.empty(); }
+
+protected:
+    void drawContent(GraphicsContext& context) const override;
 
 private:
     struct Cache;

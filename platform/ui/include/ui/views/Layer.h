@@ -100,8 +100,7 @@ public:
     void setPresentation(std::optional<LayerState> state);
     bool hasPresentation() const { return presentation_.has_value(); }
 
-    // Content of a layer type of its own, in bounds coordinates, under the sublayers.
-    virtual void drawContent(GraphicsContext& context) const;
+    // Whether the layer draws content of its own (drawContent(), below).
     virtual bool hasContent() const { return false; }
     // Where that content may paint, in bounds coordinates: the bounds, unless it reaches past them.
     virtual Rect contentExtent() const { return presentation().bounds; }
@@ -133,6 +132,10 @@ public:
     void setRenderCache(std::unique_ptr<RenderCache> cache) const { renderCache_ = std::move(cache); }
 
 protected:
+    // Content of a layer type of its own, in bounds coordinates, under the sublayers. Called by the
+    // compositor's painter only.
+    friend class LayerPainter;
+    virtual void drawContent(GraphicsContext& context) const;
     // Layer types with their own content call this when it changes.
     void contentDidChange() { setNeedsDisplay(); }
 

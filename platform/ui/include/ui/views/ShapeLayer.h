@@ -25,10 +25,12 @@ public:
     LineJoin lineJoin() const { return join_; }
     void setLineJoin(LineJoin join);
 
-    void drawContent(GraphicsContext& context) const override;
     bool hasContent() const override { return path_.has_value(); }
     // The path's filled and stroked area, wherever it lies.
     Rect contentExtent() const override;
+
+protected:
+    void drawContent(GraphicsContext& context) const override;
 
 private:
     std::optional<Path> path_;

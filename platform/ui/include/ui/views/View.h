@@ -167,9 +167,7 @@ public:
     // From this view's coordinates to those of the root of its tree.
     Transform transformToRoot() const;
 
-    // Drawing: content of the view's own, in bounds coordinates, over the background and
-    // sublayers and under the subviews.
-    virtual void draw(GraphicsContext& context) const;
+    // Whether the view draws content of its own (draw(), below).
     virtual bool hasContent() const { return false; }
     // Where draw() may paint, in bounds coordinates: the bounds, unless the content reaches past them.
     virtual Rect contentExtent() const { return layer_->presentation().bounds; }
@@ -181,6 +179,11 @@ public:
     void setNeedsDisplay();
 
 protected:
+    // Drawing: content of the view's own, in bounds coordinates, over the background and
+    // sublayers and under the subviews. Called by the compositor's painter only.
+    friend class LayerPainter;
+    virtual void draw(GraphicsContext& context) const;
+
     // The hooks below are called by the view tree itself (and a window for its own moves), never
     // by other code: a subclass overrides them here, in a protected section, and calls up to the
     // base.
