@@ -23,12 +23,13 @@ bool AppDelegate::didFinishLaunching(ui::Application& application, const ui::Lau
     if (fundrel::Environment::isTests()) return true;
     application.setQueriedURLSchemes(info().queriedURLSchemes);
     installLiveServices();
-    AppWorld::shared()->setup();
+    auto world = AppWorld::shared();
+    world->setup();
 
     auto window = std::make_shared<TweakWindow>(ui::Screen::main()->bounds(), Tweaks::store(),
                                                 TweakWindow::GestureType::shake);
     window_ = window;
-    window->setRootViewController(std::make_shared<AppScene>(std::make_shared<BaseViewController>()));
+    window->setRootViewController(std::make_shared<AppScene>(world, std::make_shared<BaseViewController>()));
     window->makeKeyAndVisible();
 
     if (!fundrel::Environment::isTests()) {

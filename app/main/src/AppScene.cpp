@@ -3,7 +3,6 @@
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/consent/ConsentScene.h"
 #include "scenes/home/HomeScene.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -11,7 +10,7 @@ void AppScene::viewDidLoad() {
     BaseContainerController::viewDidLoad();
     std::weak_ptr<AppScene> weakSelf = std::static_pointer_cast<AppScene>(shared());
     storeCancellable(
-        AppWorld::shared()->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
+        world_->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
             if (auto self = weakSelf.lock()) self->updateRoot(isOnboard);
         }));
 }
@@ -19,9 +18,9 @@ void AppScene::viewDidLoad() {
 void AppScene::updateRoot(bool isOnboard) {
     std::shared_ptr<ui::ViewController> screen;
     if (isOnboard) {
-        screen = std::make_shared<HomeScene>();
+        screen = std::make_shared<HomeScene>(world_);
     } else {
-        screen = std::make_shared<ConsentScene>();
+        screen = std::make_shared<ConsentScene>(world_);
     }
     auto previous = rootViewController();
     setRootViewController(screen);

@@ -17,7 +17,7 @@ class AppSceneTest : public ::testing::Test {
 protected:
     // The launch's way: a blank root, shown in a key, visible window.
     void launch() {
-        scene = std::make_shared<AppScene>(blank);
+        scene = std::make_shared<AppScene>(world.world, blank);
         host.show(scene);
     }
 

@@ -9,7 +9,6 @@
 #include "fundrel/Assertions.h"
 #include "media/MixerAudioPlayer.h"
 #include "reactive/CombineLatest.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 namespace {
@@ -35,19 +34,17 @@ std::shared_ptr<SoundsService> SoundsService::make(std::shared_ptr<media::AudioS
     return std::shared_ptr<SoundsService>(new SoundsService(std::move(session), std::move(dependencies)));
 }
 
-std::shared_ptr<SoundsService> SoundsService::shared() {
-    static auto* service = new std::shared_ptr<SoundsService>(
-        make(media::AudioSession::sharedInstance(),
-             Dependencies{
-                 std::make_shared<foundation::SerialQueue>("sounds-queue"),
-                 foundation::MainQueue::main(),
-                 [] { return AppWorld::shared()->settings; },
-                 &foundation::NotificationCenter::defaultCenter(),
-                 [](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
-                     return media::MixerAudioPlayer::make(path);
-                 },
-             }));
-    return *service;
+std::shared_ptr<SoundsService> SoundsService::live(std::shared_ptr<Settings> settings) {
+    return make(media::AudioSession::sharedInstance(),
+                Dependencies{
+                    std::make_shared<foundation::SerialQueue>("sounds-queue"),
+                    foundation::MainQueue::main(),
+                    std::move(settings),
+                    &foundation::NotificationCenter::defaultCenter(),
+                    [](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
+                        return media::MixerAudioPlayer::make(path);
+                    },
+                });
 }
 
 void SoundsService::setup() {
@@ -60,7 +57,7 @@ void SoundsService::setup() {
     storeCancellable(session_->interruptions().sink([weakSelf](const foundation::Notification& notification) {
         if (auto self = weakSelf.lock()) self->sessionInterruption(notification);
     }));
-    auto settings = dependencies_.settings();
+    const auto& settings = dependencies_.settings;
     // The pair's values are not used: applySwitches() reads both preferences afresh, after the hop
     // to the main queue, so it always sees the value just stored.
     storeCancellable(reactive::combineLatest(settings->musicOn.publisher(), settings->soundFxOn.publisher())
@@ -92,7 +89,7 @@ void SoundsService::sessionInterruption(const foundation::Notification& notifica
 }
 
 bool SoundsService::isEnabled(SoundType type) const {
-    auto settings = dependencies_.settings();
+    const auto& settings = dependencies_.settings;
     return type == SoundType::music ? settings->musicOn.value() : settings->soundFxOn.value();
 }
 

@@ -6,7 +6,6 @@
 #include "services/metrica/YandexMetricaConfiguration.h"
 #include "services/startup/StartupSdks.h"
 #include "services/tracking/TrackingAuthorization.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 namespace {
@@ -26,20 +25,19 @@ void optInOrOut(services::Tenjin& tenjin) {
 
 }  // namespace
 
-std::shared_ptr<ThirdParty> ThirdParty::make(ThirdPartyKeys keys) {
-    return std::shared_ptr<ThirdParty>(new ThirdParty(std::move(keys)));
+std::shared_ptr<ThirdParty> ThirdParty::make(ThirdPartyKeys keys, Services services) {
+    return std::shared_ptr<ThirdParty>(new ThirdParty(std::move(keys), std::move(services)));
 }
 
 void ThirdParty::start() {
     auto sdks = services::StartupSdks::current();
     auto tenjin = services::AnalyticsSdks::current().tenjin;
-    auto world = AppWorld::shared();
 
     if (sdks.firebaseApp) sdks.firebaseApp->configure();
     if (tenjin) tenjin->sharedInstance(keys_.tenjinApiKey);
     Tweaks::shared();
-    world->remoteSettings.setup();
-    world->analytics->setEnabled(true);
+    services_.remoteSettings.setup();
+    services_.analytics->setEnabled(true);
     if (sdks.facebookCore) sdks.facebookCore->setAdvertiserTrackingEnabled(trackingAuthorized(sdks));
     if (auto configuration = services::YandexMetricaConfiguration::make(keys_.metricaApiKey);
         configuration && sdks.yandexMetrica) {
@@ -52,7 +50,7 @@ void ThirdParty::start() {
                          .sink([weakSelf](const foundation::Notification&) {
                              if (auto self = weakSelf.lock()) self->applyTrackingAuthorization();
                          }));
-    storeCancellable(world->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
+    storeCancellable(services_.settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
         if (!isOnboard) return;
         if (auto self = weakSelf.lock()) self->startAttribution();
     }));

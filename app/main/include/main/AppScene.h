@@ -4,19 +4,25 @@
 
 #include "kit/BaseContainerController.h"
 #include "support/HasCancellables.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
 // The launch window's root for the whole process. It shows the consent screen while the user is
 // not onboarded and the home screen once they are, following every value of the onboarding flag:
 // each delivered value replaces the shown screen with a new one, and the replaced screen goes.
+// The world it is made with is handed down to every screen it shows.
 class AppScene : public BaseContainerController, public HasCancellables {
 public:
-    using BaseContainerController::BaseContainerController;
+    AppScene(std::shared_ptr<AppWorld> world, std::shared_ptr<ui::ViewController> root)
+        : BaseContainerController(std::move(root)), world_(std::move(world)) {}
 
     void viewDidLoad() override;
     // Shows a new home screen when `isOnboard`, else a new consent screen.
     void updateRoot(bool isOnboard);
+
+private:
+    std::shared_ptr<AppWorld> world_;
 };
 
 }  // namespace vistrel

@@ -9,37 +9,37 @@
 #include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
+#include "scenes/WorldFeedback.h"
 #include "ui/views/Make.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
 namespace {
 
-void logTestEvent(const std::string& name, VisionTest test) {
-    AppWorld::shared()->analytics->log(
-        analytics::AnalyticsEvent::plain(name, {{"Test", std::string(rawValue(test))}}, false));
-}
-
 // The screen that runs `test`.
-std::shared_ptr<VisionTestViewController> makeTestScreen(VisionTest test) {
+std::shared_ptr<VisionTestViewController> makeTestScreen(const std::shared_ptr<AppWorld>& world, VisionTest test) {
     switch (test) {
         case VisionTest::colorBlindness:
-            return ui::make<ColorBlindnessTestViewController>();
+            return ui::make<ColorBlindnessTestViewController>(world);
         case VisionTest::visualAcuity:
-            return ui::make<VisualAcuityTestViewController>();
+            return ui::make<VisualAcuityTestViewController>(world);
         case VisionTest::contrastVision:
-            return ui::make<ContrastVisionTestViewController>();
+            return ui::make<ContrastVisionTestViewController>(world);
         case VisionTest::visualField:
         case VisionTest::astigmatism:
-            return ui::make<VisionTestQuestionsViewController>(test);
+            return ui::make<VisionTestQuestionsViewController>(world, test);
     }
     return nullptr;
 }
 
 }  // namespace
 
-VisionScene::VisionScene() : testListViewController_(std::make_shared<VisionTestListViewController>()) {}
+VisionScene::VisionScene(std::shared_ptr<AppWorld> world)
+    : world_(std::move(world)), testListViewController_(std::make_shared<VisionTestListViewController>(world_)) {}
+
+void VisionScene::logTestEvent(const std::string& name, VisionTest test) {
+    world_->analytics->log(analytics::AnalyticsEvent::plain(name, {{"Test", std::string(rawValue(test))}}, false));
+}
 
 void VisionScene::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -48,7 +48,7 @@ void VisionScene::viewDidLoad() {
 }
 
 void VisionScene::visionTestList(VisionTestListViewController&, VisionTest test) {
-    auto about = std::make_shared<VisionTestAboutViewController>(test);
+    auto about = std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world_), test);
     about->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
     present(about, true);
     // A second card pressed with the first is refused while the first description opens.
@@ -62,7 +62,7 @@ void VisionScene::visionTestAboutDidCancel(VisionTestAboutViewController& screen
 }
 
 void VisionScene::visionTestAbout(VisionTestAboutViewController& screen, VisionTest test) {
-    auto testScreen = makeTestScreen(test);
+    auto testScreen = makeTestScreen(world_, test);
     if (!testScreen) return;
     testScreen->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
     screen.present(testScreen, true);

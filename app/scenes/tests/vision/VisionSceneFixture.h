@@ -24,6 +24,7 @@ namespace testsupport {
 // The vision tab counting the dismissals that end a test.
 class CountingVisionScene final : public vistrel::VisionScene {
 public:
+    using vistrel::VisionScene::VisionScene;
     void dismiss(bool animated, std::function<void()> completion) override {
         ++dismissals;
         vistrel::VisionScene::dismiss(animated, std::move(completion));
@@ -37,7 +38,7 @@ class VisionSceneFixture : public TestScreenFixture {
 protected:
     // Builds the tab (its cards take the finished tests stored so far) and shows it.
     void showGrid() {
-        if (!scene) scene = ui::make<CountingVisionScene>();
+        if (!scene) scene = ui::make<CountingVisionScene>(world.world);
         home = std::make_shared<PlainScreen>([this](ui::ViewController& screen) {
             screen.view()->setBackgroundColor(vistrel::Asset::silver().color());
             fundrel_ui::addFullscreenChild(screen, scene);

@@ -3,6 +3,7 @@
 #include "kit/BaseViewController.h"
 #include "services/tracking/TrackingAuthorizationStatus.h"
 #include "support/HasCancellables.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -17,7 +18,7 @@ public:
     static constexpr int askingMajorVersion = 14;
     static constexpr int askingMinorVersion = 5;
 
-    ConsentScene() = default;
+    explicit ConsentScene(std::shared_ptr<AppWorld> world) : world_(std::move(world)) {}
 
     bool requestedPermissions() const { return requestedPermissions_; }
 
@@ -31,6 +32,7 @@ protected:
     void viewDidFirstAppear(bool animated) override;
 
 private:
+    std::shared_ptr<AppWorld> world_;
     bool requestedPermissions_ = false;
 };
 

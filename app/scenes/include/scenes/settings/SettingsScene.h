@@ -11,6 +11,7 @@
 #include "support/HasCancellables.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/StackView.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -19,12 +20,12 @@ namespace vistrel {
 // preference Settings.vibrationOn; each of the other rows gives the press feedback on touch-down
 // and, on a tap, sends "Settings Cell Pressed" with its raw value and then leads out of the
 // application: Instagram, the share sheet, the store's rating page, the privacy policy and the
-// terms of use. Made with no arguments.
+// terms of use. Made with the world it reads and writes.
 class SettingsScene : public BaseViewController, public HasCancellables {
 public:
     static constexpr double rowHeight = 50;
 
-    SettingsScene();
+    explicit SettingsScene(std::shared_ptr<AppWorld> world);
 
     // The title, made on first use.
     const std::shared_ptr<ui::Label>& titleLabel();
@@ -51,6 +52,7 @@ public:
     void showDocument(const std::string& url);
 
 private:
+    std::shared_ptr<AppWorld> world_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::vector<std::shared_ptr<SettingsCellViewModel>> cellModels_;
     std::shared_ptr<ui::StackView> cellsStackView_;

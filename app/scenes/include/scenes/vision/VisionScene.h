@@ -8,6 +8,7 @@
 #include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
 #include "scenes/vision/list/VisionTestListViewController.h"
 #include "scenes/vision/list/VisionTestListViewControllerDelegate.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -21,7 +22,7 @@ class VisionScene : public BaseViewController,
                     public VisionTestAboutViewControllerDelegate,
                     public VisionTestViewControllerDelegate {
 public:
-    VisionScene();
+    explicit VisionScene(std::shared_ptr<AppWorld> world);
 
     const std::shared_ptr<VisionTestListViewController>& testListViewController() const {
         return testListViewController_;
@@ -36,6 +37,9 @@ public:
     void dismiss(bool animated, std::function<void()> completion) override;
 
 private:
+    void logTestEvent(const std::string& name, VisionTest test);
+
+    std::shared_ptr<AppWorld> world_;
     std::shared_ptr<VisionTestListViewController> testListViewController_;
 };
 

@@ -2,14 +2,13 @@
 
 #include "resources/Asset.h"
 #include "resources/ImageAsset.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
-std::shared_ptr<VisionTestCellViewModel> VisionTestCellViewModel::make(VisionTest test) {
+std::shared_ptr<VisionTestCellViewModel> VisionTestCellViewModel::make(VisionTest test, Settings& settings) {
     auto model = std::shared_ptr<VisionTestCellViewModel>(new VisionTestCellViewModel(test));
     std::weak_ptr<VisionTestCellViewModel> weak = model;
-    model->storeCancellable(AppWorld::shared()->settings->finishedTests.publisher().sink(
+    model->storeCancellable(settings.finishedTests.publisher().sink(
         [weak](const std::set<VisionTest>& finished) {
             if (auto self = weak.lock()) self->update(finished);
         }));

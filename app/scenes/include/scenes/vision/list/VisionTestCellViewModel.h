@@ -8,6 +8,7 @@
 #include "support/HasCancellables.h"
 #include "ui/drawing/Color.h"
 #include "ui/drawing/Image.h"
+#include "world/Settings.h"
 
 namespace vistrel {
 
@@ -17,9 +18,9 @@ namespace vistrel {
 class VisionTestCellViewModel final : public HasCancellables,
                                       public std::enable_shared_from_this<VisionTestCellViewModel> {
 public:
-    // Subscribes to the finished tests of AppWorld::shared() at once: the current set arrives
-    // before this returns.
-    static std::shared_ptr<VisionTestCellViewModel> make(VisionTest test);
+    // Subscribes to the finished tests of `settings` at once: the current set arrives before this
+    // returns.
+    static std::shared_ptr<VisionTestCellViewModel> make(VisionTest test, Settings& settings);
 
     VisionTest test() const { return test_; }
 

@@ -8,17 +8,18 @@
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
 #include "scenes/vision/exam/screens/ColorBlindnessTestEngine.h"
+#include "scenes/WorldFeedback.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
 
-ColorBlindnessTestViewController::ColorBlindnessTestViewController()
-    : ColorBlindnessTestViewController(std::make_shared<ColorBlindnessTestViewModel>()) {}
+ColorBlindnessTestViewController::ColorBlindnessTestViewController(std::shared_ptr<AppWorld> world)
+    : ColorBlindnessTestViewController(std::move(world), std::make_shared<ColorBlindnessTestViewModel>()) {}
 
 ColorBlindnessTestViewController::ColorBlindnessTestViewController(
-    std::shared_ptr<ColorBlindnessTestViewModel> viewModel)
-    : VisionTestViewController(std::make_unique<ColorBlindnessTestEngine>(viewModel),
-                               ui::make<VisionTestAnswerOptionsBar>(true)),
+    std::shared_ptr<AppWorld> world, std::shared_ptr<ColorBlindnessTestViewModel> viewModel)
+    : VisionTestViewController(world, std::make_unique<ColorBlindnessTestEngine>(viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), true)),
       imageContainer_(std::make_shared<ui::View>()),
       imageView_(std::make_shared<ui::ImageView>()),
       viewModel_(std::move(viewModel)) {}

@@ -4,6 +4,7 @@
 
 #include "resources/AppFont.h"
 #include "scenes/vision/exam/screens/ContrastVisionTestEngine.h"
+#include "scenes/WorldFeedback.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -19,13 +20,13 @@ std::shared_ptr<ui::Label> makeLetterView() {
 
 }  // namespace
 
-ContrastVisionTestViewController::ContrastVisionTestViewController()
-    : ContrastVisionTestViewController(std::make_shared<ContrastVisionTestViewModel>()) {}
+ContrastVisionTestViewController::ContrastVisionTestViewController(std::shared_ptr<AppWorld> world)
+    : ContrastVisionTestViewController(std::move(world), std::make_shared<ContrastVisionTestViewModel>()) {}
 
 ContrastVisionTestViewController::ContrastVisionTestViewController(
-    std::shared_ptr<ContrastVisionTestViewModel> viewModel)
-    : VisionTestViewController(std::make_unique<ContrastVisionTestEngine>(viewModel),
-                               ui::make<VisionTestAnswerOptionsBar>(true)),
+    std::shared_ptr<AppWorld> world, std::shared_ptr<ContrastVisionTestViewModel> viewModel)
+    : VisionTestViewController(world, std::make_unique<ContrastVisionTestEngine>(viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), true)),
       letterView_(makeLetterView()),
       viewModel_(std::move(viewModel)) {}
 

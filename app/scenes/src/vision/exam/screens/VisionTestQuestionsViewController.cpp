@@ -6,6 +6,7 @@
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsEngine.h"
+#include "scenes/WorldFeedback.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -36,14 +37,15 @@ std::shared_ptr<ui::ImageView> makeImageView(VisionTest test) {
 
 }  // namespace
 
-VisionTestQuestionsViewController::VisionTestQuestionsViewController(VisionTest test)
-    : VisionTestQuestionsViewController(test,
+VisionTestQuestionsViewController::VisionTestQuestionsViewController(std::shared_ptr<AppWorld> world,
+                                                                     VisionTest test)
+    : VisionTestQuestionsViewController(std::move(world), test,
                                         std::make_shared<VisionTestQuestionsViewModel>(questionsOf(test))) {}
 
 VisionTestQuestionsViewController::VisionTestQuestionsViewController(
-    VisionTest test, std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
-    : VisionTestViewController(std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
-                               ui::make<VisionTestAnswerOptionsBar>(false)),
+    std::shared_ptr<AppWorld> world, VisionTest test, std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
+    : VisionTestViewController(world, std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), false)),
       imageContainer_(std::make_shared<ui::View>()),
       imageView_(makeImageView(test)),
       viewModel_(std::move(viewModel)) {}

@@ -6,6 +6,7 @@
 #include "resources/Asset.h"
 #include "scenes/vision/exam/instruction/TestDistance.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestEngine.h"
+#include "scenes/WorldFeedback.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -23,13 +24,13 @@ std::shared_ptr<ui::Label> makeLetterView() {
 
 }  // namespace
 
-VisualAcuityTestViewController::VisualAcuityTestViewController()
-    : VisualAcuityTestViewController(std::make_shared<VisualAcuityTestViewModel>()) {}
+VisualAcuityTestViewController::VisualAcuityTestViewController(std::shared_ptr<AppWorld> world)
+    : VisualAcuityTestViewController(std::move(world), std::make_shared<VisualAcuityTestViewModel>()) {}
 
 VisualAcuityTestViewController::VisualAcuityTestViewController(
-    std::shared_ptr<VisualAcuityTestViewModel> viewModel)
-    : VisionTestViewController(std::make_unique<VisualAcuityTestEngine>(viewModel),
-                               ui::make<VisionTestAnswerOptionsBar>(true)),
+    std::shared_ptr<AppWorld> world, std::shared_ptr<VisualAcuityTestViewModel> viewModel)
+    : VisionTestViewController(world, std::make_unique<VisualAcuityTestEngine>(viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), true)),
       letterView_(makeLetterView()),
       viewModel_(std::move(viewModel)) {}
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reactive/Published.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/views/Make.h"
 
@@ -104,9 +105,10 @@ private:
 // A test screen over a fake run: an empty content view, the item's options in the answer bar.
 class FakeTestScreen final : public vistrel::VisionTestViewController {
 public:
-    explicit FakeTestScreen(std::shared_ptr<FakeRun> run)
-        : vistrel::VisionTestViewController(std::make_unique<FakeEngine>(run),
-                                            ui::make<vistrel::VisionTestAnswerOptionsBar>(false)),
+    FakeTestScreen(std::shared_ptr<vistrel::AppWorld> world, std::shared_ptr<FakeRun> run)
+        : vistrel::VisionTestViewController(world, std::make_unique<FakeEngine>(run),
+                                            ui::make<vistrel::VisionTestAnswerOptionsBar>(
+                                                vistrel::WorldFeedback::make(world), false)),
           run(std::move(run)) {}
 
     using vistrel::VisionTestViewController::advance;

@@ -12,6 +12,7 @@
 #include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
 #include "support/HasCancellables.h"
 #include "ui/views/View.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -60,7 +61,7 @@ public:
                           const std::shared_ptr<VisionTestOptionButton>& button) override;
 
 protected:
-    VisionTestViewController(std::unique_ptr<VisionTestEngine> engine,
+    VisionTestViewController(std::shared_ptr<AppWorld> world, std::unique_ptr<VisionTestEngine> engine,
                              std::shared_ptr<VisionTestAnswerOptionsBar> answerBar);
 
     // The view between the two bars, 25 points inside the screen's edges.
@@ -92,6 +93,7 @@ private:
     bool isGone() const;
 
     std::weak_ptr<VisionTestViewControllerDelegate> delegate_;
+    std::shared_ptr<AppWorld> world_;
     std::shared_ptr<VisionTestNavigationBar> bar_;
     std::shared_ptr<VisionTestAnswerOptionsBar> answerBar_;
     std::unique_ptr<VisionTestEngine> engine_;

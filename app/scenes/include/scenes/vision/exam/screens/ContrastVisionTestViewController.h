@@ -11,9 +11,9 @@ namespace vistrel {
 // The contrast test: one large letter, drawn ever fainter, eye by eye. Make with ui::make<T>().
 class ContrastVisionTestViewController final : public VisionTestViewController {
 public:
-    ContrastVisionTestViewController();
+    explicit ContrastVisionTestViewController(std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    explicit ContrastVisionTestViewController(std::shared_ptr<ContrastVisionTestViewModel> viewModel);
+    ContrastVisionTestViewController(std::shared_ptr<AppWorld> world, std::shared_ptr<ContrastVisionTestViewModel> viewModel);
 
     const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
     const std::shared_ptr<ContrastVisionTestViewModel>& viewModel() const { return viewModel_; }

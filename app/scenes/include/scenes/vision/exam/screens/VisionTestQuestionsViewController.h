@@ -16,7 +16,7 @@ class VisionTestQuestionsViewController final : public VisionTestViewController 
 public:
     static constexpr int questionLines = 3;
 
-    explicit VisionTestQuestionsViewController(VisionTest test);
+    VisionTestQuestionsViewController(std::shared_ptr<AppWorld> world, VisionTest test);
 
     const std::shared_ptr<ui::View>& imageContainer() const { return imageContainer_; }
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }
@@ -31,7 +31,7 @@ protected:
     void bindItem() override;
 
 private:
-    VisionTestQuestionsViewController(VisionTest test,
+    VisionTestQuestionsViewController(std::shared_ptr<AppWorld> world, VisionTest test,
                                       std::shared_ptr<VisionTestQuestionsViewModel> viewModel);
 
     std::shared_ptr<ui::View> imageContainer_;

@@ -17,9 +17,9 @@ public:
     // the letters are drawn in, read from the face's own metrics once.
     static double fontSizePerLetterHeight();
 
-    VisualAcuityTestViewController();
+    explicit VisualAcuityTestViewController(std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    explicit VisualAcuityTestViewController(std::shared_ptr<VisualAcuityTestViewModel> viewModel);
+    VisualAcuityTestViewController(std::shared_ptr<AppWorld> world, std::shared_ptr<VisualAcuityTestViewModel> viewModel);
 
     const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
     const std::shared_ptr<VisualAcuityTestViewModel>& viewModel() const { return viewModel_; }
