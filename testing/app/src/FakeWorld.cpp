@@ -80,7 +80,6 @@ FakeWorld::FakeWorld(std::optional<std::filesystem::path> preferencesFile)
     auto thirdParty = vistrel::ThirdParty::make(vistrel::ThirdPartyKeys{}, {remote, analytics, settings});
     world = std::make_shared<vistrel::AppWorld>(vistrel::Clock::live(), settings, haptics, sounds, remote, analytics,
                                                 thirdParty, network);
-    installedWorld_.replace(world);
 }
 
 FakeWorld::~FakeWorld() = default;
