@@ -8,10 +8,9 @@ namespace {
 std::shared_ptr<ui::AnimatedTransitioning> animator(bool presenting,
                                                     const std::shared_ptr<Feedback>& feedback) {
     return std::make_shared<PopupTransitioningAnimator>(
-        PopupTransitioningAnimator::Context{presenting, PopupTransitioningDelegate::scaleIn,
-                                            PopupTransitioningDelegate::scaleOut,
-                                            PopupTransitioningDelegate::durationIn,
-                                            PopupTransitioningDelegate::durationOut},
+        PopupTransitioningAnimator::Context{
+            presenting, PopupTransitioningDelegate::scaleIn, PopupTransitioningDelegate::scaleOut,
+            PopupTransitioningDelegate::durationIn, PopupTransitioningDelegate::durationOut},
         feedback);
 }
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "RecordingFeedback.h"
 #include "kit/ApplyStyle.h"
 #include "kit/ButtonSizes.h"
 #include "kit/MakeButton.h"
-#include "RecordingFeedback.h"
 #include "kit/SizeConstraints.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -82,8 +82,8 @@ class MadeButton : public ::testing::Test {
 protected:
     void SetUp() override {
         host.show(screen);
-        button = makeButton(feedback, "Start", ui::Color::hex(0x5E5CE6), ui::Font::system(15, ui::FontWeight::medium),
-                            ui::EdgeInsets::all(-10));
+        button = makeButton(feedback, "Start", ui::Color::hex(0x5E5CE6),
+                            ui::Font::system(15, ui::FontWeight::medium), ui::EdgeInsets::all(-10));
         button->setFrame({100, 100, 80, 30});
         screen->view()->addSubview(button);
         host.runUntilIdle();

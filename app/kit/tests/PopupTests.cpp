@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "RecordingFeedback.h"
 #include "kit/MakeButton.h"
 #include "kit/Popup.h"
 #include "kit/PopupTransitioningAnimator.h"
 #include "kit/PopupTransitioningDelegate.h"
-#include "RecordingFeedback.h"
 #include "testsupport/MatchesReference.h"
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controls/Label.h"
@@ -24,7 +24,8 @@ public:
     using Popup::Popup;
     void viewDidLoad() override {
         Popup::viewDidLoad();
-        button = makeButton(nullptr, "Got it", ui::Color::white(), ui::Font::system(17, ui::FontWeight::semibold));
+        button =
+            makeButton(nullptr, "Got it", ui::Color::white(), ui::Font::system(17, ui::FontWeight::semibold));
         button->setBackgroundColor(ui::Color::hex(0x5E5CE6));
         button->layer().setCornerRadius(12);
         button->setFrame({40, 320, 240, 50});

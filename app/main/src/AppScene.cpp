@@ -9,10 +9,9 @@ namespace vistrel {
 void AppScene::viewDidLoad() {
     BaseContainerController::viewDidLoad();
     std::weak_ptr<AppScene> weakSelf = std::static_pointer_cast<AppScene>(shared());
-    storeCancellable(
-        world_->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
-            if (auto self = weakSelf.lock()) self->updateRoot(isOnboard);
-        }));
+    storeCancellable(world_->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
+        if (auto self = weakSelf.lock()) self->updateRoot(isOnboard);
+    }));
 }
 
 void AppScene::updateRoot(bool isOnboard) {

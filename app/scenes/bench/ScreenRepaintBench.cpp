@@ -2,12 +2,12 @@
 
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "resources/Asset.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/consent/ConsentScene.h"
 #include "scenes/hearing/HearingScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/home/HomeTab.h"
 #include "scenes/home/HomeTabBarView.h"
-#include "scenes/WorldFeedback.h"
 #include "scenes/settings/SettingsScene.h"
 #include "scenes/vision/VisionScene.h"
 #include "scenes/vision/about/VisionTestAboutViewController.h"
@@ -118,7 +118,8 @@ ScreenMaker settings() {
 
 ScreenMaker colourDescription() {
     return [](const std::shared_ptr<AppWorld>& world) {
-        return std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world), VisionTest::colorBlindness);
+        return std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world),
+                                                               VisionTest::colorBlindness);
     };
 }
 
@@ -141,8 +142,8 @@ void dragDivider(ScreenBench& bench, long frame) {
 
 ScreenMaker coverLeftEye() {
     return [](const std::shared_ptr<AppWorld>& world) {
-        return ui::make<VisionTestInstructionPopup>(WorldFeedback::make(world),
-                                                    std::vector{VisionTestInstruction::close(Eye::left)}, true);
+        return ui::make<VisionTestInstructionPopup>(
+            WorldFeedback::make(world), std::vector{VisionTestInstruction::close(Eye::left)}, true);
     };
 }
 
@@ -155,12 +156,16 @@ const bool registered = [] {
     registerScreen("astigmatism", screen<VisionTestQuestionsViewController>(VisionTest::astigmatism),
                    firstCard);
     registerScreen("result", result(), done);
-    registerScreen("consent", [](const std::shared_ptr<AppWorld>& world) { return std::make_shared<ConsentScene>(world); });
-    registerScreen("home", [](const std::shared_ptr<AppWorld>& world) { return std::make_shared<HomeScene>(world); });
+    registerScreen("consent", [](const std::shared_ptr<AppWorld>& world) {
+        return std::make_shared<ConsentScene>(world);
+    });
+    registerScreen("home",
+                   [](const std::shared_ptr<AppWorld>& world) { return std::make_shared<HomeScene>(world); });
     registerScreen("homeHearing", home(HomeTab::hearing));
     registerScreen("homeProfile", home(HomeTab::profile));
     registerFrames("home", "tabCursorSpring", home(HomeTab::vision), tapNextTab);
-    registerScreen("hearing", [](const std::shared_ptr<AppWorld>&) { return std::make_shared<HearingScene>(); });
+    registerScreen("hearing",
+                   [](const std::shared_ptr<AppWorld>&) { return std::make_shared<HearingScene>(); });
     registerScreen("visionTab", visionTab());
     registerScreen("description", colourDescription());
     registerFrames("description", "dividerDrag", colourDescription(), dragDivider);

@@ -18,7 +18,8 @@ TEST(WorldFeedback, APressIsALightTapThenTheClickAndOnlyTheClickWithoutVibration
 
     world.settings->vibrationOn = false;
     feedback->press();
-    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound click"}) << "the sound plays without vibration";
+    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound click"})
+        << "the sound plays without vibration";
 }
 
 TEST(WorldFeedback, APopupWhooshesHighOnItsWayInAndLowOnItsWayOut) {
@@ -26,7 +27,8 @@ TEST(WorldFeedback, APopupWhooshesHighOnItsWayInAndLowOnItsWayOut) {
     auto feedback = WorldFeedback::make(world.world);
     feedback->popupTransition(true);
     feedback->popupTransition(false);
-    EXPECT_EQ(world.feedback(), (std::vector<std::string>{"sound whip_whoosh_high", "sound whip_whoosh_low"}));
+    EXPECT_EQ(world.feedback(),
+              (std::vector<std::string>{"sound whip_whoosh_high", "sound whip_whoosh_low"}));
 }
 
 }  // namespace

@@ -76,10 +76,11 @@ FakeWorld::FakeWorld(std::optional<std::filesystem::path> preferencesFile)
         [] { return reactive::Just(vistrel::ReachabilityStatus::reachable); },
     };
     auto preferences = settings;
-    auto haptics = std::make_shared<vistrel::Haptics>([preferences] { return preferences->vibrationOn.value(); });
+    auto haptics =
+        std::make_shared<vistrel::Haptics>([preferences] { return preferences->vibrationOn.value(); });
     auto thirdParty = vistrel::ThirdParty::make(vistrel::ThirdPartyKeys{}, {remote, analytics, settings});
-    world = std::make_shared<vistrel::AppWorld>(vistrel::Clock::live(), settings, haptics, sounds, remote, analytics,
-                                                thirdParty, network);
+    world = std::make_shared<vistrel::AppWorld>(vistrel::Clock::live(), settings, haptics, sounds, remote,
+                                                analytics, thirdParty, network);
 }
 
 FakeWorld::~FakeWorld() = default;

@@ -60,7 +60,8 @@ private:
 };
 
 // Makes a screen with the world it is given.
-using ScreenMaker = std::function<std::shared_ptr<ui::ViewController>(const std::shared_ptr<vistrel::AppWorld>& world)>;
+using ScreenMaker =
+    std::function<std::shared_ptr<ui::ViewController>(const std::shared_ptr<vistrel::AppWorld>& world)>;
 // A view of the shown screen (a button to press, a view to move).
 using ViewFinder = std::function<std::shared_ptr<ui::View>(ui::ViewController& screen)>;
 // What the user does before frame number `frame` of a benchmark.

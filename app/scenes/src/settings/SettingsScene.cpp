@@ -109,8 +109,8 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
 }
 
 void SettingsScene::didTap(SettingsCell cell) {
-    world_->analytics->log(analytics::AnalyticsEvent::plain(
-        "Settings Cell Pressed", {{"Value", std::string(rawValue(cell))}}, false));
+    world_->analytics->log(analytics::AnalyticsEvent::plain("Settings Cell Pressed",
+                                                            {{"Value", std::string(rawValue(cell))}}, false));
     switch (cell) {
         case SettingsCell::vibration:
             break;

@@ -4,12 +4,12 @@
 
 #include "analytics/AnalyticsEvent.h"
 #include "fundrel_ui/ViewControllerContainment.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/about/VisionTestAboutViewController.h"
 #include "scenes/vision/exam/screens/ColorBlindnessTestViewController.h"
 #include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
-#include "scenes/WorldFeedback.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -17,7 +17,8 @@ namespace vistrel {
 namespace {
 
 // The screen that runs `test`.
-std::shared_ptr<VisionTestViewController> makeTestScreen(const std::shared_ptr<AppWorld>& world, VisionTest test) {
+std::shared_ptr<VisionTestViewController> makeTestScreen(const std::shared_ptr<AppWorld>& world,
+                                                         VisionTest test) {
     switch (test) {
         case VisionTest::colorBlindness:
             return ui::make<ColorBlindnessTestViewController>(world);
@@ -35,10 +36,12 @@ std::shared_ptr<VisionTestViewController> makeTestScreen(const std::shared_ptr<A
 }  // namespace
 
 VisionScene::VisionScene(std::shared_ptr<AppWorld> world)
-    : world_(std::move(world)), testListViewController_(std::make_shared<VisionTestListViewController>(world_)) {}
+    : world_(std::move(world)),
+      testListViewController_(std::make_shared<VisionTestListViewController>(world_)) {}
 
 void VisionScene::logTestEvent(const std::string& name, VisionTest test) {
-    world_->analytics->log(analytics::AnalyticsEvent::plain(name, {{"Test", std::string(rawValue(test))}}, false));
+    world_->analytics->log(
+        analytics::AnalyticsEvent::plain(name, {{"Test", std::string(rawValue(test))}}, false));
 }
 
 void VisionScene::viewDidLoad() {

@@ -22,9 +22,9 @@ namespace testsupport {
 
 // The application's world for screen and whole-app tests, handed to the screens as the launch
 // hands its world down (it is not the process's world unless a test installs it, as the launch
-// does, in AppWorld::slot()): preferences in a temporary folder (or in a file the test keeps from one world to the next, as
-// from one start of the application to the next), analytics kept in a history, haptics and sounds recorded
-// instead of felt and heard, the remote settings at their defaults and the network reachable.
+// does, in AppWorld::slot()): preferences in a temporary folder (or in a file the test keeps from one world
+// to the next, as from one start of the application to the next), analytics kept in a history, haptics and
+// sounds recorded instead of felt and heard, the remote settings at their defaults and the network reachable.
 // Everything it puts in a slot, and every slot the live services fill, is as before when it ends.
 class FakeWorld {
     // Declared first so that it goes last, after everything that writes into it.

@@ -42,9 +42,11 @@ std::shared_ptr<GradientView> makeFade(double fromAlpha, double toAlpha) {
 
 }  // namespace
 
-VisionTestAboutViewController::VisionTestAboutViewController(std::shared_ptr<Feedback> feedback, VisionTest test)
+VisionTestAboutViewController::VisionTestAboutViewController(std::shared_ptr<Feedback> feedback,
+                                                             VisionTest test)
     : test_(test),
-      startButton_(makeButton(feedback, std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
+      startButton_(
+          makeButton(feedback, std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
       bottomGradientView_(makeFade(0, 1)),
       topGradientView_(makeFade(1, 0)),
       descriptionScrollView_(std::make_shared<ui::ScrollView>()),

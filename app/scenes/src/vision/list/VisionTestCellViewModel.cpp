@@ -8,8 +8,8 @@ namespace vistrel {
 std::shared_ptr<VisionTestCellViewModel> VisionTestCellViewModel::make(VisionTest test, Settings& settings) {
     auto model = std::shared_ptr<VisionTestCellViewModel>(new VisionTestCellViewModel(test));
     std::weak_ptr<VisionTestCellViewModel> weak = model;
-    model->storeCancellable(settings.finishedTests.publisher().sink(
-        [weak](const std::set<VisionTest>& finished) {
+    model->storeCancellable(
+        settings.finishedTests.publisher().sink([weak](const std::set<VisionTest>& finished) {
             if (auto self = weak.lock()) self->update(finished);
         }));
     return model;

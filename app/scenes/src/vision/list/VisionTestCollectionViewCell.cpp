@@ -30,7 +30,8 @@ public:
 VisionTestCollectionViewCell::VisionTestCollectionViewCell(ui::MakeKey)
     : startFeedback_(std::make_shared<StartFeedback>()),
       titleLabel_(std::make_shared<ui::Label>()),
-      startButton_(makeButton(startFeedback_, std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
+      startButton_(makeButton(startFeedback_, std::nullopt, ui::Color::white(),
+                              appFont(18, ui::FontWeight::medium), {})),
       artworkView_(std::make_shared<ui::ImageView>()),
       accessoryView_(std::make_shared<ui::ImageView>()) {
     titleLabel_->setFont(appFont(16, ui::FontWeight::bold));

@@ -6,12 +6,12 @@
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/VisionTestImages.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/list/VisionTestTitle.h"
 #include "support/CollectionLayoutCalculatorType.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
-#include "scenes/WorldFeedback.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -26,7 +26,8 @@ VisionTestListViewController::VisionTestListViewController(std::shared_ptr<AppWo
     titleLabel_->setTextColor(Asset::ash().color());
     titleLabel_->setNumberOfLines(1);
 
-    for (VisionTest test : allVisionTests()) models_.push_back(VisionTestCellViewModel::make(test, *world_->settings));
+    for (VisionTest test : allVisionTests())
+        models_.push_back(VisionTestCellViewModel::make(test, *world_->settings));
 
     flowLayout_->setScrollDirection(ui::CollectionViewFlowLayout::ScrollDirection::vertical);
     flowLayout_->setMinimumLineSpacing(spacing);

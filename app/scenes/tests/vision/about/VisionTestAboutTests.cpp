@@ -349,7 +349,8 @@ TEST_F(VisionTestAboutTest, CloseAndStartGiveTheirFeedbackThenAskTheDelegate) {
     // nothing comes over it.
     auto root = std::make_shared<testsupport::PlainScreen>();
     host.show(root);
-    auto presented = std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world.world), VisionTest::astigmatism);
+    auto presented = std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world.world),
+                                                                     VisionTest::astigmatism);
     presented->setDelegate(delegate);
     root->present(presented, false);
     host.runUntilIdle();
@@ -367,7 +368,8 @@ TEST_F(VisionTestAboutTest, CloseAndStartGiveTheirFeedbackThenAskTheDelegate) {
 // A phone of 375 x 667 without a notch: the description has less room than it needs.
 TEST_F(VisionTestAboutTest, ALongDescriptionScrollsClearOfTheFades) {
     ui::HeadlessHost small{{"small", {375, 667}, 2, {20, 0, 0, 0}, 326}};
-    auto screen = std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world.world), VisionTest::visualField);
+    auto screen = std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world.world),
+                                                                  VisionTest::visualField);
     small.show(screen);
     small.runUntilIdle();
     auto& scroll = *screen->descriptionScrollView();

@@ -11,8 +11,8 @@
 
 namespace vistrel {
 
-VisionTestOptionButton::VisionTestOptionButton(ui::MakeKey, std::shared_ptr<Feedback> feedback, std::string value,
-                                               std::string title, ui::Font font)
+VisionTestOptionButton::VisionTestOptionButton(ui::MakeKey, std::shared_ptr<Feedback> feedback,
+                                               std::string value, std::string title, ui::Font font)
     : feedback_(std::move(feedback)),
       value_(std::move(value)),
       title_(std::move(title)),

@@ -10,6 +10,7 @@
 #include "kit/EnableUserInteraction.h"
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/base/RecordFinishedTest.h"
 #include "scenes/vision/exam/base/RequestReviewIfNeeded.h"
 #include "scenes/vision/exam/base/VisionLossColor.h"
@@ -20,7 +21,6 @@
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
 #include "ui/views/Make.h"
-#include "scenes/WorldFeedback.h"
 #include "ui/views/Window.h"
 
 namespace vistrel {
@@ -162,8 +162,8 @@ void VisionTestViewController::answerOptionsBar(VisionTestAnswerOptionsBar&, con
     auto rightAnswer = engine_->rightAnswer();
     bool right = rightAnswer && *rightAnswer == value;
 
-    world_->haptics->play(
-        HapticEvent::notification(right ? haptics::NotificationType::success : haptics::NotificationType::error));
+    world_->haptics->play(HapticEvent::notification(right ? haptics::NotificationType::success
+                                                          : haptics::NotificationType::error));
     if (button)
         button->cardView()->setBackgroundColor(right ? Asset::grass().color() : Asset::tomato().color());
 

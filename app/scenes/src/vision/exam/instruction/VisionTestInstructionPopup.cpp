@@ -50,7 +50,8 @@ VisionTestInstructionPopup::VisionTestInstructionPopup(std::shared_ptr<Feedback>
 
 const std::shared_ptr<PressableButton>& VisionTestInstructionPopup::nextButton() {
     if (!nextButton_) {
-        nextButton_ = makeButton(feedback(), std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {});
+        nextButton_ =
+            makeButton(feedback(), std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {});
         // Chosen once: a popup of several pages says "next" on its last page too.
         nextButton_->setTitle(instructions_.size() < 2 ? LocalizedStrings::ok() : LocalizedStrings::next(),
                               ui::ControlState::normal);

@@ -33,7 +33,8 @@ VisionTestResultViewController::VisionTestResultViewController(std::shared_ptr<F
       messageLabel_(makeLabel(LocalizedStrings::testFurtherConsultation(), 17, ui::FontWeight::regular)),
       disclaimerLabel_(makeLabel(LocalizedStrings::testDisclaimer(), 15, ui::FontWeight::bold)),
       titleLabel_(makeLabel("Results", 24, ui::FontWeight::bold)),
-      doneButton_(makeButton(std::move(feedback), std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
+      doneButton_(makeButton(std::move(feedback), std::nullopt, ui::Color::white(),
+                             appFont(18, ui::FontWeight::medium), {})),
       leftEyeView_(ui::make<VisionTestResultEyeView>()),
       rightEyeView_(ui::make<VisionTestResultEyeView>()) {
     messageLabel_->setTextAlignment(ui::TextAlignment::center);

@@ -7,8 +7,8 @@
 #include "kit/ApplyShadow.h"
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
-#include "scenes/vision/exam/screens/ColorBlindnessTestEngine.h"
 #include "scenes/WorldFeedback.h"
+#include "scenes/vision/exam/screens/ColorBlindnessTestEngine.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {

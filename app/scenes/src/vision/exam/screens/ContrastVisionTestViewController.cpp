@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "resources/AppFont.h"
-#include "scenes/vision/exam/screens/ContrastVisionTestEngine.h"
 #include "scenes/WorldFeedback.h"
+#include "scenes/vision/exam/screens/ContrastVisionTestEngine.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {

@@ -5,8 +5,8 @@
 
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
-#include "scenes/vision/exam/screens/VisionTestQuestionsEngine.h"
 #include "scenes/WorldFeedback.h"
+#include "scenes/vision/exam/screens/VisionTestQuestionsEngine.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {

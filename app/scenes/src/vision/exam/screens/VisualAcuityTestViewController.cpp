@@ -4,9 +4,9 @@
 
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/instruction/TestDistance.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestEngine.h"
-#include "scenes/WorldFeedback.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {

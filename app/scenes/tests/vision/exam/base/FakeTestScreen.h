@@ -106,9 +106,9 @@ private:
 class FakeTestScreen final : public vistrel::VisionTestViewController {
 public:
     FakeTestScreen(std::shared_ptr<vistrel::AppWorld> world, std::shared_ptr<FakeRun> run)
-        : vistrel::VisionTestViewController(world, std::make_unique<FakeEngine>(run),
-                                            ui::make<vistrel::VisionTestAnswerOptionsBar>(
-                                                vistrel::WorldFeedback::make(world), false)),
+        : vistrel::VisionTestViewController(
+              world, std::make_unique<FakeEngine>(run),
+              ui::make<vistrel::VisionTestAnswerOptionsBar>(vistrel::WorldFeedback::make(world), false)),
           run(std::move(run)) {}
 
     using vistrel::VisionTestViewController::advance;

@@ -28,7 +28,8 @@ class InstructionPopupTest : public ::testing::Test {
 protected:
     std::shared_ptr<VisionTestInstructionPopup> present(std::vector<VisionTestInstruction> instructions,
                                                         bool closable) {
-        auto popup = ui::make<VisionTestInstructionPopup>(WorldFeedback::make(world.world), std::move(instructions), closable);
+        auto popup = ui::make<VisionTestInstructionPopup>(WorldFeedback::make(world.world),
+                                                          std::move(instructions), closable);
         screen->present(popup, true);
         settle();
         return popup;
@@ -179,8 +180,8 @@ TEST_F(InstructionPopupTest, WithoutInstructionsTheOkButtonCloses) {
 }
 
 TEST_F(InstructionPopupTest, TheHandBouncesWhileInAWindow) {
-    auto popup =
-        ui::make<VisionTestInstructionPopup>(WorldFeedback::make(world.world), std::vector{VisionTestInstruction::close(Eye::left)}, true);
+    auto popup = ui::make<VisionTestInstructionPopup>(
+        WorldFeedback::make(world.world), std::vector{VisionTestInstruction::close(Eye::left)}, true);
     auto page = eyesPage(*popup, 0);
     auto& hand = page->handView()->layer();
     EXPECT_EQ(hand.animation(bounceKey), nullptr);  // not in a window yet
@@ -234,8 +235,8 @@ TEST_F(InstructionPopupTest, ASecondPressWhileClosingLeavesTheScreenBelowAlone) 
     auto test = std::make_shared<testsupport::PlainScreen>();
     screen->present(test, false);
     host.runUntilIdle();
-    auto popup =
-        ui::make<VisionTestInstructionPopup>(WorldFeedback::make(world.world), std::vector{VisionTestInstruction::close(Eye::right)}, true);
+    auto popup = ui::make<VisionTestInstructionPopup>(
+        WorldFeedback::make(world.world), std::vector{VisionTestInstruction::close(Eye::right)}, true);
     test->present(popup, true);
     settle();
 

@@ -24,7 +24,8 @@ using testsupport::windowFrame;
 class ResultScreenTest : public ::testing::Test {
 protected:
     std::shared_ptr<VisionTestResultViewController> makeScreen() {
-        return std::make_shared<VisionTestResultViewController>(WorldFeedback::make(world.world), [this] { ++doneRuns; });
+        return std::make_shared<VisionTestResultViewController>(WorldFeedback::make(world.world),
+                                                                [this] { ++doneRuns; });
     }
 
     // Presents the screen over a plain one, as the test screens do.

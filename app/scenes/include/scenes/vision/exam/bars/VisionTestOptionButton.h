@@ -19,8 +19,8 @@ namespace vistrel {
 // test screen colours the card after an answer. Made only with ui::make<VisionTestOptionButton>().
 class VisionTestOptionButton : public ui::Control, public Pressable {
 public:
-    VisionTestOptionButton(ui::MakeKey, std::shared_ptr<Feedback> feedback, std::string value, std::string title,
-                           ui::Font font);
+    VisionTestOptionButton(ui::MakeKey, std::shared_ptr<Feedback> feedback, std::string value,
+                           std::string title, ui::Font font);
 
     // What the card reports when chosen; empty for the "Nothing" card.
     const std::string& value() const { return value_; }

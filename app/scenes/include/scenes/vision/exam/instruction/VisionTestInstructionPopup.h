@@ -21,8 +21,8 @@ namespace vistrel {
 // ui::make<VisionTestInstructionPopup>(feedback, instructions, closable).
 class VisionTestInstructionPopup : public Popup, public ui::ScrollViewDelegate {
 public:
-    VisionTestInstructionPopup(std::shared_ptr<Feedback> feedback, std::vector<VisionTestInstruction> instructions,
-                               bool closable);
+    VisionTestInstructionPopup(std::shared_ptr<Feedback> feedback,
+                               std::vector<VisionTestInstruction> instructions, bool closable);
 
     const std::vector<VisionTestInstruction>& instructions() const { return instructions_; }
     bool closable() const { return closable_; }

@@ -17,7 +17,8 @@ public:
 
     explicit ColorBlindnessTestViewController(std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    ColorBlindnessTestViewController(std::shared_ptr<AppWorld> world, std::shared_ptr<ColorBlindnessTestViewModel> viewModel);
+    ColorBlindnessTestViewController(std::shared_ptr<AppWorld> world,
+                                     std::shared_ptr<ColorBlindnessTestViewModel> viewModel);
 
     const std::shared_ptr<ui::View>& imageContainer() const { return imageContainer_; }
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }

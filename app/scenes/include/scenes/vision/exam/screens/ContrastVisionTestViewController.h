@@ -13,7 +13,8 @@ class ContrastVisionTestViewController final : public VisionTestViewController {
 public:
     explicit ContrastVisionTestViewController(std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    ContrastVisionTestViewController(std::shared_ptr<AppWorld> world, std::shared_ptr<ContrastVisionTestViewModel> viewModel);
+    ContrastVisionTestViewController(std::shared_ptr<AppWorld> world,
+                                     std::shared_ptr<ContrastVisionTestViewModel> viewModel);
 
     const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
     const std::shared_ptr<ContrastVisionTestViewModel>& viewModel() const { return viewModel_; }

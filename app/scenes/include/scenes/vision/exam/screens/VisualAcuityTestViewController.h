@@ -19,7 +19,8 @@ public:
 
     explicit VisualAcuityTestViewController(std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    VisualAcuityTestViewController(std::shared_ptr<AppWorld> world, std::shared_ptr<VisualAcuityTestViewModel> viewModel);
+    VisualAcuityTestViewController(std::shared_ptr<AppWorld> world,
+                                   std::shared_ptr<VisualAcuityTestViewModel> viewModel);
 
     const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
     const std::shared_ptr<VisualAcuityTestViewModel>& viewModel() const { return viewModel_; }
