@@ -16,6 +16,36 @@
 # targets it links), for cmake/check-includes.py, which CTest runs as layers.includes: a header can include
 # across layers without any target linking the other side, so the links alone do not prove it.
 
+# vistrel_floors(FLOORS <floor>... [FRIENDS <file>=<header>...])
+#
+# Stands the library of the calling folder on floors, lowest first: a floor is one group (the files under
+# include/<name>/<group>/ and src/<group>/) or several, separated by spaces in one argument. A library file includes
+# only headers of its own floor or those below; files directly under include/<name>/ or src/ stand below every floor.
+# FRIENDS names the few files allowed to include one header above their floor, both relative to the folder.
+# layers.includes holds the folder to it, and refuses a file in a group that stands on no floor.
+function(vistrel_floors)
+  cmake_parse_arguments(F "" "" "FLOORS;FRIENDS" ${ARGN})
+  set(levels)
+  foreach(floor IN LISTS F_FLOORS)
+    string(REPLACE " " "," floor "${floor}")
+    list(APPEND levels ${floor})
+  endforeach()
+  list(JOIN levels " " line)
+  set_property(GLOBAL APPEND PROPERTY _vistrel_floor_lines "floors ${CMAKE_CURRENT_SOURCE_DIR} ${line}")
+  foreach(friend IN LISTS F_FRIENDS)
+    string(REPLACE "=" ";" parts "${friend}")
+    list(GET parts 0 file)
+    list(GET parts 1 header)
+    foreach(path IN ITEMS ${file} ${header})
+      if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${path})
+        message(FATAL_ERROR "Floors: the friend ${friend} names ${path}, which does not exist")
+      endif()
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY _vistrel_floor_lines
+                 "friend ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${CMAKE_CURRENT_SOURCE_DIR}/${header}")
+  endforeach()
+endfunction()
+
 function(_vistrel_layer_of folder out)
   string(REGEX MATCH "^[^/]+" top "${folder}")
   if(top STREQUAL "platform" OR top STREQUAL "libs" OR top STREQUAL "app" OR top STREQUAL "tools"
@@ -233,11 +263,25 @@ function(vistrel_check_layers)
     endforeach()
     math(EXPR index "${index} + 1")
   endforeach()
+  get_property(floor_lines GLOBAL PROPERTY _vistrel_floor_lines)
+  foreach(line IN LISTS floor_lines)
+    string(APPEND manifest "${line}\n")
+  endforeach()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${manifest}")
 
   if(VISTREL_TESTS)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
-    add_test(NAME layers.includes
-             COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/cmake/check-includes.py ${CMAKE_BINARY_DIR}/layers.txt)
+    set(check ${PROJECT_SOURCE_DIR}/cmake/check-includes.py ${CMAKE_BINARY_DIR}/layers.txt)
+    add_test(NAME layers.includes COMMAND Python3::Interpreter ${check})
+    # The check itself: an include planted where it climbs must be named as a violation.
+    add_test(NAME layers.includes.refuses-a-climbing-floor
+             COMMAND Python3::Interpreter ${check} --plant platform/ui/src/geometry/Path.cpp "#include \"ui/views/View.h\"")
+    set_tests_properties(layers.includes.refuses-a-climbing-floor PROPERTIES PASS_REGULAR_EXPRESSION
+        "platform/ui/src/geometry/Path.cpp:[0-9]+: includes platform/ui/include/ui/views/View.h, which climbs from the floor of geometry/ to the higher floor of views/")
+    add_test(NAME layers.includes.refuses-services-over-the-toolkit
+             COMMAND Python3::Interpreter ${check} --plant platform/services/src/storereview/StoreReview.cpp
+                     "#include \"ui/views/View.h\"")
+    set_tests_properties(layers.includes.refuses-services-over-the-toolkit PROPERTIES PASS_REGULAR_EXPRESSION
+        "platform/services/src/storereview/StoreReview.cpp:[0-9]+: includes platform/ui/include/ui/views/View.h of platform/ui \\(platform/\\), which platform/services \\(platform/\\) does not link")
   endif()
 endfunction()

@@ -9,7 +9,7 @@
 #include "testsupport/RecordingURLOpener.h"
 #include "ui/Log.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace fuzz {
 

@@ -11,12 +11,13 @@ namespace {
 std::shared_ptr<ui::ViewController> orEmptyScreen(std::shared_ptr<ui::ViewController> root) {
     if (root) return root;
     fundrel::assertionWrapperFailure("missing root view controller", "a container needs a root controller");
-    return std::make_shared<BaseViewController>();
+    return ui::make<BaseViewController>();
 }
 }  // namespace
 
-BaseContainerController::BaseContainerController(std::shared_ptr<ui::ViewController> rootViewController)
-    : root_(orEmptyScreen(std::move(rootViewController))) {}
+BaseContainerController::BaseContainerController(ui::MakeKey key,
+                                                 std::shared_ptr<ui::ViewController> rootViewController)
+    : BaseViewController(key), root_(orEmptyScreen(std::move(rootViewController))) {}
 
 void BaseContainerController::setRootViewController(std::shared_ptr<ui::ViewController> root) {
     root_ = orEmptyScreen(std::move(root));

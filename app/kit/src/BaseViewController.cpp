@@ -2,7 +2,7 @@
 
 namespace vistrel {
 
-BaseViewController::BaseViewController() {
+BaseViewController::BaseViewController(ui::MakeKey key) : ui::ViewController(key) {
     setModalInPresentation(true);
 }
 

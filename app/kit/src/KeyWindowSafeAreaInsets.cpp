@@ -1,6 +1,6 @@
 #include "kit/KeyWindowSafeAreaInsets.h"
 
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Window.h"
 
 namespace vistrel {

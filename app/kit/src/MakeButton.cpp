@@ -16,10 +16,9 @@ std::shared_ptr<PressableButton> makeButton(std::shared_ptr<Feedback> feedback,
     label->setAdjustsFontSizeToFitWidth(true);
     label->setBaselineAdjustment(ui::BaselineAdjustment::alignCenters);
     // The button keeps its own press feedback, for as long as it lives.
-    button->storeCancellable(
-        addAction(*button, ui::ControlEvents::touchDown, [feedback = std::move(feedback)] {
-            if (feedback) feedback->press();
-        }));
+    button->keep(addAction(*button, ui::ControlEvents::touchDown, [feedback = std::move(feedback)] {
+        if (feedback) feedback->press();
+    }));
     return button;
 }
 

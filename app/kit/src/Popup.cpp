@@ -10,8 +10,9 @@
 
 namespace vistrel {
 
-Popup::Popup(ContentSize contentSize, std::shared_ptr<Feedback> feedback)
-    : contentSize_(contentSize),
+Popup::Popup(ui::MakeKey key, ContentSize contentSize, std::shared_ptr<Feedback> feedback)
+    : BaseViewController(key),
+      contentSize_(contentSize),
       feedback_(std::move(feedback)),
       contentView_(std::make_shared<ui::View>()),
       workspace_(std::make_shared<ui::View>()),

@@ -1,55 +1,76 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "kit/BaseContainerController.h"
+#include "kit/BaseNavigationController.h"
 #include "kit/BaseViewController.h"
+#include "kit/Popup.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/View.h"
 
 namespace vistrel {
 namespace {
 
+// The kit's controllers are made with ui::make alone and keep the toolkit's hooks protected.
+static_assert(!std::is_constructible_v<BaseViewController>);
+static_assert(!std::is_constructible_v<BaseContainerController, std::shared_ptr<ui::ViewController>>);
+static_assert(!std::is_constructible_v<BaseNavigationController>);
+static_assert(!std::is_constructible_v<Popup, Popup::ContentSize>);
+template <class C>
+concept OpensControllerHooks = requires(C& c) { c.viewDidLoad(); } || requires(C& c) { c.viewWillAppear(false); } ||
+                               requires(C& c) { c.viewDidAppear(false); } ||
+                               requires(C& c) { c.viewWillDisappear(false); } ||
+                               requires(C& c) { c.viewDidLayoutSubviews(); };
+static_assert(!OpensControllerHooks<BaseViewController>);
+static_assert(!OpensControllerHooks<BaseContainerController>);
+static_assert(!OpensControllerHooks<BaseNavigationController>);
+static_assert(!OpensControllerHooks<Popup>);
+
 struct Screen : BaseViewController {
+    using BaseViewController::BaseViewController;
     std::vector<std::string> log;
     std::function<void()> onFirstAppear;
-    void viewWillDisappear(bool animated) override {
-        BaseViewController::viewWillDisappear(animated);
-        log.push_back(std::string("willDisappear:") + (isAppeared() ? "appeared" : "not"));
-    }
-    void viewDidAppear(bool animated) override {
-        log.push_back("didAppear");
-        BaseViewController::viewDidAppear(animated);
-    }
     void viewDidFirstAppear(bool animated) override {
         log.push_back(std::string("first:") + (animated ? "animated" : "still"));
         if (onFirstAppear) onFirstAppear();
     }
+
+protected:
+    void viewDidAppear(bool animated) override {
+        log.push_back("didAppear");
+        BaseViewController::viewDidAppear(animated);
+    }
+    void viewWillDisappear(bool animated) override {
+        BaseViewController::viewWillDisappear(animated);
+        log.push_back(std::string("willDisappear:") + (isAppeared() ? "appeared" : "not"));
+    }
 };
 
 TEST(BaseViewController, AnswersAndModality) {
-    Screen screen;
-    EXPECT_TRUE(screen.isModalInPresentation());
-    EXPECT_TRUE(screen.prefersStatusBarHidden());
-    EXPECT_TRUE(screen.prefersHomeIndicatorAutoHidden());
-    EXPECT_EQ(unsigned(screen.supportedInterfaceOrientations()), 6u);
-    EXPECT_FALSE(screen.isAppeared());
-    EXPECT_FALSE(screen.isFirstAppeared());
+    auto screen = ui::make<Screen>();
+    EXPECT_TRUE(screen->isModalInPresentation());
+    EXPECT_TRUE(screen->prefersStatusBarHidden());
+    EXPECT_TRUE(screen->prefersHomeIndicatorAutoHidden());
+    EXPECT_EQ(unsigned(screen->supportedInterfaceOrientations()), 6u);
+    EXPECT_FALSE(screen->isAppeared());
+    EXPECT_FALSE(screen->isFirstAppeared());
 }
 
 TEST(BaseViewController, FirstAppearanceHookRunsOnceAcrossPresentations) {
     ui::HeadlessHost host;
-    auto root = std::make_shared<Screen>();
+    auto root = ui::make<Screen>();
     host.show(root);
-    auto screen = std::make_shared<Screen>();
+    auto screen = ui::make<Screen>();
     root->present(screen, true);
     host.advance(1);  // the slide
     EXPECT_EQ(screen->log, (std::vector<std::string>{"didAppear", "first:animated"}));
     EXPECT_TRUE(screen->isAppeared());
     EXPECT_TRUE(screen->isFirstAppeared());
 
-    auto cover = std::make_shared<Screen>();
+    auto cover = ui::make<Screen>();
     screen->present(cover, false);
     EXPECT_FALSE(screen->isAppeared());
     screen->dismiss(false);  // dismisses the cover; the screen appears again
@@ -61,19 +82,19 @@ TEST(BaseViewController, FirstAppearanceHookRunsOnceAcrossPresentations) {
 
 TEST(BaseViewController, AHookThatPresentsDoesNotRunTwice) {
     ui::HeadlessHost host;
-    auto root = std::make_shared<Screen>();
+    auto root = ui::make<Screen>();
     host.show(root);
-    auto screen = std::make_shared<Screen>();
+    auto screen = ui::make<Screen>();
     int firsts = 0;
     screen->onFirstAppear = [&] {
         ++firsts;
-        auto popup = std::make_shared<Screen>();
+        auto popup = ui::make<Screen>();
         popup->setModalPresentationStyle(ui::ModalPresentationStyle::overFullScreen);
         screen->present(popup, false);
         screen->dismiss(false);  // gone again at once; the screen stays shown
     };
     root->present(screen, false);
-    screen->present(std::make_shared<Screen>(), false);
+    screen->present(ui::make<Screen>(), false);
     screen->dismiss(false);
     EXPECT_EQ(firsts, 1);
 }
@@ -81,7 +102,7 @@ TEST(BaseViewController, AHookThatPresentsDoesNotRunTwice) {
 struct Delegate : ui::TransitioningDelegate {};
 
 TEST(BaseViewController, StrongTransitioningDelegateLivesWithTheController) {
-    auto screen = std::make_shared<Screen>();
+    auto screen = ui::make<Screen>();
     std::weak_ptr<Delegate> weak;
     {
         auto delegate = std::make_shared<Delegate>();
@@ -96,6 +117,7 @@ TEST(BaseViewController, StrongTransitioningDelegateLivesWithTheController) {
 }
 
 struct Answering : ui::ViewController {
+    using ui::ViewController::ViewController;
     bool prefersStatusBarHidden() const override { return false; }
     bool shouldAutorotate() const override { return false; }
     ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
@@ -105,7 +127,7 @@ struct Answering : ui::ViewController {
 };
 
 TEST(BaseContainerController, ForwardsTheRootsAnswersButKeepsTheHomeIndicatorHidden) {
-    auto container = std::make_shared<BaseContainerController>(std::make_shared<Answering>());
+    auto container = ui::make<BaseContainerController>(ui::make<Answering>());
     EXPECT_FALSE(container->prefersStatusBarHidden());
     EXPECT_FALSE(container->shouldAutorotate());
     EXPECT_EQ(container->supportedInterfaceOrientations(), ui::InterfaceOrientationMask::landscape);
@@ -115,8 +137,8 @@ TEST(BaseContainerController, ForwardsTheRootsAnswersButKeepsTheHomeIndicatorHid
 
 TEST(BaseContainerController, RootBecomesAFullScreenChildWhenTheViewLoads) {
     ui::HeadlessHost host;
-    auto root = std::make_shared<BaseViewController>();
-    auto container = std::make_shared<BaseContainerController>(root);
+    auto root = ui::make<BaseViewController>();
+    auto container = ui::make<BaseContainerController>(root);
     EXPECT_EQ(root->parent(), nullptr);
     host.show(container);
     EXPECT_EQ(root->parent(), container.get());
@@ -127,10 +149,10 @@ TEST(BaseContainerController, RootBecomesAFullScreenChildWhenTheViewLoads) {
 }
 
 TEST(BaseContainerController, ARootWithAParentStaysWhereItIs) {
-    auto other = std::make_shared<ui::ViewController>();
-    auto root = std::make_shared<BaseViewController>();
+    auto other = ui::make<ui::ViewController>();
+    auto root = ui::make<BaseViewController>();
     other->addChild(root);
-    auto container = std::make_shared<BaseContainerController>(root);
+    auto container = ui::make<BaseContainerController>(root);
     container->loadViewIfNeeded();
     EXPECT_EQ(root->parent(), other.get());
     EXPECT_TRUE(container->children().empty());

@@ -90,7 +90,7 @@ protected:
     }
     std::shared_ptr<RecordingFeedback> feedback = std::make_shared<RecordingFeedback>();
     ui::HeadlessHost host;
-    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
     std::shared_ptr<PressableButton> button;
 };
 
@@ -155,7 +155,7 @@ TEST(StyledButtonBackground, HasNoSeamsPressedOrNotAtScales1To3) {
         auto profile = ui::DeviceProfile::flat();
         profile.scale = scale;
         ui::HeadlessHost host(profile);
-        auto screen = std::make_shared<ui::ViewController>();
+        auto screen = ui::make<ui::ViewController>();
         host.show(screen);
         screen->view()->setBackgroundColor(ui::Color::white());
         // No title: the whole body is the background image.

@@ -54,7 +54,7 @@ protected:
     }
 
     ui::HeadlessHost host{ui::DeviceProfile::flat()};
-    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
     std::shared_ptr<ui::CollectionViewFlowLayout> layout = std::make_shared<ui::CollectionViewFlowLayout>();
     std::shared_ptr<ui::CollectionView> collection;
 };

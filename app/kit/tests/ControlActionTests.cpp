@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "kit/AddAction.h"
 #include "ui/controls/Control.h"
@@ -54,23 +53,12 @@ TEST(AddAction, TheClosureLivesAsLongAsTheControlOrTheToken) {
     EXPECT_TRUE(weak.expired()) << "cancelling releases the action at once";
 }
 
-TEST(AddAction, KeysAreBracketedNonNegativeDecimalsNeverRepeated) {
-    const std::regex form(R"(\[[0-9]+\])");
-    std::set<std::string> seen;
-    for (int i = 0; i < 1000; ++i) {
-        auto key = makeActionKey();
-        EXPECT_TRUE(std::regex_match(key, form)) << key;
-        EXPECT_TRUE(seen.insert(key).second) << key;
-    }
-}
-
-TEST(TargetAction, InvokeRunsTheClosureAndKeepsItsKey) {
+TEST(TargetAction, InvokeRunsTheClosure) {
     int runs = 0;
-    TargetAction action([&] { ++runs; }, "[7]");
+    TargetAction action([&] { ++runs; });
     action.invoke();
     action.invoke();
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(action.key(), "[7]");
 }
 
 }  // namespace

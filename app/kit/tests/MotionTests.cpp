@@ -30,7 +30,7 @@ protected:
     double shownOffset() const { return picture->layer().presentation().transform.ty; }
 
     ui::HeadlessHost host{ui::DeviceProfile::flat()};
-    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
     std::shared_ptr<ui::View> picture = std::make_shared<ui::View>(ui::Rect{100, 100, 100, 100});
 };
 
@@ -119,7 +119,7 @@ TEST_F(Motion, LoadingViewSpinsAVioletIndicatorInItsMiddle) {
 
 TEST(ButtonSnapshot, StylesAndStates) {
     ui::HeadlessHost host;
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     screen->view()->setBackgroundColor(Asset::silver().color());
     host.show(screen);
     const ButtonStyle styles[] = {

@@ -22,6 +22,13 @@ namespace {
 class CountingPopup : public Popup {
 public:
     using Popup::Popup;
+    void didTapOutside() override { ++outsideTaps; }
+    std::shared_ptr<PressableButton> button;
+    int outsideTaps = 0;
+    int buttonTaps = 0;
+    reactive::AnyCancellable buttonTap;
+
+protected:
     void viewDidLoad() override {
         Popup::viewDidLoad();
         button =
@@ -33,16 +40,11 @@ public:
                                       [this](ui::Control&, const ui::Event*) { ++buttonTaps; });
         contentView()->addSubview(button);
     }
-    void didTapOutside() override { ++outsideTaps; }
-    std::shared_ptr<PressableButton> button;
-    int outsideTaps = 0;
-    int buttonTaps = 0;
-    reactive::AnyCancellable buttonTap;
 };
 
 // A screen with something to blur: coloured cards and text.
 std::shared_ptr<ui::ViewController> busyScreen() {
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     const auto& view = screen->view();
     view->setBackgroundColor(ui::Color::hex(0xF2F2F7));
     const ui::Color colors[] = {ui::Color::hex(0x5E5CE6), ui::Color::hex(0x30B0C7), ui::Color::hex(0xFF9F0A),
@@ -102,7 +104,7 @@ TEST(PopupContentSize, NormalOrCustom) {
     EXPECT_NE(Popup::ContentSize::custom({320, 400}), Popup::ContentSize::normal());
 
     ui::HeadlessHost host;
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     host.show(screen);
     auto custom = ui::make<Popup>(Popup::ContentSize::custom({300, 200}), nullptr);
     screen->present(custom, false);
@@ -214,9 +216,9 @@ TEST(PopupTransition, DurationsScalesAndDirectionOfTheDelegatesAnimators) {
 TEST(PopupTransition, AControllerThatIsNoPopupCompletesAsNotFinishedSilently) {
     auto feedback = std::make_shared<RecordingFeedback>();
     ui::HeadlessHost host;
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     host.show(screen);
-    auto plain = std::make_shared<BaseViewController>();
+    auto plain = ui::make<BaseViewController>();
     std::optional<bool> result;
     auto context = std::make_shared<ui::TransitionContext>(host.window(), screen, plain, true, true,
                                                            [&](bool finished) { result = finished; });

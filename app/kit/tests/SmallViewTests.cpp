@@ -15,7 +15,7 @@ namespace {
 
 TEST(GradientView, CoversTheViewFromClearToTheColourAndLetsTouchesThrough) {
     ui::HeadlessHost host{ui::DeviceProfile::flat()};
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     host.show(screen);
     screen->view()->setBackgroundColor(ui::Color::white());
     int taps = 0;

@@ -6,8 +6,12 @@
 #include "kit/EnableUserInteraction.h"
 #include "kit/HitTestView.h"
 #include "kit/KeyWindowSafeAreaInsets.h"
+#include "kit/PinTitle.h"
 #include "kit/RatioFit.h"
 #include "kit/UpdateShadowPath.h"
+#include "testsupport/ScreenGeometry.h"
+#include "ui/controllers/ViewController.h"
+#include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
@@ -36,6 +40,26 @@ TEST(RatioFit, WideRatioAndMultiplierInAWideContainer) {
     EXPECT_NEAR(picture->frame().height(), 100, 1e-6);
     EXPECT_NEAR(picture->frame().x(), 300, 1e-6);
     EXPECT_NEAR(picture->frame().y(), 50, 1e-6);
+}
+
+TEST(PinTitle, TheTitleSitsOnTheSafeTopCentredAcrossTheSafeAreaAtItsHeight) {
+    ui::HeadlessHost host{testsupport::phoneProfile()};
+    auto screen = ui::make<ui::ViewController>();
+    host.show(screen);
+    auto title = std::make_shared<ui::Label>("Settings");
+    pinTitle(*screen->view(), title, 60);
+    ASSERT_EQ(title->superview(), screen->view().get());
+    screen->view()->layoutIfNeeded();
+    EXPECT_NEAR(title->frame().minY(), 47, 1e-6) << "the notch's inset";
+    EXPECT_NEAR(title->frame().height(), 60, 1e-6);
+    EXPECT_NEAR(title->frame().midX(), 195, 1e-6);
+    EXPECT_NEAR(title->frame().width(), title->intrinsicContentSize().width, 1e-6);
+
+    // An inset on one side moves the centre with the safe area, not with the screen.
+    screen->setAdditionalSafeAreaInsets({10, 40, 0, 0});
+    screen->view()->layoutIfNeeded();
+    EXPECT_NEAR(title->frame().minY(), 57, 1e-6);
+    EXPECT_NEAR(title->frame().midX(), 40 + (390 - 40) / 2.0, 1e-6);
 }
 
 TEST(Shadow, ApplyShadowAndShadowPathFromBounds) {
@@ -72,7 +96,7 @@ TEST(EnableUserInteraction, RestoresAfterTheDelayOnlyWhileTheViewLives) {
 TEST(KeyWindowSafeAreaInsets, ZeroWithoutAKeyWindow) {
     ui::HeadlessHost host;
     EXPECT_EQ(keyWindowSafeAreaInsets(), ui::EdgeInsets{});
-    host.show(std::make_shared<ui::ViewController>());
+    host.show(ui::make<ui::ViewController>());
     EXPECT_EQ(keyWindowSafeAreaInsets(), (ui::EdgeInsets{47, 0, 34, 0}));
 }
 
@@ -90,25 +114,26 @@ TEST(HitTestView, TheFunctionRoutesTouchesToOrPastTheView) {
 }
 
 struct Top : ui::ViewController {
+    using ui::ViewController::ViewController;
     bool prefersStatusBarHidden() const override { return false; }
 };
 
 TEST(BaseNavigationController, EdgeSwipePopsOnlyWhenAllowed) {
     ui::HeadlessHost host;
-    auto navigation = std::make_shared<BaseNavigationController>(
-        std::vector<std::shared_ptr<ui::ViewController>>{std::make_shared<Top>()});
+    auto navigation = ui::make<BaseNavigationController>(
+        std::vector<std::shared_ptr<ui::ViewController>>{ui::make<Top>()});
     host.show(navigation);
     auto& pop = *navigation->interactivePopGestureRecognizer();
     EXPECT_EQ(pop.delegate().get(), static_cast<ui::GestureRecognizerDelegate*>(navigation.get()));
     EXPECT_TRUE(navigation->isNavigationBarHidden());
     EXPECT_FALSE(pop.shouldBegin());  // one controller
 
-    navigation->pushViewController(std::make_shared<Top>(), false);
+    navigation->pushViewController(ui::make<Top>(), false);
     EXPECT_TRUE(pop.shouldBegin());
     navigation->setSwipeToPopEnabled(false);
     EXPECT_FALSE(pop.shouldBegin());
     navigation->setSwipeToPopEnabled(true);
-    navigation->present(std::make_shared<ui::ViewController>(), false);
+    navigation->present(ui::make<ui::ViewController>(), false);
     EXPECT_FALSE(pop.shouldBegin());
     navigation->dismiss(false);
     EXPECT_TRUE(pop.shouldBegin());
@@ -119,13 +144,14 @@ TEST(BaseNavigationController, EdgeSwipePopsOnlyWhenAllowed) {
 }
 
 TEST(BaseNavigationController, AnswersFromTheTopControllerOrDefaults) {
-    BaseNavigationController empty;
-    EXPECT_TRUE(empty.prefersStatusBarHidden());
-    EXPECT_FALSE(empty.shouldAutorotate());
-    EXPECT_EQ(unsigned(empty.supportedInterfaceOrientations()), 30u);
-    EXPECT_TRUE(empty.prefersHomeIndicatorAutoHidden());
-    BaseNavigationController withTop({std::make_shared<Top>()});
-    EXPECT_FALSE(withTop.prefersStatusBarHidden());
+    auto empty = ui::make<BaseNavigationController>();
+    EXPECT_TRUE(empty->prefersStatusBarHidden());
+    EXPECT_FALSE(empty->shouldAutorotate());
+    EXPECT_EQ(unsigned(empty->supportedInterfaceOrientations()), 30u);
+    EXPECT_TRUE(empty->prefersHomeIndicatorAutoHidden());
+    auto withTop =
+        ui::make<BaseNavigationController>(std::vector<std::shared_ptr<ui::ViewController>>{ui::make<Top>()});
+    EXPECT_FALSE(withTop->prefersStatusBarHidden());
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "main/TweakWindow.h"
 #include "scenes/settings/PromotedApp.h"
 #include "services/startup/StartupSdks.h"
-#include "ui/views/Application.h"
-#include "ui/views/Screen.h"
+#include "ui/hosts/Application.h"
+#include "ui/hosts/Screen.h"
 #include "world/AppWorld.h"
 #include "world/ApplicationName.h"
 #include "world/LiveServices.h"
@@ -29,7 +29,7 @@ bool AppDelegate::didFinishLaunching(ui::Application& application, const ui::Lau
     auto window = std::make_shared<TweakWindow>(ui::Screen::main()->bounds(), Tweaks::store(),
                                                 TweakWindow::GestureType::shake);
     window_ = window;
-    window->setRootViewController(std::make_shared<AppScene>(world, std::make_shared<BaseViewController>()));
+    window->setRootViewController(ui::make<AppScene>(world, ui::make<BaseViewController>()));
     window->makeKeyAndVisible();
 
     if (!fundrel::Environment::isTests()) {

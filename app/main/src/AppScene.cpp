@@ -3,23 +3,23 @@
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "scenes/consent/ConsentScene.h"
 #include "scenes/home/HomeScene.h"
+#include "support/BindWeak.h"
 
 namespace vistrel {
 
 void AppScene::viewDidLoad() {
     BaseContainerController::viewDidLoad();
-    std::weak_ptr<AppScene> weakSelf = std::static_pointer_cast<AppScene>(shared());
-    storeCancellable(world_->settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
-        if (auto self = weakSelf.lock()) self->updateRoot(isOnboard);
-    }));
+    bindWeak(world_->settings->isOnboard.publisher(), std::static_pointer_cast<AppScene>(shared()),
+             &AppScene::updateRoot)
+        .store(subscriptions_);
 }
 
 void AppScene::updateRoot(bool isOnboard) {
     std::shared_ptr<ui::ViewController> screen;
     if (isOnboard) {
-        screen = std::make_shared<HomeScene>(world_);
+        screen = ui::make<HomeScene>(world_);
     } else {
-        screen = std::make_shared<ConsentScene>(world_);
+        screen = ui::make<ConsentScene>(world_);
     }
     auto previous = rootViewController();
     setRootViewController(screen);

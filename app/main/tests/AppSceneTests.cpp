@@ -17,13 +17,13 @@ class AppSceneTest : public ::testing::Test {
 protected:
     // The launch's way: a blank root, shown in a key, visible window.
     void launch() {
-        scene = std::make_shared<AppScene>(world.world, blank);
+        scene = ui::make<AppScene>(world.world, blank);
         host.show(scene);
     }
 
     testsupport::FakeWorld world;
     ui::HeadlessHost host{testsupport::phoneProfile()};
-    std::shared_ptr<BaseViewController> blank = std::make_shared<BaseViewController>();
+    std::shared_ptr<BaseViewController> blank = ui::make<BaseViewController>();
     std::shared_ptr<AppScene> scene;
 };
 
@@ -67,7 +67,7 @@ TEST_F(AppSceneTest, EveryDeliveredValueBuildsAFreshScreenOfItsKind) {
 TEST_F(AppSceneTest, TheSceneGoingAwayEndsItsSubscription) {
     launch();
     std::weak_ptr<AppScene> weak = scene;
-    host.show(std::make_shared<BaseViewController>());
+    host.show(ui::make<BaseViewController>());
     scene.reset();
     EXPECT_TRUE(weak.expired());
     world.settings->isOnboard = true;  // reaches no one

@@ -32,8 +32,8 @@
 #include "scenes/vision/list/VisionTestCollectionViewCell.h"
 #include "scenes/vision/list/VisionTestListViewController.h"
 #include "scenes/vision/list/VisionTestTitle.h"
-#include "services/documents/DocumentViewController.h"
-#include "services/sharing/ShareSheetViewController.h"
+#include "service_screens/documents/DocumentViewController.h"
+#include "service_screens/sharing/ShareSheetViewController.h"
 #include "services/storereview/LoggingStoreReview.h"
 #include "services/storereview/StoreReview.h"
 #include "testsupport/MatchesReference.h"
@@ -43,7 +43,7 @@
 #include "ui/hosts/Pasteboard.h"
 #include "ui/hosts/URLOpener.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "world/TrackingPrompt.h"
 
 namespace vistrel {

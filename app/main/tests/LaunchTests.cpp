@@ -30,7 +30,7 @@
 #include "testsupport/ScreenGeometry.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Responder.h"
 #include "world/TrackingPrompt.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 
 namespace vistrel {
 

@@ -3,7 +3,7 @@
 #include "ImageCatalog.h"
 #include "core/FatalError.h"
 #include "resources/BundleToken.h"
-#include "ui/views/Screen.h"
+#include "ui/hosts/Screen.h"
 
 namespace vistrel {
 

@@ -21,8 +21,8 @@
 #include "resources/ImageAsset.h"
 #include "resources/LocalizedStrings.h"
 #include "resources/VisionTestImages.h"
-#include "ui/drawing/Color.h"
-#include "ui/views/Screen.h"
+#include "ui/geometry/Color.h"
+#include "ui/hosts/Screen.h"
 
 namespace vistrel {
 namespace {

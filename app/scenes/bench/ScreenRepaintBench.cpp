@@ -17,8 +17,8 @@
 #include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
-#include "services/documents/DocumentViewController.h"
-#include "services/sharing/ShareSheetViewController.h"
+#include "service_screens/documents/DocumentViewController.h"
+#include "service_screens/sharing/ShareSheetViewController.h"
 #include "support/ScreenBench.h"
 #include "testsupport/PlainScreen.h"
 #include "ui/views/Layer.h"
@@ -45,7 +45,7 @@ std::shared_ptr<ui::View> letter(ui::ViewController& screen) {
 
 ScreenMaker result() {
     return [](const std::shared_ptr<AppWorld>& world) {
-        auto screen = std::make_shared<VisionTestResultViewController>(WorldFeedback::make(world), [] {});
+        auto screen = ui::make<VisionTestResultViewController>(WorldFeedback::make(world), [] {});
         screen->setLeftEyeValue("0.5(50%)");
         screen->setRightEyeValue("1.0(100%)");
         screen->setLeftEyeColor(Asset::citrus().color());
@@ -62,7 +62,7 @@ std::shared_ptr<ui::View> done(ui::ViewController& screen) {
 ScreenMaker visionTab() {
     return [](const std::shared_ptr<AppWorld>& world) {
         auto scene = ui::make<VisionScene>(world);
-        return std::make_shared<testsupport::PlainScreen>([scene](ui::ViewController& home) {
+        return ui::make<testsupport::PlainScreen>([scene](ui::ViewController& home) {
             home.view()->setBackgroundColor(Asset::silver().color());
             fundrel_ui::addFullscreenChild(home, scene);
         });
@@ -72,7 +72,7 @@ ScreenMaker visionTab() {
 // The home screen on one tab, as a tap on the tab's item leaves it.
 ScreenMaker home(HomeTab tab) {
     return [tab](const std::shared_ptr<AppWorld>& world) {
-        auto scene = std::make_shared<HomeScene>(world);
+        auto scene = ui::make<HomeScene>(world);
         scene->loadViewIfNeeded();
         scene->tabsController()->selectTab(identifier(tab), false);
         return scene;
@@ -113,13 +113,13 @@ std::shared_ptr<ui::View> documentDone(ui::ViewController& page) {
 }
 
 ScreenMaker settings() {
-    return [](const std::shared_ptr<AppWorld>& world) { return std::make_shared<SettingsScene>(world); };
+    return [](const std::shared_ptr<AppWorld>& world) { return ui::make<SettingsScene>(world); };
 }
 
 ScreenMaker colourDescription() {
     return [](const std::shared_ptr<AppWorld>& world) {
-        return std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world),
-                                                               VisionTest::colorBlindness);
+        return ui::make<VisionTestAboutViewController>(WorldFeedback::make(world),
+                                                       VisionTest::colorBlindness);
     };
 }
 
@@ -156,16 +156,13 @@ const bool registered = [] {
     registerScreen("astigmatism", screen<VisionTestQuestionsViewController>(VisionTest::astigmatism),
                    firstCard);
     registerScreen("result", result(), done);
-    registerScreen("consent", [](const std::shared_ptr<AppWorld>& world) {
-        return std::make_shared<ConsentScene>(world);
-    });
-    registerScreen("home",
-                   [](const std::shared_ptr<AppWorld>& world) { return std::make_shared<HomeScene>(world); });
+    registerScreen("consent",
+                   [](const std::shared_ptr<AppWorld>& world) { return ui::make<ConsentScene>(world); });
+    registerScreen("home", [](const std::shared_ptr<AppWorld>& world) { return ui::make<HomeScene>(world); });
     registerScreen("homeHearing", home(HomeTab::hearing));
     registerScreen("homeProfile", home(HomeTab::profile));
     registerFrames("home", "tabCursorSpring", home(HomeTab::vision), tapNextTab);
-    registerScreen("hearing",
-                   [](const std::shared_ptr<AppWorld>&) { return std::make_shared<HearingScene>(); });
+    registerScreen("hearing", [](const std::shared_ptr<AppWorld>&) { return ui::make<HearingScene>(); });
     registerScreen("visionTab", visionTab());
     registerScreen("description", colourDescription());
     registerFrames("description", "dividerDrag", colourDescription(), dragDivider);

@@ -2,16 +2,15 @@
 
 #include "foundation/MainQueue.h"
 #include "reactive/TimerPublisher.h"
+#include "support/BindWeak.h"
 
 namespace vistrel {
 
 std::shared_ptr<ClockService> ClockService::make(std::shared_ptr<reactive::Scheduler> scheduler) {
     std::shared_ptr<ClockService> service(new ClockService(scheduler->now()));
-    std::weak_ptr<ClockService> weakService = service;
-    service->storeCancellable(
-        reactive::timerPublisher(1.0, scheduler).sink([weakService](const double& date) {
-            if (auto strong = weakService.lock()) strong->tick = date;
-        }));
+    bindWeak(reactive::timerPublisher(1.0, scheduler), service,
+             [](ClockService& clock, const double& date) { clock.tick = date; })
+        .store(service->subscriptions_);
     return service;
 }
 

@@ -1,6 +1,6 @@
 #include "world/ScreenDensityLive.h"
 
-#include "ui/views/Screen.h"
+#include "ui/hosts/Screen.h"
 
 namespace vistrel {
 

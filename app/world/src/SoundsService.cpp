@@ -9,6 +9,7 @@
 #include "fundrel/Assertions.h"
 #include "media/MixerAudioPlayer.h"
 #include "reactive/CombineLatest.h"
+#include "support/BindWeak.h"
 
 namespace vistrel {
 namespace {
@@ -48,23 +49,18 @@ std::shared_ptr<SoundsService> SoundsService::live(std::shared_ptr<Settings> set
 }
 
 void SoundsService::setup() {
-    std::weak_ptr<SoundsService> weakSelf = weak_from_this();
-    storeCancellable(
-        dependencies_.notificationCenter->publisher(foundation::applicationDidBecomeActiveNotification)
-            .sink([weakSelf](const foundation::Notification&) {
-                if (auto self = weakSelf.lock()) self->configureSession();
-            }));
-    storeCancellable(session_->interruptions().sink([weakSelf](const foundation::Notification& notification) {
-        if (auto self = weakSelf.lock()) self->sessionInterruption(notification);
-    }));
+    auto self = weak_from_this();
+    bindWeak(dependencies_.notificationCenter->publisher(foundation::applicationDidBecomeActiveNotification),
+             self, &SoundsService::configureSession)
+        .store(subscriptions_);
+    bindWeak(session_->interruptions(), self, &SoundsService::sessionInterruption).store(subscriptions_);
     const auto& settings = dependencies_.settings;
     // The pair's values are not used: applySwitches() reads both preferences afresh, after the hop
     // to the main queue, so it always sees the value just stored.
-    storeCancellable(reactive::combineLatest(settings->musicOn.publisher(), settings->soundFxOn.publisher())
-                         .receiveOn(dependencies_.mainQueue)
-                         .sink([weakSelf](const std::tuple<bool, bool>&) {
-                             if (auto self = weakSelf.lock()) self->applySwitches();
-                         }));
+    bindWeak(reactive::combineLatest(settings->musicOn.publisher(), settings->soundFxOn.publisher())
+                 .receiveOn(dependencies_.mainQueue),
+             self, &SoundsService::applySwitches)
+        .store(subscriptions_);
     configureSession();
 }
 

@@ -11,8 +11,8 @@
 #include "foundation/NotificationCenter.h"
 #include "media/AudioPlayer.h"
 #include "media/AudioSession.h"
+#include "reactive/AnyCancellable.h"
 #include "reactive/Scheduler.h"
-#include "support/HasCancellables.h"
 #include "world/Settings.h"
 #include "world/Sound.h"
 
@@ -22,7 +22,6 @@ namespace vistrel {
 // the audio session's interruptions. Players are made, kept and dropped on the main thread; all
 // their transport (play, pause, stop, volume fades) runs on the serial sounds queue, in order.
 class SoundsService final : public media::AudioPlayerDelegate,
-                            public HasCancellables,
                             public std::enable_shared_from_this<SoundsService> {
 public:
     // Makes a player for a file; throws when it cannot.
@@ -72,6 +71,9 @@ private:
     Dependencies dependencies_;
     std::vector<std::pair<std::shared_ptr<media::AudioPlayer>, Sound>> players_;
     std::shared_ptr<media::AudioSession> session_;
+    // Written only by setup(), on the main thread, like the players: no lock. Last, so the
+    // subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -6,6 +6,7 @@
 #include "services/metrica/YandexMetricaConfiguration.h"
 #include "services/startup/StartupSdks.h"
 #include "services/tracking/TrackingAuthorization.h"
+#include "support/BindWeak.h"
 
 namespace vistrel {
 namespace {
@@ -44,16 +45,16 @@ void ThirdParty::start() {
         sdks.yandexMetrica->activate(*configuration);
     }
 
-    std::weak_ptr<ThirdParty> weakSelf = weak_from_this();
-    storeCancellable(foundation::NotificationCenter::defaultCenter()
-                         .publisher(services::trackingAuthorizationStatusDidChangeNotification)
-                         .sink([weakSelf](const foundation::Notification&) {
-                             if (auto self = weakSelf.lock()) self->applyTrackingAuthorization();
-                         }));
-    storeCancellable(services_.settings->isOnboard.publisher().sink([weakSelf](const bool& isOnboard) {
-        if (!isOnboard) return;
-        if (auto self = weakSelf.lock()) self->startAttribution();
-    }));
+    auto self = weak_from_this();
+    bindWeak(foundation::NotificationCenter::defaultCenter().publisher(
+                 services::trackingAuthorizationStatusDidChangeNotification),
+             self, &ThirdParty::applyTrackingAuthorization)
+        .store(subscriptions_);
+    bindWeak(services_.settings->isOnboard.publisher(), self,
+             [](ThirdParty& thirdParty, const bool& isOnboard) {
+                 if (isOnboard) thirdParty.startAttribution();
+             })
+        .store(subscriptions_);
 }
 
 void ThirdParty::startAttribution() {

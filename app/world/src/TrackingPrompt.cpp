@@ -5,7 +5,7 @@
 
 #include "fundrel_ui/AlertController.h"
 #include "fundrel_ui/ViewControllerContainment.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Make.h"
 #include "ui/views/Window.h"
 

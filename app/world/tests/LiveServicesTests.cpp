@@ -10,7 +10,7 @@
 #include "fundrel_ui/Target.h"
 #include "resources/LocalizedStrings.h"
 #include "services/tracking/StoredTrackingAuthorization.h"
-#include "ui/views/Screen.h"
+#include "ui/hosts/Screen.h"
 
 namespace vistrel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "fundrel_ui/AlertController.h"
 #include "fundrel_ui/ExtendedButton.h"
-#include "services/documents/DocumentViewController.h"
+#include "service_screens/documents/DocumentViewController.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "world/TrackingPrompt.h"
@@ -15,9 +15,9 @@ namespace {
 
 TEST(TrackingPrompt, AsksOverWhatTheKeyWindowShowsAndAnswersOnceItHasGone) {
     ui::HeadlessHost host;
-    auto root = std::make_shared<ui::ViewController>();
+    auto root = ui::make<ui::ViewController>();
     host.show(root);
-    auto covering = std::make_shared<ui::ViewController>();
+    auto covering = ui::make<ui::ViewController>();
     root->present(covering, false);
     host.runUntilIdle();
 
@@ -44,10 +44,10 @@ TEST(TrackingPrompt, AsksOverWhatTheKeyWindowShowsAndAnswersOnceItHasGone) {
 
 TEST(TrackingPrompt, EscapeNeitherAnswersNorClosesWhatTheAlertCovers) {
     ui::HeadlessHost host;
-    auto root = std::make_shared<ui::ViewController>();
+    auto root = ui::make<ui::ViewController>();
     host.show(root);
     // A page that Escape would close, under the question.
-    auto page = std::make_shared<services::DocumentViewController>("https://vistrel.example/pp/");
+    auto page = ui::make<services::DocumentViewController>("https://vistrel.example/pp/");
     root->present(page, false);
     host.runUntilIdle();
 

@@ -23,7 +23,8 @@ const ui::Color highlightColor = ui::Color::white(0.9);
 
 }  // namespace
 
-AlertController::AlertController(std::string title, std::string message) : message_(std::move(message)) {
+AlertController::AlertController(ui::MakeKey key, std::string title, std::string message)
+    : ui::ViewController(key), message_(std::move(message)) {
     setTitle(std::move(title));
     setModalPresentationStyle(ui::ModalPresentationStyle::overFullScreen);
     setModalInPresentation(true);

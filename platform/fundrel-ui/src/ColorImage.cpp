@@ -1,6 +1,6 @@
 #include "fundrel_ui/ColorImage.h"
 
-#include "ui/views/Screen.h"
+#include "ui/hosts/Screen.h"
 
 namespace fundrel_ui {
 

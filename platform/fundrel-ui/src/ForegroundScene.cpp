@@ -1,6 +1,6 @@
 #include "fundrel_ui/ForegroundScene.h"
 
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace fundrel_ui {
 

@@ -6,7 +6,7 @@
 #include "fundrel_ui/Target.h"
 #include "ui/Log.h"
 #include "ui/hosts/URLScheme.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace fundrel_ui {
 namespace {

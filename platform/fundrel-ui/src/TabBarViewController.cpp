@@ -9,10 +9,12 @@
 
 namespace fundrel_ui {
 
-TabBarViewController::TabBarViewController(ChildLayout layout, bool inreasesSafeArea, TabPivot tabPivot,
+TabBarViewController::TabBarViewController(ui::MakeKey key, ChildLayout layout, bool inreasesSafeArea,
+                                           TabPivot tabPivot,
                                            std::shared_ptr<TabBarViewable> tabBarView,
                                            std::vector<TabBarItem> tabs)
-    : layout_(layout),
+    : ui::ViewController(key),
+      layout_(layout),
       increasesSafeArea_(inreasesSafeArea),
       pivot_(tabPivot),
       bar_(std::move(tabBarView)),

@@ -27,7 +27,7 @@ protected:
         host.advance(1);
     }
     ui::HeadlessHost host;
-    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
     std::shared_ptr<AlertController> alert;
     std::vector<bool> answers;
     bool answeredWhilePresented = true;
@@ -58,7 +58,7 @@ TEST_F(Alert, OverTheDimmedScreenWithTitleMessageAndTwoButtons) {
 
 TEST(AlertColumn, TitlesTooLongForARowStandInAColumnFirstOnTop) {
     ui::HeadlessHost host;
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     host.show(screen);
     int chosen = -1;
     auto alert = ui::make<AlertController>("Allow tracking?", "What the answer changes.");
@@ -111,7 +111,7 @@ TEST_F(Alert, ATapOnTheDimmedAreaDoesNothing) {
 
 TEST(AlertTransition, FadesInWithTheCardSettlingAndFadesOut) {
     ui::HeadlessHost host;
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     host.show(screen);
     std::vector<bool> answers;
     auto alert = option("Title", "Message", "Yes", "No", [&](bool positive) { answers.push_back(positive); });
@@ -139,7 +139,7 @@ TEST(AlertTransition, FadesInWithTheCardSettlingAndFadesOut) {
 
 TEST(AlertTransition, UnanimatedIsImmediate) {
     ui::HeadlessHost host;
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     host.show(screen);
     auto alert = option("Title", "Message", "Yes", "No", nullptr);
     bool shown = false;

@@ -30,7 +30,7 @@ public:
 
 TEST(RegisterCell, CellsAreMadeAsTheRegisteredClass) {
     ui::HeadlessHost host;
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     host.show(screen);
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     auto collection = ui::make<ui::CollectionView>(ui::Rect{0, 0, 390, 400}, layout);
@@ -48,7 +48,7 @@ TEST(RegisterCell, CellsAreMadeAsTheRegisteredClass) {
 
 TEST(WorkspaceSize, BoundsLessAdjustedContentInsetAndSectionInset) {
     ui::HeadlessHost host;  // safe area 47 top, 34 bottom
-    auto screen = std::make_shared<ui::ViewController>();
+    auto screen = ui::make<ui::ViewController>();
     host.show(screen);
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     EXPECT_EQ(workspaceSize(*layout), ui::Size{}) << "no collection view yet";

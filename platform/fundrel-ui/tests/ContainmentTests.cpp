@@ -22,9 +22,9 @@ TEST(Fill, PinsTheFourEdgesWithInsets) {
 
 TEST(Containment, FullscreenChildFillsAndDropFromParentTakesItOut) {
     ui::HeadlessHost host;
-    auto parent = std::make_shared<ui::ViewController>();
+    auto parent = ui::make<ui::ViewController>();
     host.show(parent);
-    auto child = std::make_shared<ui::ViewController>();
+    auto child = ui::make<ui::ViewController>();
     addFullscreenChild(*parent, child);
     host.runUntilIdle();
     EXPECT_EQ(child->parent(), parent.get());
@@ -43,10 +43,10 @@ TEST(Containment, FullscreenChildFillsAndDropFromParentTakesItOut) {
 
 TEST(Containment, TopPresentedIsTheTopOfTheChainOrItself) {
     ui::HeadlessHost host;
-    auto root = std::make_shared<ui::ViewController>();
+    auto root = ui::make<ui::ViewController>();
     host.show(root);
     EXPECT_EQ(topPresentedViewController(*root), root);
-    auto a = std::make_shared<ui::ViewController>(), b = std::make_shared<ui::ViewController>();
+    auto a = ui::make<ui::ViewController>(), b = ui::make<ui::ViewController>();
     root->present(a, false);
     a->present(b, false);
     host.runUntilIdle();

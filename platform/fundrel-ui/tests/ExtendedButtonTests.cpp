@@ -18,7 +18,7 @@ protected:
         host.runUntilIdle();
     }
     ui::HeadlessHost host{ui::DeviceProfile::flat()};
-    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
     std::shared_ptr<ExtendedButton> button;
     int taps = 0;
     reactive::AnyCancellable tapped;

@@ -13,7 +13,7 @@
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace fundrel_ui {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(Redirect, ADeclaredSchemeIsHandedOverOnlyWhenTheDesktopHandlesIt) {
 
 TEST(ForegroundScene, TheKeyWindowWhileActive) {
     ui::HeadlessHost host;
-    host.show(std::make_shared<ui::ViewController>());
+    host.show(ui::make<ui::ViewController>());
     auto& application = ui::Application::shared();
     EXPECT_EQ(foregroundScene(), nullptr) << "not active yet";
     application.becomeActive();

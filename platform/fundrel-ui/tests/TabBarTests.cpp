@@ -61,6 +61,9 @@ public:
         for (std::size_t i = 0; i < items_.size(); ++i)
             items_[i]->setState(int(i) == index ? TabBarItemState::selected : TabBarItemState::normal);
     }
+    std::vector<std::pair<int, bool>> selections;
+
+protected:
     void layoutSubviews() override {
         ui::View::layoutSubviews();
         double width = (bounds().width() - 80) / double(std::max<std::size_t>(items_.size(), 1));
@@ -68,7 +71,6 @@ public:
             std::dynamic_pointer_cast<ui::View>(items_[i])->setFrame(
                 {40 + width * double(i) + 10, 10, width - 20, 50});
     }
-    std::vector<std::pair<int, bool>> selections;
 
 private:
     std::weak_ptr<TabBarViewDelegate> delegate_;
@@ -97,13 +99,13 @@ protected:
                                     ui::Color::hex(0xFF9F0A)};
         const char* names[] = {"vision", "hearing", "profile"};
         for (int i = 0; i < 3; ++i) {
-            auto screen = std::make_shared<ui::ViewController>();
+            auto screen = ui::make<ui::ViewController>();
             screen->loadViewIfNeeded();
             screen->view()->setBackgroundColor(colors[i].withAlpha(0.15));
             tabs.push_back({names[i], screen, std::make_shared<FakeItem>(colors[i])});
             items.push_back(std::static_pointer_cast<FakeItem>(tabs.back().itemView));
         }
-        auto controller = std::make_shared<TabBarViewController>(layout, increases, pivot, bar, tabs);
+        auto controller = ui::make<TabBarViewController>(layout, increases, pivot, bar, tabs);
         controller->setDelegate(delegate);
         return controller;
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/MainQueue.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> schemes, urls;

@@ -9,8 +9,8 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/VisualEffectView.h"
-#include "ui/hosts/SdlHost.h"
-#include "ui/views/Application.h"
+#include "hosts/SdlHost.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Window.h"
 
 namespace {
@@ -29,7 +29,7 @@ std::shared_ptr<ui::View> card(ui::Rect frame, ui::Color color) {
 class Delegate : public ui::ApplicationDelegate {
 public:
     bool didFinishLaunching(ui::Application&, const ui::LaunchOptions&) override {
-        auto screen = std::make_shared<ui::ViewController>();
+        auto screen = ui::make<ui::ViewController>();
         auto& root = *screen->view();
         root.setBackgroundColor(ui::Color::hex(0xF2F4F8));
         for (int i = 0; i < 6; ++i) {

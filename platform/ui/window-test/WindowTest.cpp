@@ -28,9 +28,9 @@
 #include "reactive/AnyCancellable.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
-#include "ui/hosts/SdlHost.h"
-#include "ui/hosts/WindowFit.h"
-#include "ui/views/Application.h"
+#include "hosts/SdlHost.h"
+#include "hosts/WindowFit.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Window.h"
 
 extern char** environ;
@@ -53,7 +53,7 @@ public:
     explicit Delegate(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
     bool didFinishLaunching(ui::Application&, const ui::LaunchOptions&) override {
-        auto screen = std::make_shared<ui::ViewController>();
+        auto screen = ui::make<ui::ViewController>();
         screen->view()->setBackgroundColor(ui::Color::white());
         auto button = std::make_shared<ui::Button>(ui::Rect{95, 392, 200, 60});
         button->setTitle("Tap me");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "kit/TargetAction.h"
 #include "reactive/AnyCancellable.h"
@@ -15,9 +14,5 @@ namespace vistrel {
 // whoever the action serves keeps the handle (a control's own press feedback, the control).
 [[nodiscard]] reactive::AnyCancellable addAction(ui::Control& control, ui::ControlEvents events,
                                                  std::function<void()> closure);
-
-// A new key for tying an action to its control: "[" then a number from a process-wide counter
-// (never negative, never repeated) then "]".
-std::string makeActionKey();
 
 }  // namespace vistrel

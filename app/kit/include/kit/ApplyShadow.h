@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/views/View.h"
 
 namespace vistrel {

@@ -10,18 +10,20 @@ namespace vistrel {
 // and orientation questions are the root's to answer; the home indicator stays hidden.
 class BaseContainerController : public BaseViewController {
 public:
-    explicit BaseContainerController(std::shared_ptr<ui::ViewController> rootViewController);
+    BaseContainerController(ui::MakeKey key, std::shared_ptr<ui::ViewController> rootViewController);
 
     virtual const std::shared_ptr<ui::ViewController>& rootViewController() const { return root_; }
     // Stores the new root; showing it in place of the old one is the subclass's work.
     virtual void setRootViewController(std::shared_ptr<ui::ViewController> root);
 
-    void viewDidLoad() override;
     bool prefersStatusBarHidden() const override { return root_->prefersStatusBarHidden(); }
     bool shouldAutorotate() const override { return root_->shouldAutorotate(); }
     ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
         return root_->supportedInterfaceOrientations();
     }
+
+protected:
+    void viewDidLoad() override;
 
 private:
     std::shared_ptr<ui::ViewController> root_;

@@ -10,10 +10,10 @@ class BaseControl : public ui::Control {
 public:
     explicit BaseControl(const ui::Rect& frame = {}) : ui::Control(frame) {}
 
-    void layoutSubviews() override;
     virtual ui::Rect laidoutBounds() const { return laidout_.value(); }
 
 protected:
+    void layoutSubviews() override;
     virtual void setLaidoutBounds(const ui::Rect& bounds) { laidout_.set(bounds); }
 
 private:

@@ -12,7 +12,8 @@ namespace vistrel {
 class BaseNavigationController : public ui::NavigationController, public ui::GestureRecognizerDelegate {
 public:
     // Starts with the given stack (possibly empty).
-    explicit BaseNavigationController(std::vector<std::shared_ptr<ui::ViewController>> controllers = {});
+    explicit BaseNavigationController(ui::MakeKey key,
+                                      std::vector<std::shared_ptr<ui::ViewController>> controllers = {});
 
     virtual bool swipeToPopEnabled() const { return swipeToPop_; }
     virtual void setSwipeToPopEnabled(bool enabled) { swipeToPop_ = enabled; }
@@ -22,14 +23,16 @@ public:
     }
     virtual void setStrongDelegate(std::shared_ptr<ui::NavigationControllerDelegate> delegate);
 
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     bool prefersStatusBarHidden() const override;
     bool shouldAutorotate() const override;
     ui::InterfaceOrientationMask supportedInterfaceOrientations() const override;
     bool prefersHomeIndicatorAutoHidden() const override { return true; }
 
     bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     bool swipeToPop_ = true;

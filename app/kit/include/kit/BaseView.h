@@ -15,11 +15,11 @@ public:
 
     // Runs setup() once; ui::make<T>() calls it.
     void didConstruct() override;
-    void layoutSubviews() override;
 
     virtual ui::Rect laidoutBounds() const { return laidout_.value(); }
 
 protected:
+    void layoutSubviews() override;
     // Builds the subviews and constraints; empty here.
     virtual void setup() {}
     virtual void setLaidoutBounds(const ui::Rect& bounds) { laidout_.set(bounds); }

@@ -12,7 +12,7 @@ namespace vistrel {
 // transitioning delegate alive.
 class BaseViewController : public ui::ViewController {
 public:
-    BaseViewController();
+    explicit BaseViewController(ui::MakeKey key);
 
     // Held strongly here and handed to the (weak) transitioning delegate.
     virtual std::shared_ptr<ui::TransitioningDelegate> strongTransitioningDelegate() const {
@@ -25,9 +25,6 @@ public:
     // True from the first viewDidAppear on.
     virtual bool isFirstAppeared() const { return firstAppeared_; }
 
-    void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-
     bool prefersStatusBarHidden() const override { return true; }
     bool prefersHomeIndicatorAutoHidden() const override { return true; }
     ui::InterfaceOrientationMask supportedInterfaceOrientations() const override {
@@ -35,6 +32,8 @@ public:
     }
 
 protected:
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     // Runs once, after the first viewDidAppear, with its animated flag. Empty here.
     virtual void viewDidFirstAppear(bool animated) { (void)animated; }
 

@@ -13,6 +13,7 @@ public:
 
     virtual reactive::CancellableSet& cancellables() { return cancellables_; }
 
+protected:
     void prepareForReuse() override;
 
 private:

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/drawing/GradientLayer.h"
+#include "ui/views/GradientLayer.h"
 #include "ui/views/View.h"
 
 namespace vistrel {
@@ -27,6 +27,7 @@ public:
     // Hands the stops' colours and locations, in order, to the gradient layer.
     virtual void applyStops();
 
+protected:
     void layoutSubviews() override;
 
 private:

@@ -6,7 +6,7 @@
 
 #include "kit/Feedback.h"
 #include "kit/PressableButton.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/drawing/Font.h"
 #include "ui/geometry/EdgeInsets.h"
 

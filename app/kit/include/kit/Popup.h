@@ -37,7 +37,7 @@ public:
     static constexpr double blurIntensity = 0.25;
     static constexpr double cornerRadius = 20;
 
-    Popup(ContentSize contentSize, std::shared_ptr<Feedback> feedback);
+    Popup(ui::MakeKey key, ContentSize contentSize, std::shared_ptr<Feedback> feedback);
 
     ContentSize contentSize() const { return contentSize_; }
     // The white card; subclasses put their content into it.
@@ -51,10 +51,9 @@ public:
     bool playsTransitionSound() const override { return true; }
     const std::shared_ptr<ui::View>& view() override { return ui::ViewController::view(); }
 
+protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
-
-protected:
     // A tap on the popup outside the card; nothing here.
     virtual void didTapOutside() {}
 

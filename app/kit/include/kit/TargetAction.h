@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <utility>
 
 namespace vistrel {
 
@@ -9,8 +9,7 @@ namespace vistrel {
 // control, so it lives as long as the control or until the handle addAction() returned ends it.
 class TargetAction {
 public:
-    TargetAction(std::function<void()> closure, std::string key)
-        : closure_(std::move(closure)), key_(std::move(key)) {}
+    explicit TargetAction(std::function<void()> closure) : closure_(std::move(closure)) {}
     virtual ~TargetAction() = default;
     TargetAction(const TargetAction&) = delete;
     TargetAction& operator=(const TargetAction&) = delete;
@@ -20,12 +19,8 @@ public:
         if (closure_) closure_();
     }
 
-    // The key it is tied to its control under: "[" decimal digits "]".
-    const std::string& key() const { return key_; }
-
 private:
     std::function<void()> closure_;
-    std::string key_;
 };
 
 }  // namespace vistrel

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/views/ApplicationDelegate.h"
-#include "ui/views/ApplicationInfo.h"
+#include "ui/hosts/ApplicationDelegate.h"
+#include "ui/hosts/ApplicationInfo.h"
 #include "ui/views/Window.h"
 
 namespace vistrel {

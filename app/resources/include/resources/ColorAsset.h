@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 
 namespace vistrel {
 

@@ -4,7 +4,7 @@
 
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "ui/hosts/DeviceProfile.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Window.h"
 
 namespace vistrel::bench {

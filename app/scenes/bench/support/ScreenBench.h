@@ -8,7 +8,7 @@
 
 #include "testsupport/FakeWorld.h"
 #include "ui/controllers/ViewController.h"
-#include "ui/drawing/Renderer.h"
+#include "ui/rendering/Renderer.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/View.h"
 

@@ -7,11 +7,12 @@
 #include "foundation/ProcessInfo.h"
 #include "resources/Asset.h"
 #include "services/startup/StartupSdks.h"
+#include "support/BindWeak.h"
 #include "ui/controls/ImageView.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace vistrel {
 
@@ -32,12 +33,10 @@ void ConsentScene::viewDidLoad() {
         picture.height().constraintEqualToConstant(80),
     });
 
-    std::weak_ptr<ConsentScene> weakSelf = std::static_pointer_cast<ConsentScene>(shared());
-    storeCancellable(foundation::NotificationCenter::defaultCenter()
-                         .publisher(foundation::applicationDidBecomeActiveNotification)
-                         .sink([weakSelf](const foundation::Notification&) {
-                             if (auto self = weakSelf.lock()) self->requestTrackingIfNeeded();
-                         }));
+    auto& center = foundation::NotificationCenter::defaultCenter();
+    bindWeak(center.publisher(foundation::applicationDidBecomeActiveNotification),
+             std::static_pointer_cast<ConsentScene>(shared()), &ConsentScene::requestTrackingIfNeeded)
+        .store(subscriptions_);
 }
 
 void ConsentScene::viewDidFirstAppear(bool) {

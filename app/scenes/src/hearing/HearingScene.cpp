@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/PinTitle.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "ui/layout/LayoutAnchors.h"
@@ -21,8 +22,9 @@ std::shared_ptr<ui::Label> makeLabel(std::string text, double size, ui::FontWeig
 
 }  // namespace
 
-HearingScene::HearingScene()
-    : comingLabel_(makeLabel("Coming Soon!", 24, ui::FontWeight::bold, Asset::ash().color())),
+HearingScene::HearingScene(ui::MakeKey key)
+    : BaseViewController(key),
+      comingLabel_(makeLabel("Coming Soon!", 24, ui::FontWeight::bold, Asset::ash().color())),
       messageLabel_(makeLabel("We\u2019re working on it. Please stay in touch!", 18, ui::FontWeight::light,
                               Asset::ash().color().withAlpha(0.5))),
       titleLabel_(makeLabel("Hearing", 24, ui::FontWeight::bold, Asset::ash().color())) {
@@ -36,13 +38,7 @@ void HearingScene::viewDidLoad() {
     auto screen = ui::anchors(root);
     auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
 
-    root.addSubview(titleLabel_);
-    auto title = ui::anchors(*titleLabel_);
-    ui::LayoutConstraint::activate({
-        title.top().constraintEqualTo(safe.top()),
-        title.centerX().constraintEqualTo(screen.centerX()),
-        title.height().constraintEqualToConstant(60),
-    });
+    pinTitle(root, titleLabel_, 60);
 
     root.addSubview(comingLabel_);
     auto coming = ui::anchors(*comingLabel_);

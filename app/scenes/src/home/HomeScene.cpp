@@ -21,21 +21,21 @@ std::shared_ptr<HomeTabBarItemView> makeItem(const ImageAsset& normal, const Ima
 
 }  // namespace
 
-HomeScene::HomeScene(std::shared_ptr<AppWorld> world)
-    : world_(std::move(world)), visionScene_(std::make_shared<VisionScene>(world_)) {}
+HomeScene::HomeScene(ui::MakeKey key, std::shared_ptr<AppWorld> world)
+    : BaseViewController(key), world_(std::move(world)), visionScene_(ui::make<VisionScene>(world_)) {}
 
 const std::shared_ptr<fundrel_ui::TabBarViewController>& HomeScene::tabsController() {
     if (tabsController_) return tabsController_;
     auto bar = std::make_shared<HomeTabBarView>(HomeTabBarView::defaultHeight);
     std::vector<fundrel_ui::TabBarItem> tabs{
         {identifier(HomeTab::vision), visionScene_, makeItem(Asset::eyeOpenedIcon(), Asset::eyeFilledIcon())},
-        {identifier(HomeTab::hearing), std::make_shared<HearingScene>(),
+        {identifier(HomeTab::hearing), ui::make<HearingScene>(),
          makeItem(Asset::earIcon(), Asset::earFilledIcon())},
-        {identifier(HomeTab::profile), std::make_shared<SettingsScene>(world_),
+        {identifier(HomeTab::profile), ui::make<SettingsScene>(world_),
          makeItem(Asset::profileIcon(), ImageAsset{"profile-filled-icon"})},
     };
     // The bar lies over the tabs' screens, which keep their content clear of it through their safe area.
-    tabsController_ = std::make_shared<fundrel_ui::TabBarViewController>(
+    tabsController_ = ui::make<fundrel_ui::TabBarViewController>(
         fundrel_ui::TabBarViewController::ChildLayout::fullscreen, true,
         fundrel_ui::TabBarViewController::TabPivot::bottom, bar, std::move(tabs));
     return tabsController_;

@@ -6,7 +6,7 @@
 #include "resources/Asset.h"
 #include "ui/animation/AnimationOptions.h"
 #include "ui/animation/ViewAnimation.h"
-#include "ui/drawing/Path.h"
+#include "ui/geometry/Path.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutGuide.h"
 #include "ui/views/Make.h"

@@ -3,7 +3,7 @@
 #include "fundrel_ui/Redirect.h"
 #include "fundrel_ui/StoreURL.h"
 #include "resources/LinkSettings.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace vistrel {
 

@@ -6,6 +6,7 @@
 #include "fundrel_ui/Redirect.h"
 #include "fundrel_ui/StoreURL.h"
 #include "kit/AddAction.h"
+#include "kit/PinTitle.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/LinkSettings.h"
@@ -14,8 +15,9 @@
 #include "scenes/settings/PromotedApp.h"
 #include "scenes/settings/view/SettingsExpandCellControl.h"
 #include "scenes/settings/view/SettingsSwitchCellControl.h"
-#include "services/documents/DocumentViewController.h"
-#include "services/sharing/ShareService.h"
+#include "service_screens/documents/DocumentViewController.h"
+#include "service_screens/sharing/ShareService.h"
+#include "support/BindWeak.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
@@ -23,8 +25,8 @@
 
 namespace vistrel {
 
-SettingsScene::SettingsScene(std::shared_ptr<AppWorld> world)
-    : world_(std::move(world)), cellsStackView_(ui::make<ui::StackView>()) {}
+SettingsScene::SettingsScene(ui::MakeKey key, std::shared_ptr<AppWorld> world)
+    : BaseViewController(key), world_(std::move(world)), cellsStackView_(ui::make<ui::StackView>()) {}
 
 const std::shared_ptr<ui::Label>& SettingsScene::titleLabel() {
     if (!titleLabel_) {
@@ -37,15 +39,7 @@ const std::shared_ptr<ui::Label>& SettingsScene::titleLabel() {
 
 void SettingsScene::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    auto& root = *view();
-    const auto& label = titleLabel();
-    root.addSubview(label);
-    auto title = ui::anchors(*label), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
-    ui::LayoutConstraint::activate({
-        title.height().constraintEqualToConstant(60),
-        title.centerX().constraintEqualTo(safe.centerX()),
-        title.top().constraintEqualTo(safe.top()),
-    });
+    pinTitle(*view(), titleLabel(), 60);
     const auto& all = allSettingsCells();
     reloadCells({all.begin(), all.end()});
 }
@@ -84,7 +78,7 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
         control->setTitle(model->title());
         control->setIcon(icon(cell));
         // The row keeps its own press feedback, for as long as it lives.
-        control->storeCancellable(addAction(*control, ui::ControlEvents::touchDown, [world = world_] {
+        control->keep(addAction(*control, ui::ControlEvents::touchDown, [world = world_] {
             world->playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
         }));
         std::weak_ptr<SettingsScene> weak = std::static_pointer_cast<SettingsScene>(shared());
@@ -100,11 +94,10 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
     control->setOnToggle([model, settings = world_->settings](bool isOn) {
         if (model->cell == SettingsCell::vibration) settings->vibrationOn = isOn;
     });
-    std::weak_ptr<SettingsSwitchCellControl> weakControl = control;
-    control->storeCancellable(model->isOn().removeDuplicates().sink([weakControl](const bool& isOn) {
-        auto strong = weakControl.lock();
-        if (strong && strong->switcher()->isOn() != isOn) strong->switcher()->setOn(isOn, false);
-    }));
+    control->keep(bindWeak(model->isOn().removeDuplicates(), control,
+                           [](SettingsSwitchCellControl& row, const bool& isOn) {
+                               if (row.switcher()->isOn() != isOn) row.switcher()->setOn(isOn, false);
+                           }));
     return control;
 }
 
@@ -158,7 +151,7 @@ void SettingsScene::rateApp() {
 }
 
 void SettingsScene::showDocument(const std::string& url) {
-    auto page = std::make_shared<services::DocumentViewController>(url);
+    auto page = ui::make<services::DocumentViewController>(url);
     page->setPreferredControlTintColor(Asset::ash().color());
     present(page, true);
 }

@@ -35,9 +35,10 @@ std::shared_ptr<VisionTestViewController> makeTestScreen(const std::shared_ptr<A
 
 }  // namespace
 
-VisionScene::VisionScene(std::shared_ptr<AppWorld> world)
-    : world_(std::move(world)),
-      testListViewController_(std::make_shared<VisionTestListViewController>(world_)) {}
+VisionScene::VisionScene(ui::MakeKey key, std::shared_ptr<AppWorld> world)
+    : BaseViewController(key),
+      world_(std::move(world)),
+      testListViewController_(ui::make<VisionTestListViewController>(world_)) {}
 
 void VisionScene::logTestEvent(const std::string& name, VisionTest test) {
     world_->analytics->log(
@@ -51,7 +52,7 @@ void VisionScene::viewDidLoad() {
 }
 
 void VisionScene::visionTestList(VisionTestListViewController&, VisionTest test) {
-    auto about = std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world_), test);
+    auto about = ui::make<VisionTestAboutViewController>(WorldFeedback::make(world_), test);
     about->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
     present(about, true);
     // A second card pressed with the first is refused while the first description opens.

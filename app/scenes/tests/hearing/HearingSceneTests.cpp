@@ -22,8 +22,8 @@ using testsupport::windowFrame;
 
 // The hearing tab as the user sees it: its background is clear, so it shows over the home's silver.
 std::shared_ptr<HearingScene> showOnHome(ui::HeadlessHost& host) {
-    auto screen = std::make_shared<HearingScene>();
-    host.show(std::make_shared<testsupport::PlainScreen>([screen](ui::ViewController& home) {
+    auto screen = ui::make<HearingScene>();
+    host.show(ui::make<testsupport::PlainScreen>([screen](ui::ViewController& home) {
         home.view()->setBackgroundColor(Asset::silver().color());
         fundrel_ui::addFullscreenChild(home, screen);
     }));

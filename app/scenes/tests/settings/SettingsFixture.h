@@ -28,7 +28,7 @@
 #include "ui/hosts/Pasteboard.h"
 #include "ui/hosts/URLOpener.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace testsupport {
 
@@ -45,7 +45,7 @@ protected:
     // Shows a new settings screen as the window's root, over the home screen's "silver", and lays
     // it out.
     std::shared_ptr<vistrel::SettingsScene> show() {
-        auto scene = std::make_shared<vistrel::SettingsScene>(world.world);
+        auto scene = ui::make<vistrel::SettingsScene>(world.world);
         host.window()->setBackgroundColor(vistrel::Asset::silver().color());
         host.show(scene);
         host.runUntilIdle();

@@ -10,8 +10,8 @@
 #include "scenes/settings/SettingsScene.h"
 #include "scenes/settings/view/SettingsExpandCellControl.h"
 #include "scenes/settings/view/SettingsSwitchCellControl.h"
-#include "services/documents/DocumentViewController.h"
-#include "services/sharing/ShareSheetViewController.h"
+#include "service_screens/documents/DocumentViewController.h"
+#include "service_screens/sharing/ShareSheetViewController.h"
 #include "settings/SettingsFixture.h"
 #include "testsupport/GeometryPrinting.h"
 #include "testsupport/MatchesReference.h"
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(SettingsSceneTest, MadeWithItsWorldItBuildsNothingBeforeItsViewLoads) {
-    auto scene = std::make_shared<SettingsScene>(world.world);
+    auto scene = ui::make<SettingsScene>(world.world);
     EXPECT_TRUE(scene->cellModels().empty());
     EXPECT_TRUE(scene->cellsStackView()->arrangedSubviews().empty());
     EXPECT_EQ(scene->cellsStackView()->superview(), nullptr);
@@ -404,7 +404,7 @@ TEST_F(SettingsSceneTest, ReloadingReplacesTheColumnAndTheModels) {
 }
 
 TEST_F(SettingsSceneTest, ReloadingBeforeTheViewLoadsKeepsRowsAndModelsTogether) {
-    auto scene = std::make_shared<SettingsScene>(world.world);
+    auto scene = ui::make<SettingsScene>(world.world);
     scene->reloadCells({SettingsCell::eula});
     ASSERT_EQ(scene->cellModels().size(), 1u);
     EXPECT_EQ(scene->cellModels()[0]->cell, SettingsCell::eula);

@@ -17,7 +17,7 @@ namespace {
 class VibrationSwitchTest : public testsupport::TestScreenFixture {};
 
 TEST_F(VibrationSwitchTest, TurnedOffOnTheSettingsScreenTestAnswersGiveNoHaptic) {
-    auto settings = std::make_shared<SettingsScene>(world.world);
+    auto settings = ui::make<SettingsScene>(world.world);
     host.show(settings);
     host.runUntilIdle();
     const auto& rows = settings->cellsStackView()->arrangedSubviews();

@@ -15,7 +15,7 @@
 #include "scenes/vision/about/VisionTestAboutViewController.h"
 #include "scenes/vision/list/VisionTestTitle.h"
 #include "testsupport/PlainScreen.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Make.h"
 #include "vision/exam/base/TestScreenFixture.h"
 
@@ -39,7 +39,7 @@ protected:
     // Builds the tab (its cards take the finished tests stored so far) and shows it.
     void showGrid() {
         if (!scene) scene = ui::make<CountingVisionScene>(world.world);
-        home = std::make_shared<PlainScreen>([this](ui::ViewController& screen) {
+        home = ui::make<PlainScreen>([this](ui::ViewController& screen) {
             screen.view()->setBackgroundColor(vistrel::Asset::silver().color());
             fundrel_ui::addFullscreenChild(screen, scene);
         });

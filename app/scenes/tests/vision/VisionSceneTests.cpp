@@ -22,7 +22,7 @@
 #include "testsupport/MatchesReference.h"
 #include "testsupport/SamePicture.h"
 #include "testsupport/ScreenGeometry.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "vision/VisionSceneFixture.h"
 
 namespace vistrel {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analytics/Analytics.h"
-#include "support/HasCancellables.h"
+#include "reactive/AnyCancellable.h"
 #include "world/RemoteSettingsLive.h"
 #include "world/Settings.h"
 #include "world/ThirdPartyKeys.h"
@@ -18,7 +18,7 @@ namespace vistrel {
 // attribution opt-in only while it is "authorized"; otherwise tracking is switched off and the user
 // opted out. The answer is read at each start and applied again the moment the user gives it, so a
 // first run already tracks (or never tracks) as the user said. Used on the main thread.
-class ThirdParty final : public HasCancellables, public std::enable_shared_from_this<ThirdParty> {
+class ThirdParty final : public std::enable_shared_from_this<ThirdParty> {
 public:
     // The options that come with an opened URL, by name; values of any kind.
     using OpenUrlOptions = std::map<std::string, std::any>;
@@ -53,6 +53,8 @@ private:
     ThirdPartyKeys keys_;
     Services services_;
     bool isStarted_ = false;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -34,7 +34,7 @@ public:
     static constexpr double cardWidth = 270;
     static constexpr double buttonHeight = 44;
 
-    AlertController(std::string title, std::string message);
+    AlertController(ui::MakeKey key, std::string title, std::string message);
 
     const std::string& message() const { return message_; }
     // Buttons appear left to right (or top to bottom) in the order their actions were added; add
@@ -46,6 +46,7 @@ public:
     const std::shared_ptr<ui::View>& cardView() const { return card_; }
     const std::vector<std::shared_ptr<ExtendedButton>>& buttons() const { return buttons_; }
 
+protected:
     void viewDidLoad() override;
 
 private:

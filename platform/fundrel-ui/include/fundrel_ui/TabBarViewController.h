@@ -31,7 +31,7 @@ public:
 
     // `inreasesSafeArea` adds the bar's height to each child's safe-area inset on the pivot edge,
     // so its content stays clear of the bar.
-    TabBarViewController(ChildLayout layout, bool inreasesSafeArea, TabPivot tabPivot,
+    TabBarViewController(ui::MakeKey key, ChildLayout layout, bool inreasesSafeArea, TabPivot tabPivot,
                          std::shared_ptr<TabBarViewable> tabBarView, std::vector<TabBarItem> tabs);
 
     ChildLayout layout() const { return layout_; }
@@ -52,8 +52,10 @@ public:
     bool selectTab(const std::string& identifier, bool animated);
     bool selectTab(std::size_t index, bool animated);
 
-    void viewDidLoad() override;
     void tabBarViewDidTapItem(TabBarViewable& bar, TabBarItemViewable& item, int index) override;
+
+protected:
+    void viewDidLoad() override;
 
 private:
     void select(std::size_t index, bool animated, bool tapped);

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "ui/layout/Constraint.h"
+#include "layout/Constraint.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
-#include "ui/layout/Solver.h"
+#include "layout/Solver.h"
 #include "ui/views/View.h"
 
 namespace {

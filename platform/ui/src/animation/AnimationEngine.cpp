@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "foundation/MainQueue.h"
-#include "ui/animation/AnimationTimeline.h"
+#include "animation/AnimationTimeline.h"
 #include "ui/animation/BasicAnimation.h"
 #include "ui/animation/FrameScheduler.h"
 #include "ui/animation/SpringAnimation.h"
 #include "ui/views/Layer.h"
-#include "ui/views/LayerKeyPath.h"
+#include "views/LayerKeyPath.h"
 #include "ui/views/View.h"
 #include "ui/views/Window.h"
 #include "animation/VisibleChange.h"

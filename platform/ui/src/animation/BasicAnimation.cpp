@@ -1,6 +1,6 @@
 #include "ui/animation/BasicAnimation.h"
 
-#include "ui/views/LayerKeyPath.h"
+#include "views/LayerKeyPath.h"
 
 namespace ui {
 

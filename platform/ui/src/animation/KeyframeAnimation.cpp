@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/views/LayerKeyPath.h"
+#include "views/LayerKeyPath.h"
 
 namespace ui {
 

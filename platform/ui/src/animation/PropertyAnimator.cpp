@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "animation/AnimationEngine.h"
-#include "ui/animation/AnimationTimeline.h"
+#include "animation/AnimationTimeline.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/animation/AnimationValue.h"
+#include "ui/views/AnimationValue.h"
 #include "ui/geometry/Size.h"
 
 namespace ui {

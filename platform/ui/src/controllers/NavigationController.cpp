@@ -12,8 +12,9 @@ constexpr double popDistanceShare = 1.0 / 3;
 constexpr double popVelocity = 500;
 }  // namespace
 
-NavigationController::NavigationController()
-    : popRecognizer_(std::make_shared<ScreenEdgePanGestureRecognizer>(ScreenEdgePanGestureRecognizer::Edge::left)) {}
+NavigationController::NavigationController(MakeKey key)
+    : ViewController(key),
+      popRecognizer_(std::make_shared<ScreenEdgePanGestureRecognizer>(ScreenEdgePanGestureRecognizer::Edge::left)) {}
 
 std::shared_ptr<ViewController> NavigationController::topViewController() const {
     return stack_.empty() ? nullptr : stack_.back();

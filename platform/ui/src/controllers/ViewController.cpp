@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "controllers/CoverVerticalTransition.h"
 #include "ui/Log.h"
@@ -21,7 +22,7 @@ std::string describe(const ViewController* controller) {
 }
 }  // namespace
 
-ViewController::ViewController() = default;
+ViewController::ViewController(MakeKey) {}
 
 ViewController::~ViewController() {
     if (view_) view_->setViewController(nullptr);
@@ -252,6 +253,15 @@ void ViewController::dismiss(bool animated, std::function<void()> completion) {
     presenter->dismissPresented(animated, std::move(completion));
 }
 
+void ViewController::afterDismissal(std::function<void()> action) {
+    if (!action) return;
+    if (beingDismissed_) {
+        afterDismissal_.push_back(std::move(action));
+        return;
+    }
+    action();
+}
+
 void ViewController::dismissPresented(bool animated, std::function<void()> completion) {
     if (!presented_) {
         if (completion) completion();
@@ -308,6 +318,10 @@ void ViewController::dismissPresented(bool animated, std::function<void()> compl
         for (auto& c : chain) c->presented_ = nullptr;
         if (animator) animator->animationEnded(true);
         if (completion) completion();
+        for (auto& c : chain) {
+            auto waiting = std::exchange(c->afterDismissal_, {});
+            for (auto& action : waiting) action();
+        }
     };
     auto context =
         std::make_shared<TransitionContext>(windowShared, top, self, animated, false, std::move(finish));

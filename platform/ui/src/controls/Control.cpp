@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/input/Touch.h"
+#include "ui/views/Touch.h"
 
 namespace ui {
 

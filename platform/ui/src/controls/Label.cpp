@@ -10,7 +10,6 @@
 #include "drawing/TextLayout.h"
 #include "drawing/TextSystem.h"
 #include "ui/drawing/GraphicsContext.h"
-#include "ui/views/Screen.h"
 #include "ui/views/Window.h"
 
 namespace ui {
@@ -163,7 +162,7 @@ Size Label::sizeThatFits(Size size) const {
     double width = lines_ == 1 || size.width <= 0 ? -1 : size.width;
     c.measure->configure(text_, style, width);
     Size s = c.measure->size();
-    double scale = window() ? window()->scale() : Screen::main()->scale();
+    double scale = window() ? window()->scale() : Window::defaultScale();
     return {pixelCeil(s.width, scale), pixelCeil(s.height, scale)};
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ui/drawing/GraphicsContext.h"
-#include "ui/drawing/Path.h"
+#include "ui/geometry/Path.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "animation/AnimationEngine.h"
-#include "drawing/BackdropBlur.h"
+#include "rendering/BackdropBlur.h"
 
 namespace ui {
 

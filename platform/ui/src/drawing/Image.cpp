@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "foundation/AtomicFile.h"
-#include "ui/drawing/Path.h"
+#include "ui/geometry/Path.h"
 
 namespace ui {
 

@@ -9,10 +9,10 @@
 
 #include "foundation/MainQueue.h"
 #include "foundation/UserDefaults.h"
-#include "ui/hosts/CommandLineURLs.h"
-#include "ui/hosts/SdlHost.h"
-#include "ui/hosts/SingleInstance.h"
-#include "ui/views/Application.h"
+#include "hosts/CommandLineURLs.h"
+#include "hosts/SdlHost.h"
+#include "hosts/SingleInstance.h"
+#include "ui/hosts/Application.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/hosts/CommandLineURLs.h"
+#include "hosts/CommandLineURLs.h"
 
 #include <algorithm>
 #include <cstring>

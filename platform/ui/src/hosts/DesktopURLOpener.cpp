@@ -1,4 +1,4 @@
-#include "ui/hosts/DesktopURLOpener.h"
+#include "hosts/DesktopURLOpener.h"
 
 #include <fcntl.h>
 #include <gio/gio.h>

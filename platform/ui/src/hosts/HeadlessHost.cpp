@@ -6,8 +6,8 @@
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
-#include "ui/views/Application.h"
-#include "ui/views/Screen.h"
+#include "ui/hosts/Application.h"
+#include "ui/hosts/Screen.h"
 
 namespace ui {
 

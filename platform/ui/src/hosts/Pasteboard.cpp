@@ -1,6 +1,6 @@
 #include "ui/hosts/Pasteboard.h"
 
-#include "ui/hosts/SdlPasteboard.h"
+#include "hosts/SdlPasteboard.h"
 
 namespace ui {
 

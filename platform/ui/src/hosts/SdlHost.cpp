@@ -1,4 +1,4 @@
-#include "ui/hosts/SdlHost.h"
+#include "hosts/SdlHost.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -19,10 +19,10 @@
 #include "ui/Log.h"
 #include "ui/animation/FrameScheduler.h"
 #include "ui/drawing/PixelDensity.h"
-#include "ui/hosts/XErrorFilter.h"
+#include "hosts/XErrorFilter.h"
 #include "ui/scrolling/ScrollView.h"
-#include "ui/views/Application.h"
-#include "ui/views/Screen.h"
+#include "ui/hosts/Application.h"
+#include "ui/hosts/Screen.h"
 #include "ui/views/Window.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/hosts/SdlPasteboard.h"
+#include "hosts/SdlPasteboard.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "ui/hosts/SingleInstance.h"
+#include "hosts/SingleInstance.h"
 
 #include <fcntl.h>
 #include <gio/gio.h>
@@ -23,7 +23,7 @@
 
 #include "foundation/MainQueue.h"
 #include "ui/Log.h"
-#include "ui/hosts/CommandLineURLs.h"
+#include "hosts/CommandLineURLs.h"
 
 namespace ui {
 namespace {

@@ -1,6 +1,6 @@
-#include "ui/hosts/WindowFit.h"
+#include "hosts/WindowFit.h"
 
-#include "ui/drawing/Renderer.h"
+#include "ui/rendering/Renderer.h"
 
 #include <algorithm>
 #include <cmath>

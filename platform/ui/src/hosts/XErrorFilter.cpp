@@ -1,4 +1,4 @@
-#include "ui/hosts/XErrorFilter.h"
+#include "hosts/XErrorFilter.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "input/TouchRouter.h"
-#include "ui/controls/Control.h"
-#include "ui/input/Touch.h"
+#include "ui/views/Touch.h"
 #include "ui/views/View.h"
 
 namespace ui {
@@ -40,8 +39,7 @@ bool GestureRecognizer::shouldBegin() {
 bool GestureRecognizer::controlTakesTouch() const {
     for (const auto& touch : touches_) {
         for (View* v = touch->view().get(); v && v != view_; v = v->superview()) {
-            auto* control = dynamic_cast<Control*>(v);
-            if (control && control->isEnabled()) return true;
+            if (v->keepsTapsFromRecognizers()) return true;
         }
     }
     return false;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ui/geometry/Transform.h"
-#include "ui/input/Touch.h"
+#include "ui/views/Touch.h"
 #include "ui/views/View.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "ui/input/TapGestureRecognizer.h"
 
-#include "ui/input/Touch.h"
+#include "ui/views/Touch.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/input/Event.h"
-#include "ui/input/Touch.h"
+#include "ui/views/Event.h"
+#include "ui/views/Touch.h"
 
 namespace ui {
 

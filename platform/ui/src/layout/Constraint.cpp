@@ -1,4 +1,4 @@
-#include "ui/layout/Constraint.h"
+#include "layout/Constraint.h"
 
 #include <cmath>
 

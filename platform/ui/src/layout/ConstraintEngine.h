@@ -8,10 +8,10 @@
 #include "ConstraintRecord.h"
 #include "ui/geometry/Axis.h"
 #include "ui/geometry/Rect.h"
-#include "ui/layout/Expression.h"
+#include "layout/Expression.h"
 #include "ui/layout/LayoutAnchor.h"
 #include "ui/layout/LayoutEngine.h"
-#include "ui/layout/Solver.h"
+#include "layout/Solver.h"
 
 namespace ui {
 class LayoutConstraint;

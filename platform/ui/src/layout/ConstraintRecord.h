@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/layout/Constraint.h"
+#include "layout/Constraint.h"
 
 namespace ui {
 class LayoutConstraint;

@@ -1,4 +1,4 @@
-#include "ui/layout/Expression.h"
+#include "layout/Expression.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "ui/layout/Solver.h"
+#include "layout/Solver.h"
 
 #include "SolverTableau.h"
 

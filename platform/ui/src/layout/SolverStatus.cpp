@@ -1,4 +1,4 @@
-#include "ui/layout/SolverStatus.h"
+#include "layout/SolverStatus.h"
 
 namespace ui::layout {
 

@@ -7,9 +7,9 @@
 
 #include "Row.h"
 #include "Symbol.h"
-#include "ui/layout/Constraint.h"
-#include "ui/layout/SolverStatus.h"
-#include "ui/layout/Variable.h"
+#include "layout/Constraint.h"
+#include "layout/SolverStatus.h"
+#include "layout/Variable.h"
 
 namespace ui::layout {
 

@@ -1,4 +1,4 @@
-#include "ui/layout/Strength.h"
+#include "layout/Strength.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,9 +8,9 @@
 #include "ui/geometry/EdgeInsets.h"
 #include "ui/geometry/Rect.h"
 #include "ui/geometry/Size.h"
-#include "ui/layout/Constraint.h"
+#include "layout/Constraint.h"
 #include "ui/layout/LayoutEngine.h"
-#include "ui/layout/Variable.h"
+#include "layout/Variable.h"
 
 namespace ui {
 class View;

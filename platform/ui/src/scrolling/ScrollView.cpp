@@ -7,7 +7,7 @@
 #include "ui/animation/FrameScheduler.h"
 #include "ui/animation/TimingFunction.h"
 #include "ui/controls/Control.h"
-#include "ui/input/Touch.h"
+#include "ui/views/Touch.h"
 #include "ui/views/Window.h"
 
 namespace ui {

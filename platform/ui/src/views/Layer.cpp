@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "drawing/LayerRenderCache.h"
+#include "rendering/LayerRenderCache.h"
 #include "ui/views/View.h"
 
 namespace ui {

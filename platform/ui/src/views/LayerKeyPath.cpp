@@ -1,4 +1,4 @@
-#include "ui/views/LayerKeyPath.h"
+#include "views/LayerKeyPath.h"
 
 #include <algorithm>
 #include <cmath>

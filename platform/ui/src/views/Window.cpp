@@ -5,9 +5,9 @@
 #include "input/TouchRouter.h"
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controllers/ViewController.h"
-#include "ui/input/Event.h"
-#include "ui/views/Application.h"
-#include "ui/views/Screen.h"
+#include "ui/views/Event.h"
+#include "ui/hosts/Application.h"
+#include "ui/hosts/Screen.h"
 
 namespace ui {
 
@@ -65,6 +65,10 @@ void Window::setScreen(std::shared_ptr<Screen> screen) {
     screen_ = std::move(screen);
     setNeedsDisplay();
     if (changed) setTreeNeedsLayout();
+}
+
+double Window::defaultScale() {
+    return Screen::main()->scale();
 }
 
 double Window::scale() const {

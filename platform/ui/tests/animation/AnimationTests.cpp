@@ -119,7 +119,7 @@ TEST(DampedSpringTest, RestsOnceWhatIsLeftIsWithinTheToleranceAndStaysThere) {
 class AnimationFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen = std::make_shared<ViewController>();
+        screen = ui::make<ViewController>();
         view = std::make_shared<View>(Rect{0, 0, 100, 100});
         screen->view()->addSubview(view);
         host.show(screen);
@@ -222,6 +222,8 @@ TEST_F(AnimationFixture, FramesSetByLayoutInsideABlockAnimate) {
     // A parent that lays its child out at half its own width.
     struct Halving : View {
         std::shared_ptr<View> child = std::make_shared<View>();
+
+    protected:
         void layoutSubviews() override { child->setFrame({0, 0, bounds().width() / 2, 10}); }
     };
     auto parent = std::make_shared<Halving>();

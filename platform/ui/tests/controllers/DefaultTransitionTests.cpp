@@ -18,11 +18,11 @@ protected:
         return Layer::frameOf(c.viewIfLoaded()->layer().presentation()).y();
     }
     HeadlessHost host{DeviceProfile::flat()};
-    std::shared_ptr<ViewController> root = std::make_shared<ViewController>();
+    std::shared_ptr<ViewController> root = ui::make<ViewController>();
 };
 
 TEST_F(DefaultTransition, AnAnimatedPresentationSlidesUpFromBelow) {
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     bool done = false;
     root->present(screen, true, [&] { done = true; });
     EXPECT_EQ(screen->view()->frame(), host.window()->bounds());  // the model is in place
@@ -45,7 +45,7 @@ TEST_F(DefaultTransition, AnAnimatedPresentationSlidesUpFromBelow) {
 }
 
 TEST_F(DefaultTransition, AnAnimatedDismissalSlidesDown) {
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     root->present(screen, false);
     bool done = false;
     screen->dismiss(true, [&] { done = true; });
@@ -66,7 +66,7 @@ TEST_F(DefaultTransition, ATapOnWhatNoLongerMovesEndsTheDismissalAndReachesItsTa
     int taps = 0;
     auto action = button->addAction(ControlEvents::touchUpInside, [&](Control&, const Event*) { ++taps; });
     root->view()->addSubview(button);
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     root->present(screen, false);
     bool done = false;
     screen->dismiss(true, [&] { done = true; });
@@ -92,7 +92,7 @@ TEST_F(DefaultTransition, ATapOnWhatNoLongerMovesEndsTheDismissalAndReachesItsTa
 }
 
 TEST_F(DefaultTransition, WithoutAnimationItCompletesAtOnce) {
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     bool done = false;
     root->present(screen, false, [&] { done = true; });
     EXPECT_TRUE(done);
@@ -135,7 +135,7 @@ struct SpringDelegate : TransitioningDelegate {
 
 TEST_F(DefaultTransition, CustomTransitionsRunTheirSpringsOnTheClock) {
     auto delegate = std::make_shared<SpringDelegate>();
-    auto popup = std::make_shared<ViewController>();
+    auto popup = ui::make<ViewController>();
     popup->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
     popup->setTransitioningDelegate(delegate);
     auto content = std::make_shared<View>(Rect{35, 222, 320, 400});
@@ -176,7 +176,7 @@ TEST_F(DefaultTransition, CustomTransitionsRunTheirSpringsOnTheClock) {
 
 TEST_F(DefaultTransition, AnUnanimatedCustomTransitionCompletesAtOnce) {
     auto delegate = std::make_shared<SpringDelegate>();
-    auto popup = std::make_shared<ViewController>();
+    auto popup = ui::make<ViewController>();
     popup->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
     popup->setTransitioningDelegate(delegate);
     popup->view()->addSubview(std::make_shared<View>(Rect{0, 0, 10, 10}));

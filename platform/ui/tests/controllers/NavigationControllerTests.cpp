@@ -34,9 +34,9 @@ protected:
     }
 
     HeadlessHost host;
-    std::shared_ptr<NavigationController> navigation = std::make_shared<NavigationController>();
-    std::shared_ptr<ViewController> root = std::make_shared<ViewController>();
-    std::shared_ptr<ViewController> second = std::make_shared<ViewController>();
+    std::shared_ptr<NavigationController> navigation = ui::make<NavigationController>();
+    std::shared_ptr<ViewController> root = ui::make<ViewController>();
+    std::shared_ptr<ViewController> second = ui::make<ViewController>();
 };
 
 TEST_F(NavigationFixture, ASwipeFromTheLeftEdgePopsTheTopScreen) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
 #include "ui/Log.h"
+#include "ui/controllers/NavigationController.h"
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
@@ -16,25 +18,45 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// One way to make a controller, as for views: ui::make, which holds the key its constructor asks
+// for; and its hooks are its own to call, as its view loads, lays out and its appearance changes.
+static_assert(!std::is_constructible_v<ViewController>);
+static_assert(!std::is_constructible_v<NavigationController>);
+template <class C>
+concept OpensControllerHooks = requires(C& c) { c.loadView(); } || requires(C& c) { c.viewDidLoad(); } ||
+                               requires(C& c) { c.viewWillAppear(false); } ||
+                               requires(C& c) { c.viewDidAppear(false); } ||
+                               requires(C& c) { c.viewWillDisappear(false); } ||
+                               requires(C& c) { c.viewDidDisappear(false); } ||
+                               requires(C& c) { c.viewDidLayoutSubviews(); };
+static_assert(!OpensControllerHooks<ViewController>);
+static_assert(!OpensControllerHooks<NavigationController>);
+
 // A controller that writes its lifecycle into a shared log.
 class Screen : public ViewController {
 public:
-    Screen(std::string name, std::shared_ptr<Log> log) : name_(std::move(name)), log_(std::move(log)) {}
-    void viewDidLoad() override { log_->push_back(name_ + ".load"); }
-    void viewWillAppear(bool) override { log_->push_back(name_ + ".willAppear"); }
-    void viewDidAppear(bool) override { log_->push_back(name_ + ".didAppear"); }
-    void viewWillDisappear(bool) override { log_->push_back(name_ + ".willDisappear"); }
-    void viewDidDisappear(bool) override { log_->push_back(name_ + ".didDisappear"); }
+    Screen(MakeKey key, std::string name, std::shared_ptr<Log> log)
+        : ViewController(key), name_(std::move(name)), log_(std::move(log)) {}
     // Heard, then passed up the chain as a controller that does nothing with keys does.
     void pressesBegan(KeyboardHIDUsage key) override {
         log_->push_back(name_ + ".key");
         ViewController::pressesBegan(key);
     }
 
+protected:
+    void viewDidLoad() override { log_->push_back(name_ + ".load"); }
+    void viewWillAppear(bool) override { log_->push_back(name_ + ".willAppear"); }
+    void viewDidAppear(bool) override { log_->push_back(name_ + ".didAppear"); }
+    void viewWillDisappear(bool) override { log_->push_back(name_ + ".willDisappear"); }
+    void viewDidDisappear(bool) override { log_->push_back(name_ + ".didDisappear"); }
+
 private:
     std::string name_;
     std::shared_ptr<Log> log_;
 };
+
+static_assert(!std::is_constructible_v<Screen, std::string, std::shared_ptr<Log>>);
+static_assert(!OpensControllerHooks<Screen>);
 
 class Presentation : public ::testing::Test {
 protected:
@@ -43,7 +65,7 @@ protected:
         host.show(root);
         log->clear();
     }
-    std::shared_ptr<Screen> make(const std::string& name) { return std::make_shared<Screen>(name, log); }
+    std::shared_ptr<Screen> make(const std::string& name) { return ui::make<Screen>(name, log); }
     bool inWindow(const std::shared_ptr<Screen>& s) const {
         return s->isViewLoaded() && s->viewIfLoaded()->window() == host.window().get();
     }
@@ -139,6 +161,31 @@ TEST_F(Presentation, DismissingFromTheBottomRemovesTheWholeChainAtOnce) {
     EXPECT_TRUE(weakA.expired());
     EXPECT_TRUE(weakB.expired());
     EXPECT_TRUE(weakC.expired());
+}
+
+TEST_F(Presentation, WhatWaitsForADismissalRunsOnceItHasFinishedAfterItsCompletion) {
+    auto a = make("a"), b = make("b");
+    Log order;
+    a->afterDismissal([&] { order.push_back("at once"); });
+    EXPECT_EQ(order, Log{"at once"}) << "nothing takes it away: nothing to wait for";
+
+    root->present(a, false);
+    a->present(b, false);
+    root->dismiss(true, [&] { order.push_back("completion"); });
+    ASSERT_TRUE(a->isBeingDismissed());
+    ASSERT_TRUE(b->isBeingDismissed());
+    a->afterDismissal([&] { order.push_back("a"); });
+    b->afterDismissal([&] {
+        order.push_back(root->presentedViewController() || b->isBeingDismissed() ? "b too early" : "b");
+    });
+    host.advance(0.1);
+    EXPECT_EQ(order, Log{"at once"}) << "the screens are still sliding away";
+    host.advance(1);
+    EXPECT_EQ(order, (Log{"at once", "completion", "a", "b"}));
+
+    root->present(a, false);
+    root->dismiss(false);
+    EXPECT_EQ(order.size(), 4u) << "each runs once";
 }
 
 TEST_F(Presentation, DismissOnAMiddlePresenterKeepsItAndRemovesWhatItPresents) {

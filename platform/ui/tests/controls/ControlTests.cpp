@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         control = std::make_shared<C>();
         control->setFrame({100, 100, 100, 50});
-        auto screen = std::make_shared<ViewController>();
+        auto screen = ui::make<ViewController>();
         screen->view()->addSubview(control);
         host.show(screen);
         for (auto& [event, name] : kEventNames) {

@@ -9,7 +9,7 @@
 #include "testsupport/HeapBytes.h"
 #include "testsupport/MatchesReference.h"
 #include "ui/controls/Label.h"
-#include "ui/drawing/Renderer.h"
+#include "ui/rendering/Renderer.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 

@@ -57,7 +57,7 @@ TEST(PageControlTest, FractionalProgressSharesTheCurrentColourBetweenNeighbours)
 
 TEST(PageControlTest, ASinglePageShowsNothing) {
     HeadlessHost host{DeviceProfile::flat()};
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     screen->view()->setBackgroundColor(Color::white());
     auto control = dots(1);
     screen->view()->addSubview(control);
@@ -72,7 +72,7 @@ TEST(PageControlTest, ASinglePageShowsNothing) {
 
 TEST(ActivityIndicatorTest, TurnsOnTheClockWhileAnimatingInAWindow) {
     HeadlessHost host{DeviceProfile::flat()};
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     auto spinner = std::make_shared<ActivityIndicatorView>(ActivityIndicatorView::Style::large);
     EXPECT_EQ(spinner->bounds().size, (Size{37, 37}));
     EXPECT_TRUE(spinner->isHidden());

@@ -33,7 +33,7 @@ void addStripes(View& view, double width, double top, double bottom) {
 class BlurFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto screen = std::make_shared<ViewController>();
+        auto screen = ui::make<ViewController>();
         screen->view()->setBackgroundColor(Color::white());
         addStripes(*screen->view(), 40, 0, 422);
         addStripes(*screen->view(), 5, 422, 844);
@@ -100,7 +100,7 @@ TEST_F(BlurFixture, TheBlurFollowsAnAnimationBlock) {
 
 TEST(BlurEdgeTest, AScreenWideBlurDoesNotDarkenAtTheScreensEdges) {
     HeadlessHost host{DeviceProfile::flat()};
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     screen->view()->setBackgroundColor(Color::white());
     auto blur = std::make_shared<VisualEffectView>(BlurEffect{BlurEffect::Style::light});
     blur->setFrame({0, 0, 390, 844});
@@ -116,7 +116,7 @@ TEST(BlurEdgeTest, AScreenWideBlurDoesNotDarkenAtTheScreensEdges) {
 // mean of equal pixels exactly, so nothing of the backdrop is lost at each pass.
 TEST(BlurEdgeTest, OneColourStaysThatColourUnderTheTint) {
     HeadlessHost host{DeviceProfile::flat()};
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     screen->view()->setBackgroundColor(Color::hex(0x3C9DF0));
     auto blur = std::make_shared<VisualEffectView>(BlurEffect{BlurEffect::Style::light});
     blur->setFrame({0, 0, 390, 844});
@@ -138,7 +138,7 @@ TEST(BlurEdgeTest, OneColourStaysThatColourUnderTheTint) {
 // a soft shadow in the middle. Written for a person to look at.
 TEST(BlurSnapshot, PopupBlurOverContent) {
     HeadlessHost host{DeviceProfile::phone()};
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     screen->view()->setBackgroundColor(Color::hex(0xF2F4F8));
     const Color colours[] = {Color::hex(0x3C9DF0), Color::hex(0x4CC38A), Color::hex(0xF5A623),
                              Color::hex(0xE94F64)};
@@ -155,7 +155,7 @@ TEST(BlurSnapshot, PopupBlurOverContent) {
     }
     host.show(screen);
 
-    auto popup = std::make_shared<ViewController>();
+    auto popup = ui::make<ViewController>();
     popup->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
     auto blur = std::make_shared<VisualEffectView>();
     blur->setFrame({0, 0, 390, 844});

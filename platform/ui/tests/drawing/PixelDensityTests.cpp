@@ -6,7 +6,7 @@
 #include "foundation/ScopedReplacement.h"
 #include "ui/Log.h"
 #include "ui/drawing/PixelDensity.h"
-#include "ui/views/Screen.h"
+#include "ui/hosts/Screen.h"
 
 namespace ui {
 namespace {

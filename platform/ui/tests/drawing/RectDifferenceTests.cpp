@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/RectDifference.h"
+#include "rendering/RectDifference.h"
 
 namespace ui {
 namespace {

@@ -7,10 +7,10 @@
 #include "testsupport/GeometryPrinting.h"
 #include "testsupport/SamePicture.h"
 #include "ui/controls/ImageView.h"
-#include "ui/drawing/GradientLayer.h"
+#include "ui/views/GradientLayer.h"
 #include "ui/drawing/GraphicsContext.h"
-#include "ui/drawing/Renderer.h"
-#include "ui/drawing/ShapeLayer.h"
+#include "ui/rendering/Renderer.h"
+#include "ui/views/ShapeLayer.h"
 #include "ui/views/View.h"
 
 namespace ui {

@@ -17,8 +17,8 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/VisualEffectView.h"
 #include "ui/drawing/GraphicsContext.h"
-#include "ui/drawing/Renderer.h"
-#include "ui/drawing/ShapeLayer.h"
+#include "ui/rendering/Renderer.h"
+#include "ui/views/ShapeLayer.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/View.h"
 
@@ -531,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A window whose host steps frames with nothing changing asks for no repaint.
 TEST(RepaintHost, AnIdleWindowAsksForNoFrame) {
     HeadlessHost host;
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     screen->view()->setBackgroundColor(Color::white());
     auto label = std::make_shared<Label>("Idle");
     label->setFrame({20, 100, 200, 30});

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "drawing/LayerRenderCache.h"
-#include "drawing/ShadowMaskCache.h"
-#include "ui/drawing/Renderer.h"
+#include "rendering/LayerRenderCache.h"
+#include "rendering/ShadowMaskCache.h"
+#include "ui/rendering/Renderer.h"
 #include "ui/views/View.h"
 
 namespace ui {

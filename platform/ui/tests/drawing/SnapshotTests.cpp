@@ -12,8 +12,8 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
-#include "ui/drawing/GradientLayer.h"
-#include "ui/drawing/ShapeLayer.h"
+#include "ui/views/GradientLayer.h"
+#include "ui/views/ShapeLayer.h"
 #include "ui/hosts/HeadlessHost.h"
 
 namespace ui {
@@ -41,7 +41,7 @@ Image starIcon() {
 }
 
 std::shared_ptr<ViewController> demoScreen() {
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     auto& root = *screen->view();
     root.setBackgroundColor(Color::white());
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/GeometryPrinting.h"
-#include "ui/drawing/Path.h"
+#include "ui/geometry/Path.h"
 #include "ui/geometry/Rect.h"
 #include "ui/geometry/Transform.h"
 

@@ -5,7 +5,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Screen.h"
+#include "ui/hosts/Screen.h"
 
 namespace ui {
 namespace {
@@ -39,7 +39,7 @@ TEST(HeadlessHost, ProfilesSetTheScreenAndWindow) {
 
 TEST(HeadlessHost, FindsViewsByTypeAndTextAndTapsThem) {
     HeadlessHost host;
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     auto label = std::make_shared<Label>("Results");
     label->setFrame({0, 100, 390, 40});
     auto button = std::make_shared<Button>(Rect{100, 300, 190, 50});
@@ -62,7 +62,7 @@ TEST(HeadlessHost, FindsViewsByTypeAndTextAndTapsThem) {
 
 TEST(HeadlessHost, DragMovesInStepsAndTheClockOnlyMovesWhenTold) {
     HeadlessHost host(DeviceProfile::flat());
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     auto pad = std::make_shared<Pad>(Rect{0, 0, 390, 844});
     screen->view()->addSubview(pad);
     host.show(screen);
@@ -94,7 +94,7 @@ TEST(HeadlessHost, DelayedBlocksRunAtTheirTimeWhenTheClockAdvances) {
 
 TEST(HeadlessHost, SnapshotIsTheScreenAtTheProfileScale) {
     HeadlessHost host;
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     screen->view()->setBackgroundColor(Color::hex(0x336699));
     host.show(screen);
     Image frame = host.snapshot();

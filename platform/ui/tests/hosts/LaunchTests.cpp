@@ -6,10 +6,10 @@
 #include "foundation/ScopedReplacement.h"
 #include "ui/Log.h"
 #include "ui/controllers/ViewController.h"
-#include "ui/hosts/CommandLineURLs.h"
+#include "hosts/CommandLineURLs.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
-#include "ui/views/ApplicationDelegate.h"
+#include "ui/hosts/Application.h"
+#include "ui/hosts/ApplicationDelegate.h"
 #include "ui/views/Window.h"
 
 namespace ui {
@@ -63,6 +63,7 @@ public:
 
 class ShakeScreen final : public ViewController {
 public:
+    using ViewController::ViewController;
     void motionEnded(EventSubtype motion) override {
         if (motion == EventSubtype::motionShake) ++shakes;
         ViewController::motionEnded(motion);
@@ -74,7 +75,7 @@ class ShakeDelegate final : public ApplicationDelegate {
 public:
     bool didFinishLaunching(Application&, const LaunchOptions&) override {
         window = std::make_shared<ShakeWindow>(Rect{0, 0, 390, 844});
-        screen = std::make_shared<ShakeScreen>();
+        screen = ui::make<ShakeScreen>();
         window->setRootViewController(screen);
         window->makeKeyAndVisible();
         return true;

@@ -21,7 +21,7 @@
 #include "foundation/Bundle.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
-#include "ui/hosts/DesktopURLOpener.h"
+#include "hosts/DesktopURLOpener.h"
 
 extern char** environ;
 

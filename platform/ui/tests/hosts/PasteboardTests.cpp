@@ -7,7 +7,7 @@
 #include "testsupport/RecordingPasteboard.h"
 #include "ui/Log.h"
 #include "ui/hosts/Pasteboard.h"
-#include "ui/hosts/SdlPasteboard.h"
+#include "hosts/SdlPasteboard.h"
 
 namespace ui {
 namespace {

@@ -17,8 +17,8 @@
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/Log.h"
-#include "ui/hosts/CommandLineURLs.h"
-#include "ui/hosts/SingleInstance.h"
+#include "hosts/CommandLineURLs.h"
+#include "hosts/SingleInstance.h"
 
 namespace ui {
 namespace {

@@ -8,10 +8,10 @@
 #include "foundation/ScopedReplacement.h"
 #include "testsupport/RecordingURLOpener.h"
 #include "ui/Log.h"
-#include "ui/hosts/DesktopURLOpener.h"
+#include "hosts/DesktopURLOpener.h"
 #include "ui/hosts/URLScheme.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace ui {
 namespace {

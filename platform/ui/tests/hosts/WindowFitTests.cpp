@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "testsupport/GeometryPrinting.h"
-#include "ui/hosts/WindowFit.h"
+#include "hosts/WindowFit.h"
 
 namespace ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/hosts/XErrorFilter.h"
+#include "hosts/XErrorFilter.h"
 
 // Last: Xlib's macros (None, Bool, ...) would clash with the names of the test framework.
 #include <X11/Xlib.h>

@@ -17,6 +17,20 @@ namespace {
 
 using State = GestureRecognizer::State;
 
+// A recognizer hears touches from the window's router alone, which also resets it; its kinds keep
+// those hooks protected too.
+template <class R>
+concept OpensRecognizerHooks =
+    requires(R& r, const TouchSet& touches, const Event& event) { r.touchesBegan(touches, event); } ||
+    requires(R& r, const TouchSet& touches, const Event& event) { r.touchesMoved(touches, event); } ||
+    requires(R& r, const TouchSet& touches, const Event& event) { r.touchesEnded(touches, event); } ||
+    requires(R& r, const TouchSet& touches, const Event& event) { r.touchesCancelled(touches, event); } ||
+    requires(R& r) { r.reset(); };
+static_assert(!OpensRecognizerHooks<GestureRecognizer>);
+static_assert(!OpensRecognizerHooks<TapGestureRecognizer>);
+static_assert(!OpensRecognizerHooks<PanGestureRecognizer>);
+static_assert(!OpensRecognizerHooks<ScreenEdgePanGestureRecognizer>);
+
 // A view that logs the touches it gets.
 struct TouchLog : View {
     std::vector<std::string> log;
@@ -30,7 +44,7 @@ struct TouchLog : View {
 class GestureFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto screen = std::make_shared<ViewController>();
+        auto screen = ui::make<ViewController>();
         panel = std::make_shared<View>(Rect{50, 100, 300, 300});
         leaf = std::make_shared<TouchLog>();
         leaf->setFrame({0, 0, 300, 100});

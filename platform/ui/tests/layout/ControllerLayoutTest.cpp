@@ -18,9 +18,11 @@ namespace {
 // A title at the top of the safe area and a button 40 above its bottom, as the result screen has.
 class TitledScreen : public ViewController {
 public:
+    using ViewController::ViewController;
     std::shared_ptr<View> title = std::make_shared<testsupport::IntrinsicView>(Size{120, 30});
     std::shared_ptr<View> done = std::make_shared<View>();
 
+protected:
     void viewDidLoad() override {
         View& root = *view();
         root.addSubview(title);
@@ -38,13 +40,13 @@ public:
 
 TEST(ControllerLayoutTest, ScreensLayOutInTheWindowsSafeArea) {
     HeadlessHost host(DeviceProfile::phone());
-    auto root = std::make_shared<TitledScreen>();
+    auto root = ui::make<TitledScreen>();
     host.show(root);
     host.runUntilIdle();
     EXPECT_EQ(root->title->frame(), (Rect{135, 47, 120, 60}));
     EXPECT_EQ(root->done->frame(), (Rect{70, 710, 250, 60}));
 
-    auto presented = std::make_shared<TitledScreen>();
+    auto presented = ui::make<TitledScreen>();
     root->present(presented, true);
     host.advance(1);
     EXPECT_EQ(presented->title->frame(), (Rect{135, 47, 120, 60}));
@@ -61,7 +63,7 @@ TEST(ControllerLayoutTest, ScreensLayOutInTheWindowsSafeArea) {
 
 TEST(ControllerLayoutTest, DeviceWithoutInsetsPlacesTheSameScreenAtTheEdges) {
     HeadlessHost host(DeviceProfile::flat());
-    auto root = std::make_shared<TitledScreen>();
+    auto root = ui::make<TitledScreen>();
     host.show(root);
     host.runUntilIdle();
     EXPECT_EQ(root->title->frame(), (Rect{135, 0, 120, 60}));

@@ -22,6 +22,8 @@ struct CardCell : CollectionViewCell {
     int item = -1;
     std::shared_ptr<Button> button = std::make_shared<Button>(Rect{10, 10, 60, 30});
     void didConstruct() override { contentView()->addSubview(button); }
+
+protected:
     void prepareForReuse() override {
         ++reuses;
         item = -1;
@@ -55,7 +57,7 @@ protected:
         collection->registerClass<CardCell>("card");
         collection->setDataSource(source);
         collection->setDelegate(source);
-        auto screen = std::make_shared<ViewController>();
+        auto screen = ui::make<ViewController>();
         screen->view()->addSubview(collection);
         host.show(screen);
     }

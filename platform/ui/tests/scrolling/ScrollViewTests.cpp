@@ -30,7 +30,7 @@ struct ScrollLog : ScrollViewDelegate {
 class ScrollFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto screen = std::make_shared<ViewController>();
+        auto screen = ui::make<ViewController>();
         scroll = std::make_shared<ScrollView>(Rect{40, 100, 300, 400});
         scroll->setContentSize({300, 1000});
         scroll->setDelegate(log);
@@ -167,7 +167,7 @@ struct CancellingScrollView : ScrollView {
 
 TEST(ScrollCancelTest, ADragThatStartsOnAButtonScrollsAndCancelsTheButton) {
     HeadlessHost host{DeviceProfile::flat()};
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     auto scroll = std::make_shared<CancellingScrollView>(Rect{40, 100, 300, 400});
     scroll->setContentSize({300, 1000});
     scroll->setDelaysContentTouches(false);
@@ -198,7 +198,7 @@ TEST(ScrollCancelTest, ADragThatStartsOnAButtonScrollsAndCancelsTheButton) {
 
 TEST(ScrollPagingTest, ReleasingSnapsToTheNearestPageOrTheFlickedOne) {
     HeadlessHost host{DeviceProfile::flat()};
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     auto scroll = std::make_shared<ScrollView>(Rect{45, 200, 300, 200});
     scroll->setContentSize({900, 200});
     scroll->setPagingEnabled(true);
@@ -229,7 +229,7 @@ TEST(ScrollPagingTest, ReleasingSnapsToTheNearestPageOrTheFlickedOne) {
 
 TEST(ScrollInsetTest, TheSafeAreaAddsToTheContentInsetAndTheContentStartsBelowIt) {
     HeadlessHost host{DeviceProfile::phone()};
-    auto screen = std::make_shared<ViewController>();
+    auto screen = ui::make<ViewController>();
     auto scroll = std::make_shared<ScrollView>(Rect{0, 0, 390, 844});
     scroll->setContentSize({390, 2000});
     scroll->setContentInset({10, 0, 0, 0});

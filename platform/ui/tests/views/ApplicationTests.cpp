@@ -9,7 +9,7 @@
 #include "testsupport/RecordingURLOpener.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace ui {
 namespace {
@@ -20,7 +20,7 @@ struct RecordingDelegate : ApplicationDelegate {
     bool didFinishLaunching(Application&, const LaunchOptions&) override {
         log->push_back("launch");
         window = std::make_shared<Window>();
-        window->setRootViewController(std::make_shared<ViewController>());
+        window->setRootViewController(ui::make<ViewController>());
         window->makeKeyAndVisible();
         return true;
     }

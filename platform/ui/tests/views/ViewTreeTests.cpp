@@ -7,8 +7,14 @@
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "testsupport/GeometryPrinting.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/StackView.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/scrolling/CollectionView.h"
+#include "ui/scrolling/CollectionViewCell.h"
 #include "ui/views/Layer.h"
 #include "ui/views/Make.h"
 #include "ui/views/View.h"
@@ -16,6 +22,35 @@
 
 namespace ui {
 namespace {
+
+// The tree's hooks are the tree's to call: outside code lays out with layoutIfNeeded() and moves
+// views with addSubview() and removeFromSuperview(). A subclass that overrides a hook in a public
+// section would open it again, so the toolkit's own subclasses are held to it too.
+template <class V>
+concept OpensTreeHooks = requires(V& v) { v.layoutSubviews(); } ||
+                         requires(V& v, View* superview) { v.willMoveToSuperview(superview); } ||
+                         requires(V& v) { v.didMoveToSuperview(); } ||
+                         requires(V& v, Window* window) { v.willMoveToWindow(window); } ||
+                         requires(V& v) { v.didMoveToWindow(); } ||
+                         requires(V& v, View& subview) { v.didAddSubview(subview); } ||
+                         requires(V& v, View& subview) { v.willRemoveSubview(subview); } ||
+                         requires(V& v) { v.tintColorDidChange(); };
+static_assert(!OpensTreeHooks<View>);
+static_assert(!OpensTreeHooks<Window>);
+static_assert(!OpensTreeHooks<Label>);
+static_assert(!OpensTreeHooks<Button>);
+static_assert(!OpensTreeHooks<ImageView>);
+static_assert(!OpensTreeHooks<StackView>);
+static_assert(!OpensTreeHooks<ScrollView>);
+static_assert(!OpensTreeHooks<CollectionView>);
+static_assert(!OpensTreeHooks<CollectionViewCell>);
+template <class C>
+concept OpensReuseHook = requires(C& cell) { cell.prepareForReuse(); };
+static_assert(!OpensReuseHook<CollectionViewCell>);
+template <class C>
+concept OpensStateHook = requires(C& control) { control.stateDidChange(); };
+static_assert(!OpensStateHook<Control>);
+static_assert(!OpensStateHook<Button>);
 
 std::shared_ptr<View> viewAt(Rect frame) {
     return std::make_shared<View>(frame);
@@ -72,6 +107,8 @@ TEST(ViewTree, RefusesCycles) {
 TEST(ViewTree, WindowLinkFollowsTheTreeWithHooks) {
     struct Probe : View {
         std::vector<std::string> log;
+
+    protected:
         void willMoveToWindow(Window* w) override { log.push_back(w ? "will:window" : "will:none"); }
         void didMoveToWindow() override { log.push_back(window() ? "did:window" : "did:none"); }
     };
@@ -89,6 +126,8 @@ TEST(ViewTree, WindowLinkFollowsTheTreeWithHooks) {
 TEST(ViewTint, InheritedAndHookRunsWhereTheEffectiveTintChanges) {
     struct Probe : View {
         int changes = 0;
+
+    protected:
         void tintColorDidChange() override { ++changes; }
     };
     auto root = viewAt({});
@@ -110,6 +149,8 @@ TEST(ViewTint, InheritedAndHookRunsWhereTheEffectiveTintChanges) {
 TEST(ViewLayout, BoundsSizeChangeMarksLayoutAndLayoutRunsOncePerMark) {
     struct Probe : View {
         int layouts = 0;
+
+    protected:
         void layoutSubviews() override {
             View::layoutSubviews();
             ++layouts;

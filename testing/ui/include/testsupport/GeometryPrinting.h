@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/geometry/EdgeInsets.h"
 #include "ui/geometry/Rect.h"
 

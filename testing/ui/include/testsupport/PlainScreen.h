@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ui/controllers/ViewController.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/views/View.h"
 
 namespace testsupport {
@@ -13,8 +13,10 @@ namespace testsupport {
 // or to present a popup or another screen from.
 class PlainScreen : public ui::ViewController {
 public:
-    explicit PlainScreen(std::function<void(ui::ViewController&)> build = nullptr)
-        : build_(std::move(build)) {}
+    explicit PlainScreen(ui::MakeKey key, std::function<void(ui::ViewController&)> build = nullptr)
+        : ui::ViewController(key), build_(std::move(build)) {}
+
+protected:
     void viewDidLoad() override {
         view()->setBackgroundColor(ui::Color::white());
         if (build_) build_(*this);

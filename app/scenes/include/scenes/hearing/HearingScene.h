@@ -11,12 +11,13 @@ namespace vistrel {
 // message in fixed English; nothing to interact with.
 class HearingScene : public BaseViewController {
 public:
-    HearingScene();
+    explicit HearingScene(ui::MakeKey key);
 
     const std::shared_ptr<ui::Label>& comingLabel() const { return comingLabel_; }
     const std::shared_ptr<ui::Label>& messageLabel() const { return messageLabel_; }
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
 
+protected:
     void viewDidLoad() override;
 
 private:

@@ -16,18 +16,19 @@ namespace vistrel {
 // is on and sends "Home Tab Selected" with the tab.
 class HomeScene : public BaseViewController, public fundrel_ui::TabBarViewControllerDelegate {
 public:
-    explicit HomeScene(std::shared_ptr<AppWorld> world);
+    HomeScene(ui::MakeKey key, std::shared_ptr<AppWorld> world);
 
     // Made on first use, then kept; it holds the three tabs' screens.
     const std::shared_ptr<fundrel_ui::TabBarViewController>& tabsController();
     const std::shared_ptr<VisionScene>& visionScene() const { return visionScene_; }
 
-    void viewDidLoad() override;
-
     void tabBarViewControllerWillSelect(fundrel_ui::TabBarViewController& controller,
                                         const fundrel_ui::TabBarItem& tab) override;
     void tabBarViewControllerDidSelect(fundrel_ui::TabBarViewController& controller,
                                        const fundrel_ui::TabBarItem& tab) override;
+
+protected:
+    void viewDidLoad() override;
 
 private:
     std::shared_ptr<AppWorld> world_;

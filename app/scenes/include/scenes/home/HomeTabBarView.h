@@ -5,7 +5,7 @@
 
 #include "fundrel_ui/TabBarViewable.h"
 #include "ui/controls/StackView.h"
-#include "ui/drawing/ShapeLayer.h"
+#include "ui/views/ShapeLayer.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/views/View.h"
 
@@ -37,11 +37,12 @@ public:
     // the items leaves every item normal and the cursor where it was.
     void select(int index, bool animated) override;
 
-    void layoutSubviews() override;
-
     const std::shared_ptr<ui::StackView>& stackView() const { return stackView_; }
     const std::shared_ptr<ui::View>& cursorView() const { return cursorView_; }
     const std::shared_ptr<ui::ShapeLayer>& cardLayer() const { return cardLayer_; }
+
+protected:
+    void layoutSubviews() override;
 
 private:
     std::weak_ptr<fundrel_ui::TabBarViewDelegate> delegate_;

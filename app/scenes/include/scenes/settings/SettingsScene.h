@@ -8,7 +8,6 @@
 #include "scenes/settings/SettingsCell.h"
 #include "scenes/settings/SettingsCellViewModel.h"
 #include "scenes/settings/view/SettingsIconCellControl.h"
-#include "support/HasCancellables.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/StackView.h"
 #include "world/AppWorld.h"
@@ -21,11 +20,11 @@ namespace vistrel {
 // and, on a tap, sends "Settings Cell Pressed" with its raw value and then leads out of the
 // application: Instagram, the share sheet, the store's rating page, the privacy policy and the
 // terms of use. Made with the world it reads and writes.
-class SettingsScene : public BaseViewController, public HasCancellables {
+class SettingsScene : public BaseViewController {
 public:
     static constexpr double rowHeight = 50;
 
-    explicit SettingsScene(std::shared_ptr<AppWorld> world);
+    SettingsScene(ui::MakeKey key, std::shared_ptr<AppWorld> world);
 
     // The title, made on first use.
     const std::shared_ptr<ui::Label>& titleLabel();
@@ -33,8 +32,6 @@ public:
     const std::vector<std::shared_ptr<SettingsCellViewModel>>& cellModels() const { return cellModels_; }
     // The column of rows; an empty stack until the rows are built, a new one on every rebuild.
     const std::shared_ptr<ui::StackView>& cellsStackView() const { return cellsStackView_; }
-
-    void viewDidLoad() override;
 
     // Replaces the rows with one row per cell, in order.
     void reloadCells(const std::vector<SettingsCell>& cells);
@@ -50,6 +47,9 @@ public:
     void rateApp();
     // A document page shown inside the application, its controls in "ash".
     void showDocument(const std::string& url);
+
+protected:
+    void viewDidLoad() override;
 
 private:
     std::shared_ptr<AppWorld> world_;

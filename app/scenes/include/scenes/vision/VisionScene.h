@@ -22,19 +22,20 @@ class VisionScene : public BaseViewController,
                     public VisionTestAboutViewControllerDelegate,
                     public VisionTestViewControllerDelegate {
 public:
-    explicit VisionScene(std::shared_ptr<AppWorld> world);
+    VisionScene(ui::MakeKey key, std::shared_ptr<AppWorld> world);
 
     const std::shared_ptr<VisionTestListViewController>& testListViewController() const {
         return testListViewController_;
     }
-
-    void viewDidLoad() override;
 
     void visionTestList(VisionTestListViewController& list, VisionTest test) override;
     void visionTestAboutDidCancel(VisionTestAboutViewController& screen) override;
     void visionTestAbout(VisionTestAboutViewController& screen, VisionTest test) override;
     // The toolkit's own dismissal of everything the scene presented, in one step.
     void dismiss(bool animated, std::function<void()> completion) override;
+
+protected:
+    void viewDidLoad() override;
 
 private:
     void logTestEvent(const std::string& name, VisionTest test);

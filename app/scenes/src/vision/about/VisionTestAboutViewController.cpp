@@ -5,6 +5,7 @@
 #include "kit/ButtonSizes.h"
 #include "kit/ButtonStyle.h"
 #include "kit/MakeButton.h"
+#include "kit/PinTitle.h"
 #include "kit/SizeConstraints.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
@@ -42,9 +43,11 @@ std::shared_ptr<GradientView> makeFade(double fromAlpha, double toAlpha) {
 
 }  // namespace
 
-VisionTestAboutViewController::VisionTestAboutViewController(std::shared_ptr<Feedback> feedback,
+VisionTestAboutViewController::VisionTestAboutViewController(ui::MakeKey key,
+                                                             std::shared_ptr<Feedback> feedback,
                                                              VisionTest test)
-    : test_(test),
+    : BaseViewController(key),
+      test_(test),
       startButton_(
           makeButton(feedback, std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
       bottomGradientView_(makeFade(0, 1)),
@@ -106,14 +109,10 @@ void VisionTestAboutViewController::layout() {
     auto screen = ui::anchors(root);
     auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
 
-    root.addSubview(titleLabel_);
+    pinTitle(root, titleLabel_, titleHeight);
     auto title = ui::anchors(*titleLabel_);
-    ui::LayoutConstraint::activate({
-        title.top().constraintEqualTo(safe.top()),
-        title.centerX().constraintEqualTo(screen.centerX()),
-        title.width().constraintLessThanOrEqualTo(screen.width(), -2 * sideMargin),
-        title.height().constraintEqualToConstant(titleHeight),
-    });
+    ui::LayoutConstraint::activate(
+        {title.width().constraintLessThanOrEqualTo(screen.width(), -2 * sideMargin)});
 
     root.addSubview(closeButton_);
     auto close = ui::anchors(*closeButton_);

@@ -25,9 +25,8 @@ public:
 
     const std::shared_ptr<ui::Label>& label() const { return label_; }
 
-    void layoutSubviews() override;
-
 protected:
+    void layoutSubviews() override;
     void setup() override;
 
 private:

@@ -2,16 +2,14 @@
 
 #include "resources/Asset.h"
 #include "resources/ImageAsset.h"
+#include "support/BindWeak.h"
 
 namespace vistrel {
 
 std::shared_ptr<VisionTestCellViewModel> VisionTestCellViewModel::make(VisionTest test, Settings& settings) {
     auto model = std::shared_ptr<VisionTestCellViewModel>(new VisionTestCellViewModel(test));
-    std::weak_ptr<VisionTestCellViewModel> weak = model;
-    model->storeCancellable(
-        settings.finishedTests.publisher().sink([weak](const std::set<VisionTest>& finished) {
-            if (auto self = weak.lock()) self->update(finished);
-        }));
+    bindWeak(settings.finishedTests.publisher(), model, &VisionTestCellViewModel::update)
+        .store(model->subscriptions_);
     return model;
 }
 

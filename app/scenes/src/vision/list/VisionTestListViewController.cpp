@@ -3,21 +3,23 @@
 #include "VisionTestCollectionView.h"
 #include "fundrel/Assertions.h"
 #include "fundrel_ui/Reusable.h"
+#include "kit/PinTitle.h"
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/VisionTestImages.h"
 #include "scenes/WorldFeedback.h"
 #include "scenes/vision/list/VisionTestTitle.h"
+#include "support/BindWeak.h"
 #include "support/CollectionLayoutCalculatorType.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
-#include "ui/layout/LayoutGuide.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
 
-VisionTestListViewController::VisionTestListViewController(std::shared_ptr<AppWorld> world)
-    : world_(std::move(world)),
+VisionTestListViewController::VisionTestListViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world)
+    : BaseViewController(key),
+      world_(std::move(world)),
       titleLabel_(std::make_shared<ui::Label>("Vision Tests")),
       layoutAdapter_(std::make_shared<CollectionLayoutAdapter>(
           CollectionLayoutCalculatorType::aspected(itemRatio, columns, 0))),
@@ -57,15 +59,9 @@ void VisionTestListViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     auto& root = *view();
     auto screen = ui::anchors(root);
-    auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
 
-    root.addSubview(titleLabel_);
+    pinTitle(root, titleLabel_, titleHeight);
     auto title = ui::anchors(*titleLabel_);
-    ui::LayoutConstraint::activate({
-        title.top().constraintEqualTo(safe.top()),
-        title.centerX().constraintEqualTo(screen.centerX()),
-        title.height().constraintEqualToConstant(titleHeight),
-    });
 
     auto self = std::static_pointer_cast<VisionTestListViewController>(shared());
     collectionView_->setDelegate(self);
@@ -99,17 +95,10 @@ void VisionTestListViewController::configure(VisionTestCollectionViewCell& cell,
         if (auto self = weakSelf.lock()) self->didSelect(*model);
     });
 
-    auto weakCell = std::weak_ptr<VisionTestCollectionViewCell>(
-        std::static_pointer_cast<VisionTestCollectionViewCell>(cell.shared()));
-    model->accessory.publisher()
-        .sink([weakCell](const ui::Image& icon) {
-            if (auto card = weakCell.lock()) card->setAccessoryIcon(icon);
-        })
+    auto card = std::static_pointer_cast<VisionTestCollectionViewCell>(cell.shared());
+    bindWeak(model->accessory.publisher(), card, &VisionTestCollectionViewCell::setAccessoryIcon)
         .store(cell.cancellables());
-    model->startColor.publisher()
-        .sink([weakCell](const ui::Color& color) {
-            if (auto card = weakCell.lock()) card->setStartColor(color);
-        })
+    bindWeak(model->startColor.publisher(), card, &VisionTestCollectionViewCell::setStartColor)
         .store(cell.cancellables());
 }
 

@@ -105,7 +105,7 @@ class VisionTestAboutTest : public ::testing::Test {
 protected:
     // Shows the description of `test` full screen and lets it settle.
     std::shared_ptr<VisionTestAboutViewController> show(VisionTest test) {
-        auto screen = std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world.world), test);
+        auto screen = ui::make<VisionTestAboutViewController>(WorldFeedback::make(world.world), test);
         screen->setDelegate(delegate);
         host.show(screen);
         host.runUntilIdle();
@@ -302,7 +302,7 @@ TEST_F(VisionTestAboutTest, ADragCanStartJustOutsideTheSlidersSides) {
 TEST_F(VisionTestAboutTest, ACaptionCapsuleIsAtLeastSeventyWideAndGrowsWithItsText) {
     // Placed as the slider places it: a left edge, a top and a height, no width.
     auto capsule = ui::make<VisionTestCompareLabel>();
-    host.show(std::make_shared<testsupport::PlainScreen>([&](ui::ViewController& screen) {
+    host.show(ui::make<testsupport::PlainScreen>([&](ui::ViewController& screen) {
         auto& root = *screen.view();
         root.addSubview(capsule);
         auto place = ui::anchors(*capsule);
@@ -347,10 +347,10 @@ TEST_F(VisionTestAboutTest, CloseAndStartGiveTheirFeedbackThenAskTheDelegate) {
 
     // Once the delegate is gone both do nothing: the screen, presented over another, stays, and
     // nothing comes over it.
-    auto root = std::make_shared<testsupport::PlainScreen>();
+    auto root = ui::make<testsupport::PlainScreen>();
     host.show(root);
-    auto presented = std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world.world),
-                                                                     VisionTest::astigmatism);
+    auto presented =
+        ui::make<VisionTestAboutViewController>(WorldFeedback::make(world.world), VisionTest::astigmatism);
     presented->setDelegate(delegate);
     root->present(presented, false);
     host.runUntilIdle();
@@ -368,8 +368,8 @@ TEST_F(VisionTestAboutTest, CloseAndStartGiveTheirFeedbackThenAskTheDelegate) {
 // A phone of 375 x 667 without a notch: the description has less room than it needs.
 TEST_F(VisionTestAboutTest, ALongDescriptionScrollsClearOfTheFades) {
     ui::HeadlessHost small{{"small", {375, 667}, 2, {20, 0, 0, 0}, 326}};
-    auto screen = std::make_shared<VisionTestAboutViewController>(WorldFeedback::make(world.world),
-                                                                  VisionTest::visualField);
+    auto screen =
+        ui::make<VisionTestAboutViewController>(WorldFeedback::make(world.world), VisionTest::visualField);
     small.show(screen);
     small.runUntilIdle();
     auto& scroll = *screen->descriptionScrollView();

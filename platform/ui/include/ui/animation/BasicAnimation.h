@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ui/animation/Animation.h"
-#include "ui/animation/AnimationValue.h"
+#include "ui/views/AnimationValue.h"
 
 namespace ui {
 

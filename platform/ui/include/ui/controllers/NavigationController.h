@@ -25,7 +25,7 @@ public:
 // flicked to the right, pops; one brought back does not. Its delegate may refuse the swipe.
 class NavigationController : public ViewController {
 public:
-    NavigationController();
+    explicit NavigationController(MakeKey key);
 
     const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return stack_; }
     void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated);
@@ -42,11 +42,13 @@ public:
     std::shared_ptr<NavigationControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<NavigationControllerDelegate>& delegate) { delegate_ = delegate; }
 
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
     bool prefersStatusBarHidden() const override;
     bool shouldAutorotate() const override;
     InterfaceOrientationMask supportedInterfaceOrientations() const override;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void show(const std::shared_ptr<ViewController>& from, bool animated);

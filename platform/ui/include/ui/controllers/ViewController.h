@@ -9,6 +9,7 @@
 #include "ui/controllers/ModalPresentationStyle.h"
 #include "ui/controllers/TransitioningDelegate.h"
 #include "ui/geometry/EdgeInsets.h"
+#include "ui/views/Make.h"
 #include "ui/views/Responder.h"
 
 namespace ui {
@@ -23,9 +24,15 @@ class Window;
 // presenter removes what it presents and everything above it in one step, and on a presented
 // controller removes that controller (and what it presents). A child controller presents and
 // dismisses through its topmost ancestor, as the toolkit does.
+//
+// Made only with ui::make<T>(): the constructor takes the pass key, and a subclass takes it in
+// each of its constructors and passes it on, so std::make_shared, new and a plain object do not
+// compile. The hooks (loadView, viewDidLoad, the appearance hooks, viewDidLayoutSubviews) are
+// protected: the controller calls them itself as its view loads and its appearance changes, and
+// the view calls viewDidLayoutSubviews after laying out a controller's root view.
 class ViewController : public Responder {
 public:
-    ViewController();
+    explicit ViewController(MakeKey);
     ~ViewController() override;
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
@@ -41,14 +48,6 @@ public:
     bool isViewLoaded() const { return static_cast<bool>(view_); }
     void setView(std::shared_ptr<View> view);
     void loadViewIfNeeded() { (void)view(); }
-
-    virtual void loadView();
-    virtual void viewDidLoad() {}
-    virtual void viewWillAppear(bool animated) { (void)animated; }
-    virtual void viewDidAppear(bool animated) { (void)animated; }
-    virtual void viewWillDisappear(bool animated) { (void)animated; }
-    virtual void viewDidDisappear(bool animated) { (void)animated; }
-    virtual void viewDidLayoutSubviews() {}
 
     // Questions the system asks; nothing here acts on the answers.
     virtual bool prefersStatusBarHidden() const { return false; }
@@ -96,6 +95,9 @@ public:
     }
     bool isBeingPresented() const { return beingPresented_; }
     bool isBeingDismissed() const { return beingDismissed_; }
+    // Runs `action` once the dismissal taking this controller away has finished, after that
+    // dismissal's own completion; at once when it is not being dismissed.
+    void afterDismissal(std::function<void()> action);
 
     // Appearance, driven by windows, presentations and parents; containers may drive their
     // children with these. Calls that would repeat the current state are ignored.
@@ -108,7 +110,22 @@ public:
     // The window the view is in, if any.
     Window* window() const;
 
+protected:
+    // Makes the root view; the base makes a plain view.
+    virtual void loadView();
+    // After the root view loaded.
+    virtual void viewDidLoad() {}
+    // Around appearing and disappearing (beginAppearanceTransition / endAppearanceTransition).
+    virtual void viewWillAppear(bool animated) { (void)animated; }
+    virtual void viewDidAppear(bool animated) { (void)animated; }
+    virtual void viewWillDisappear(bool animated) { (void)animated; }
+    virtual void viewDidDisappear(bool animated) { (void)animated; }
+    // After the root view laid out its subviews.
+    virtual void viewDidLayoutSubviews() {}
+
 private:
+    // The root view tells its controller of window moves and calls viewDidLayoutSubviews() after
+    // its own layout; the window drives its root controller's appearance.
     friend class View;
     friend class Window;
     struct Transition;
@@ -137,6 +154,7 @@ private:
     bool modalInPresentation_ = false;
     EdgeInsets additionalSafeArea_;
     std::string title_;
+    std::vector<std::function<void()>> afterDismissal_;
 };
 
 }  // namespace ui

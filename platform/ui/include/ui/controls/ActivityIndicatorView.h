@@ -34,9 +34,11 @@ public:
 
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size) const override { return intrinsicContentSize(); }
-    void didMoveToWindow() override;
     void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return true; }
+
+protected:
+    void didMoveToWindow() override;
 
 private:
     void scheduleStep();

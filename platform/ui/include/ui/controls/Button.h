@@ -46,11 +46,13 @@ public:
 
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size size) const override;
-    void layoutSubviews() override;
-    void stateDidChange() override;
 
     void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return static_cast<bool>(backgroundImage(state())); }
+
+protected:
+    void layoutSubviews() override;
+    void stateDidChange() override;
 
 private:
     template <class T>

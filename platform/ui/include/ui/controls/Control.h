@@ -42,6 +42,7 @@ public:
     std::size_t actionCount() const { return actions_->size(); }
 
     bool isEnabled() const { return enabled_; }
+    bool keepsTapsFromRecognizers() const override { return isEnabled(); }
     virtual void setEnabled(bool enabled);
     bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected);
@@ -56,8 +57,6 @@ public:
     virtual bool continueTracking(const Touch& touch, const Event* event);
     virtual void endTracking(const Touch* touch, const Event* event);
     virtual void cancelTracking(const Event* event);
-    // Runs whenever the state changes (enabled, selected, highlighted).
-    virtual void stateDidChange() {}
 
     void touchesBegan(const TouchSet& touches, const Event& event) override;
     void touchesMoved(const TouchSet& touches, const Event& event) override;
@@ -65,6 +64,8 @@ public:
     void touchesCancelled(const TouchSet& touches, const Event& event) override;
 
 protected:
+    // Runs whenever the state changes (enabled, selected, highlighted); called by the control.
+    virtual void stateDidChange() {}
     // Whether a point (in the control's coordinates) counts as inside for tracking.
     virtual bool isInsideForTracking(Point point) const;
 

@@ -22,11 +22,13 @@ public:
 
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size size) const override;
-    void tintColorDidChange() override;
 
     void draw(GraphicsContext& context) const override;
     Rect contentExtent() const override;
     bool hasContent() const override { return static_cast<bool>(image_); }
+
+protected:
+    void tintColorDidChange() override;
 
 private:
     // Where the picture is drawn.

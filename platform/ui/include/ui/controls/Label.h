@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/drawing/Font.h"
 #include "ui/drawing/TextAlignment.h"
 #include "ui/views/View.h"
@@ -47,7 +47,6 @@ public:
     // The size of the text, wrapped at `size.width` for labels of more than one line.
     Size sizeThatFits(Size size) const override;
     Size intrinsicContentSize() const override;
-    void layoutSubviews() override;
 
     // The font the text is drawn with at the current width (smaller when it shrinks to fit).
     Font effectiveFont() const;
@@ -55,6 +54,9 @@ public:
     void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return !text_.empty(); }
     Rect contentExtent() const override;
+
+protected:
+    void layoutSubviews() override;
 
 private:
     struct Cache;

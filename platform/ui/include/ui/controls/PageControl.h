@@ -48,6 +48,8 @@ public:
     void draw(GraphicsContext& context) const override;
     Rect contentExtent() const override;
     bool hasContent() const override { return showsDots(); }
+
+protected:
     void tintColorDidChange() override { setNeedsDisplay(); }
 
 private:

@@ -44,6 +44,8 @@ public:
     void setAlignment(Alignment alignment);
 
     void didConstruct() override;
+
+protected:
     void didMoveToSuperview() override;
     void willRemoveSubview(View& subview) override;
     void layoutSubviews() override;

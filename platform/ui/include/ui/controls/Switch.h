@@ -34,11 +34,11 @@ public:
     Size intrinsicContentSize() const override { return size; }
     Size sizeThatFits(Size) const override { return size; }
     void endTracking(const Touch* touch, const Event* event) override;
-    void stateDidChange() override;
     void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return true; }
 
 protected:
+    void stateDidChange() override;
     Size adjustedSize(Size) const override { return size; }
 
 private:

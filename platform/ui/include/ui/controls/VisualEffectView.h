@@ -31,11 +31,13 @@ public:
     // The tint of a style at full strength.
     static Color tint(BlurEffect::Style style);
 
-    void layoutSubviews() override;
     void draw(GraphicsContext& context) const override;
     bool hasContent() const override { return strength_ > 0; }
     Rect contentExtent() const override { return bounds(); }
     double backdropBlurRadius() const override { return strength_ > 0 ? fullBlurRadius * strength_ : 0; }
+
+protected:
+    void layoutSubviews() override;
 
 private:
     void setStrength(double strength);

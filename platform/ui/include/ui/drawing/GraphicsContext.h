@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/drawing/ContentMode.h"
 #include "ui/drawing/Image.h"
-#include "ui/drawing/LineStyle.h"
-#include "ui/drawing/Path.h"
+#include "ui/geometry/LineStyle.h"
+#include "ui/geometry/Path.h"
 #include "ui/geometry/Rect.h"
 
 typedef struct _cairo cairo_t;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/geometry/EdgeInsets.h"
 #include "ui/geometry/Size.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/views/ApplicationDelegate.h"
-#include "ui/views/ApplicationInfo.h"
+#include "ui/hosts/ApplicationDelegate.h"
+#include "ui/hosts/ApplicationInfo.h"
 
 namespace ui {
 

@@ -11,7 +11,7 @@
 #include "foundation/ManualClock.h"
 #include "foundation/ScopedReplacement.h"
 #include "ui/drawing/Image.h"
-#include "ui/drawing/Renderer.h"
+#include "ui/rendering/Renderer.h"
 #include "ui/hosts/DeviceProfile.h"
 #include "ui/views/Window.h"
 

@@ -8,7 +8,7 @@
 
 #include "reactive/AnyCancellable.h"
 #include "ui/geometry/Point.h"
-#include "ui/input/Event.h"
+#include "ui/views/Event.h"
 #include "ui/input/GestureRecognizerDelegate.h"
 
 namespace ui {
@@ -76,7 +76,9 @@ public:
     Point location(const View* view) const;
     std::size_t numberOfTouches() const { return touches_.size(); }
 
-    // Touches from the window, before the hit view gets them.
+protected:
+    // Touches from the window, before the hit view gets them; the window's touch router, a friend,
+    // is the one caller of these and of reset().
     virtual void touchesBegan(const TouchSet& touches, const Event& event);
     virtual void touchesMoved(const TouchSet& touches, const Event& event);
     virtual void touchesEnded(const TouchSet& touches, const Event& event);
@@ -84,7 +86,6 @@ public:
     // Back to possible once the touches are gone; kinds clear their own state here.
     virtual void reset();
 
-protected:
     // Moves to `state`. Leaving possible for began or ended asks shouldBegin() and fails
     // instead when refused.
     void setState(State state);

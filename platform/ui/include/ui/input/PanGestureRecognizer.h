@@ -19,12 +19,11 @@ public:
     // Points per second, in `view`'s coordinates, over the last moves.
     Point velocity(const View* view) const;
 
+protected:
     void touchesBegan(const TouchSet& touches, const Event& event) override;
     void touchesMoved(const TouchSet& touches, const Event& event) override;
     void touchesEnded(const TouchSet& touches, const Event& event) override;
     void reset() override;
-
-protected:
     // Whether a drag that moved by `moved` (window points) from `start` may begin; kinds narrow it.
     virtual bool acceptsDrag(Point start, Point moved) const {
         (void)start, (void)moved;

@@ -73,10 +73,9 @@ public:
     void selectItem(const IndexPath& indexPath, bool animated);
     void deselectItem(const IndexPath& indexPath, bool animated);
 
-    void layoutSubviews() override;
-
 protected:
     void contentOffsetDidChange() override { setNeedsLayout(); }
+    void layoutSubviews() override;
 
 private:
     void setup();

@@ -24,12 +24,15 @@ public:
     bool isHighlighted() const { return highlighted_; }
     virtual void setHighlighted(bool highlighted);
 
-    // Before the cell is handed out again; subclasses drop what belonged to the item it showed.
+protected:
+    // Before the cell is handed out again (by its collection view, the one caller); subclasses
+    // drop what belonged to the item it showed.
     virtual void prepareForReuse() {}
 
     void layoutSubviews() override;
 
 private:
+    // The collection view dequeues the cell: it sets the reuse identifier and calls prepareForReuse().
     friend class CollectionView;
     std::shared_ptr<View> contentView_;
     std::string reuseIdentifier_;

@@ -95,9 +95,8 @@ public:
     // that can move that way; false when none can.
     static bool routeScrollWheel(Window& window, Point location, Point delta);
 
-    void layoutSubviews() override;
-
 protected:
+    void layoutSubviews() override;
     // After every change of the content offset, before the delegate hears of it.
     virtual void contentOffsetDidChange() {}
 

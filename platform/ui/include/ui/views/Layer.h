@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/drawing/Path.h"
+#include "ui/geometry/Path.h"
 #include "ui/views/LayerState.h"
 
 namespace ui {

@@ -21,7 +21,8 @@ class MakeKey {
 
 // Two-phase creation: constructs the object in a shared pointer, handing it the pass key when it
 // asks for one, then runs its didConstruct() hook, where virtual calls reach the most derived class
-// and shared_from_this() works. Views whose setup hook must run can be made only this way.
+// and shared_from_this() works. Views whose setup hook must run, and every view controller (the
+// base's constructor takes the key), can be made only this way.
 template <class T, class... Args>
 std::shared_ptr<T> make(Args&&... args) {
     std::shared_ptr<T> object;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "ui/input/Event.h"
-#include "ui/input/EventSubtype.h"
-#include "ui/input/KeyboardHIDUsage.h"
+#include "ui/views/Event.h"
+#include "ui/views/EventSubtype.h"
+#include "ui/views/KeyboardHIDUsage.h"
 
 namespace ui {
 

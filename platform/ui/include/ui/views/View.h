@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "reactive/AnyCancellable.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/geometry/Axis.h"
 #include "ui/geometry/EdgeInsets.h"
 #include "ui/geometry/Rect.h"
@@ -72,8 +72,6 @@ public:
     // The tint: the view's own, else the superview's, else the system blue.
     Color tintColor() const;
     void setTintColor(std::optional<Color> color);
-    // Runs when the tint this view draws with changed (its own, an ancestor's, or a move).
-    virtual void tintColorDidChange() {}
 
     // A view that takes no touches also blocks them for its subviews.
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
@@ -93,18 +91,8 @@ public:
     // The controller whose root view this is; null for other views.
     ViewController* viewController() const { return viewController_; }
 
-    // Hooks around tree changes.
-    virtual void willMoveToSuperview(View* newSuperview) { (void)newSuperview; }
-    virtual void didMoveToSuperview() {}
-    virtual void willMoveToWindow(Window* newWindow) { (void)newWindow; }
-    virtual void didMoveToWindow() {}
-    virtual void didAddSubview(View& subview) { (void)subview; }
-    virtual void willRemoveSubview(View& subview) { (void)subview; }
-
-    // Layout. layoutSubviews() runs during a layout pass when the view needs layout: after a
-    // change of its bounds size, a new subview, or setNeedsLayout(). The base places the
-    // subviews that the layout engine positions.
-    virtual void layoutSubviews();
+    // Layout: setNeedsLayout() marks the view, and the next layout pass (or layoutIfNeeded())
+    // runs its layoutSubviews() hook.
     void setNeedsLayout();
     bool needsLayout() const { return needsLayout_; }
     // Lays out this view and its subtree now, where marked.
@@ -159,6 +147,9 @@ public:
     // looking through transforms. Hidden, nearly transparent and non-interactive views take none.
     virtual bool pointInside(Point point, const Event* event) const;
     virtual std::shared_ptr<View> hitTest(Point point, const Event* event);
+    // Whether a touch on this view goes to it rather than to a tap recognizer of a view above it (an enabled
+    // control keeps its own taps).
+    virtual bool keepsTapsFromRecognizers() const { return false; }
     Responder* nextResponder() const override;
 
     // Gesture recognizers watching touches in this view and its subviews; the view owns them.
@@ -190,6 +181,24 @@ public:
     void setNeedsDisplay();
 
 protected:
+    // The hooks below are called by the view tree itself (and a window for its own moves), never
+    // by other code: a subclass overrides them here, in a protected section, and calls up to the
+    // base.
+
+    // Around tree changes.
+    virtual void willMoveToSuperview(View* newSuperview) { (void)newSuperview; }
+    virtual void didMoveToSuperview() {}
+    virtual void willMoveToWindow(Window* newWindow) { (void)newWindow; }
+    virtual void didMoveToWindow() {}
+    virtual void didAddSubview(View& subview) { (void)subview; }
+    virtual void willRemoveSubview(View& subview) { (void)subview; }
+    // Runs when the tint this view draws with changed (its own, an ancestor's, or a move).
+    virtual void tintColorDidChange() {}
+    // Runs during a layout pass when the view needs layout: after a change of its bounds size, a
+    // new subview, or setNeedsLayout(). The base places the subviews that the layout engine
+    // positions.
+    virtual void layoutSubviews();
+
     // The size a view of fixed size keeps whatever frame or bounds it is given.
     virtual Size adjustedSize(Size requested) const { return requested; }
 

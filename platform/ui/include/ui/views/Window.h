@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/geometry/EdgeInsets.h"
-#include "ui/input/Touch.h"
+#include "ui/views/Touch.h"
 #include "ui/views/View.h"
 
 namespace ui {
@@ -38,6 +38,8 @@ public:
     // density.
     void setScreen(std::shared_ptr<Screen> screen);
     double scale() const;
+    // The scale of a window made now: the main screen's.
+    static double defaultScale();
 
     // The insets of the screen's edges that bars and rounded corners cover.
     EdgeInsets windowSafeAreaInsets() const { return safeArea_; }

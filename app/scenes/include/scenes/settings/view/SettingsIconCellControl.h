@@ -4,9 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "kit/AnyProxy.h"
-#include "support/HasCancellables.h"
+#include "reactive/AnyCancellable.h"
 #include "ui/controls/Control.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -20,7 +21,7 @@ namespace vistrel {
 // titleRightInset() points before the right edge and shrinks its font to fit. A tap (touch up
 // inside) runs onTap. Made only with ui::make<T>(), so that setup() reaches the subclass: every
 // constructor takes the key that ui::make hands out.
-class SettingsIconCellControl : public ui::Control, public HasCancellables {
+class SettingsIconCellControl : public ui::Control {
 public:
     explicit SettingsIconCellControl(ui::MakeKey key, const ui::Rect& frame = {});
 
@@ -44,9 +45,12 @@ public:
     void didConstruct() override;
     // The action of touch up inside: runs onTap.
     void handleTap();
-    void tintColorDidChange() override;
+
+    // Keeps `subscription` as long as the row lives (its press feedback, its switch's binding).
+    void keep(reactive::AnyCancellable subscription) { std::move(subscription).store(subscriptions_); }
 
 protected:
+    void tintColorDidChange() override;
     // Builds the icon and the title. Subclasses run it first, then add their own parts.
     virtual void setup();
 
@@ -58,6 +62,8 @@ private:
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<ui::ImageView> iconView_;
     bool setUp_ = false;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -29,7 +29,7 @@ public:
     static constexpr double bottomFadeHeight = 40;
 
     // Its buttons give `feedback` on touch-down.
-    VisionTestAboutViewController(std::shared_ptr<Feedback> feedback, VisionTest test);
+    VisionTestAboutViewController(ui::MakeKey key, std::shared_ptr<Feedback> feedback, VisionTest test);
 
     std::shared_ptr<VisionTestAboutViewControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestAboutViewControllerDelegate>& delegate) {
@@ -48,12 +48,13 @@ public:
     const std::shared_ptr<ui::ScrollView>& descriptionScrollView() const { return descriptionScrollView_; }
     const std::shared_ptr<fundrel_ui::ExtendedButton>& closeButton() const { return closeButton_; }
 
-    void viewDidLoad() override;
-
     // Close's action: the delegate's visionTestAboutDidCancel.
     void cancel();
     // Start's action: the delegate's visionTestAbout(_, didStart:) with the screen's test.
     void start();
+
+protected:
+    void viewDidLoad() override;
 
 private:
     void makeViews();

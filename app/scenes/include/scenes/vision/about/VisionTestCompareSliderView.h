@@ -61,13 +61,13 @@ public:
     void layoutContainers(double progress);
     void onPan(ui::PanGestureRecognizer& recognizer);
 
-    void layoutSubviews() override;
     // The bounds widened by 10 points on the left and on the right.
     bool pointInside(ui::Point point, const ui::Event* event) const override;
     // Only the slider's own drag, and only when it starts within 30 points of the divider.
     bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
 
 protected:
+    void layoutSubviews() override;
     void setup() override;
 
 private:

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "core/VisionTest.h"
+#include "reactive/AnyCancellable.h"
 #include "reactive/Published.h"
-#include "support/HasCancellables.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/drawing/Image.h"
 #include "world/Settings.h"
 
@@ -15,8 +15,7 @@ namespace vistrel {
 // The state of one card of the test list: the check mark once the test is finished, and the
 // colour of its Start button. It follows the finished tests of the user's settings for its whole
 // life, so a card changes without the grid being reloaded.
-class VisionTestCellViewModel final : public HasCancellables,
-                                      public std::enable_shared_from_this<VisionTestCellViewModel> {
+class VisionTestCellViewModel final : public std::enable_shared_from_this<VisionTestCellViewModel> {
 public:
     // Subscribes to the finished tests of `settings` at once: the current set arrives before this
     // returns.
@@ -34,6 +33,8 @@ private:
     explicit VisionTestCellViewModel(VisionTest test) : test_(test) {}
 
     VisionTest test_;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -9,7 +9,7 @@
 #include "kit/PressableButton.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 #include "ui/drawing/Image.h"
 #include "ui/views/Make.h"
 
@@ -50,6 +50,8 @@ public:
     void startPressed();
 
     void didConstruct() override;
+
+protected:
     void layoutSubviews() override;
 
 private:

@@ -34,7 +34,7 @@ public:
 
     // Makes one model per test, in the order of the tests; each follows the finished tests of the
     // world's settings from here on.
-    explicit VisionTestListViewController(std::shared_ptr<AppWorld> world);
+    VisionTestListViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world);
 
     std::shared_ptr<VisionTestListViewControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestListViewControllerDelegate>& delegate) {
@@ -48,14 +48,15 @@ public:
     const std::shared_ptr<CollectionLayoutAdapter>& layoutAdapter() const { return layoutAdapter_; }
     const std::shared_ptr<ui::CollectionView>& collectionView() const { return collectionView_; }
 
-    void viewDidLoad() override;
-
     // The data source's configurator: the card shows the model's test and follows its state.
     void configure(VisionTestCollectionViewCell& cell, const std::shared_ptr<VisionTestCellViewModel>& model);
     // A tap on a card body.
     void didSelectItem(ui::CollectionView& collectionView, const ui::IndexPath& indexPath) override;
     // Tells the delegate, if there is one, the model's test.
     void didSelect(const VisionTestCellViewModel& model);
+
+protected:
+    void viewDidLoad() override;
 
 private:
     std::weak_ptr<VisionTestListViewControllerDelegate> delegate_;

@@ -17,6 +17,7 @@
 #include "scenes/vision/exam/instruction/VisionTestInstruction.h"
 #include "scenes/vision/exam/instruction/VisionTestInstructionPopup.h"
 #include "scenes/vision/exam/result/VisionTestResultViewController.h"
+#include "support/BindWeak.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
@@ -25,10 +26,6 @@
 
 namespace vistrel {
 namespace {
-
-// How long a result that cannot go on screen yet (the top screen is leaving)
-// waits to try again: one frame.
-constexpr double resultRetryDelay = 1.0 / 60;
 
 void presentInstructions(const std::shared_ptr<AppWorld>& world, ui::ViewController& screen,
                          std::vector<VisionTestInstruction> instructions, bool closable) {
@@ -39,10 +36,11 @@ void presentInstructions(const std::shared_ptr<AppWorld>& world, ui::ViewControl
 
 }  // namespace
 
-VisionTestViewController::VisionTestViewController(std::shared_ptr<AppWorld> world,
+VisionTestViewController::VisionTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
                                                    std::unique_ptr<VisionTestEngine> engine,
                                                    std::shared_ptr<VisionTestAnswerOptionsBar> answerBar)
-    : world_(std::move(world)),
+    : BaseViewController(key),
+      world_(std::move(world)),
       bar_(ui::make<VisionTestNavigationBar>(WorldFeedback::make(world_))),
       answerBar_(std::move(answerBar)),
       engine_(std::move(engine)) {}
@@ -100,23 +98,22 @@ void VisionTestViewController::layoutFrame() {
 
 void VisionTestViewController::bindEngine() {
     auto self = weakSelf<VisionTestViewController>();
-    storeCancellable(engine_->progressPublisher().sink([self](const fundrel::Percent& progress) {
-        auto screen = self.lock();
-        if (!screen) return;
-        screen->bar_->setProgress(progress);
-        screen->bar_->updateLayout();
-    }));
+    bindWeak(engine_->progressPublisher(), self,
+             [](VisionTestViewController& screen, const fundrel::Percent& progress) {
+                 screen.bar_->setProgress(progress);
+                 screen.bar_->updateLayout();
+             })
+        .store(subscriptions_);
     auto eyes = engine_->eyePublisher();
     if (!eyes) return;
-    storeCancellable(eyes->sink([self](const Eye& eye) {
-        auto screen = self.lock();
-        if (!screen) return;
-        screen->bar_->setClosedEye(otherEye(eye));
-        screen->bar_->updateLayout();
-    }));
-    storeCancellable(eyes->removeDuplicates().dropFirst(1).sink([self](const Eye& eye) {
-        if (auto screen = self.lock()) screen->showEyeSwitch(eye);
-    }));
+    bindWeak(*eyes, self,
+             [](VisionTestViewController& screen, const Eye& eye) {
+                 screen.bar_->setClosedEye(otherEye(eye));
+                 screen.bar_->updateLayout();
+             })
+        .store(subscriptions_);
+    bindWeak(eyes->removeDuplicates().dropFirst(1), self, &VisionTestViewController::showEyeSwitch)
+        .store(subscriptions_);
 }
 
 void VisionTestViewController::viewDidFirstAppear(bool animated) {
@@ -210,18 +207,15 @@ void VisionTestViewController::showResult() {
 void VisionTestViewController::presentResult() {
     if (closing_ || isGone() || resultPresented_) return;
     auto self = weakSelf<VisionTestViewController>();
-    auto retryLater = [self] {
-        fundrel::after(resultRetryDelay, [self] {
-            if (auto screen = self.lock()) screen->presentResult();
-        });
-    };
 
     // Whatever the screen shows at this moment (an instruction, the close
     // confirmation) stays under the result; a screen on its way out cannot carry
-    // it, so the result waits for it.
+    // it, so the result comes once it has left, on whatever is on top then.
     auto top = fundrel_ui::topPresentedViewController(*this);
     if (top->isBeingDismissed()) {
-        retryLater();
+        top->afterDismissal([self] {
+            if (auto screen = self.lock()) screen->presentResult();
+        });
         return;
     }
     auto grade = engine_->grade();
@@ -232,7 +226,6 @@ void VisionTestViewController::presentResult() {
         screen->resultPresented_ = true;
         recordFinishedTest(*screen->world_, test, loss);
     });
-    if (top->presentedViewController() != result_) retryLater();
 }
 
 bool VisionTestViewController::isGone() const {

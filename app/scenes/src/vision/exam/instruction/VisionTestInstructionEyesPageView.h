@@ -27,9 +27,8 @@ public:
     const std::shared_ptr<ui::ImageView>& rightEyeView() const { return rightEyeView_; }
     std::optional<Eye> closedEye() const { return closedEye_; }
 
-    void didMoveToWindow() override;
-
 protected:
+    void didMoveToWindow() override;
     void setup() override;
 
 private:

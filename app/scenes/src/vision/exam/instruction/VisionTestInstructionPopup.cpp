@@ -37,10 +37,10 @@ std::shared_ptr<VisionTestInstructionPageView> makePage(const VisionTestInstruct
 
 }  // namespace
 
-VisionTestInstructionPopup::VisionTestInstructionPopup(std::shared_ptr<Feedback> feedback,
+VisionTestInstructionPopup::VisionTestInstructionPopup(ui::MakeKey key, std::shared_ptr<Feedback> feedback,
                                                        std::vector<VisionTestInstruction> instructions,
                                                        bool closable)
-    : Popup(contentSizeFor(instructions.size()), std::move(feedback)),
+    : Popup(key, contentSizeFor(instructions.size()), std::move(feedback)),
       instructions_(std::move(instructions)),
       closable_(closable),
       scrollView_(std::make_shared<ui::ScrollView>()) {

@@ -27,9 +27,11 @@ std::shared_ptr<ui::Label> makeLabel(const std::string& text, double size, ui::F
 
 }  // namespace
 
-VisionTestResultViewController::VisionTestResultViewController(std::shared_ptr<Feedback> feedback,
+VisionTestResultViewController::VisionTestResultViewController(ui::MakeKey key,
+                                                               std::shared_ptr<Feedback> feedback,
                                                                std::function<void()> onDone)
-    : onDone_(std::move(onDone)),
+    : BaseViewController(key),
+      onDone_(std::move(onDone)),
       messageLabel_(makeLabel(LocalizedStrings::testFurtherConsultation(), 17, ui::FontWeight::regular)),
       disclaimerLabel_(makeLabel(LocalizedStrings::testDisclaimer(), 15, ui::FontWeight::bold)),
       titleLabel_(makeLabel("Results", 24, ui::FontWeight::bold)),

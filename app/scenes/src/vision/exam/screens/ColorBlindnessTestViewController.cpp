@@ -9,16 +9,19 @@
 #include "resources/ImageAsset.h"
 #include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/screens/ColorBlindnessTestEngine.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
 
-ColorBlindnessTestViewController::ColorBlindnessTestViewController(std::shared_ptr<AppWorld> world)
-    : ColorBlindnessTestViewController(std::move(world), std::make_shared<ColorBlindnessTestViewModel>()) {}
+ColorBlindnessTestViewController::ColorBlindnessTestViewController(ui::MakeKey key,
+                                                                   std::shared_ptr<AppWorld> world)
+    : ColorBlindnessTestViewController(key, std::move(world),
+                                       std::make_shared<ColorBlindnessTestViewModel>()) {}
 
 ColorBlindnessTestViewController::ColorBlindnessTestViewController(
-    std::shared_ptr<AppWorld> world, std::shared_ptr<ColorBlindnessTestViewModel> viewModel)
-    : VisionTestViewController(world, std::make_unique<ColorBlindnessTestEngine>(viewModel),
+    ui::MakeKey key, std::shared_ptr<AppWorld> world, std::shared_ptr<ColorBlindnessTestViewModel> viewModel)
+    : VisionTestViewController(key, world, std::make_unique<ColorBlindnessTestEngine>(viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), true)),
       imageContainer_(std::make_shared<ui::View>()),
       imageView_(std::make_shared<ui::ImageView>()),
@@ -38,20 +41,21 @@ void ColorBlindnessTestViewController::setupContent() {
 
 void ColorBlindnessTestViewController::bindItem() {
     auto self = weakSelf<ColorBlindnessTestViewController>();
-    storeCancellable(viewModel_->currentItem.publisher()
-                         .compactMap([](const std::optional<IshiharaItem>& item) { return item; })
-                         .sink([self](const IshiharaItem& item) {
-                             if (auto screen = self.lock())
-                                 screen->imageView_->setImage(ImageAsset{item.asset}.image());
-                         }));
-    storeCancellable(viewModel_->currentOptions.publisher()
-                         .filter([](const std::vector<std::string>& options) { return !options.empty(); })
-                         .sink([self](const std::vector<std::string>& options) {
-                             auto screen = self.lock();
-                             if (!screen) return;
-                             screen->answerBar()->setOptions(options);
-                             screen->answerBar()->reloadOptions();
-                         }));
+    bindWeak(viewModel_->currentItem.publisher().compactMap(
+                 [](const std::optional<IshiharaItem>& item) { return item; }),
+             self,
+             [](ColorBlindnessTestViewController& screen, const IshiharaItem& item) {
+                 screen.imageView_->setImage(ImageAsset{item.asset}.image());
+             })
+        .store(subscriptions_);
+    bindWeak(viewModel_->currentOptions.publisher().filter(
+                 [](const std::vector<std::string>& options) { return !options.empty(); }),
+             self,
+             [](ColorBlindnessTestViewController& screen, const std::vector<std::string>& options) {
+                 screen.answerBar()->setOptions(options);
+                 screen.answerBar()->reloadOptions();
+             })
+        .store(subscriptions_);
 }
 
 }  // namespace vistrel

@@ -5,6 +5,7 @@
 #include "resources/AppFont.h"
 #include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/screens/ContrastVisionTestEngine.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -20,24 +21,23 @@ std::shared_ptr<ui::Label> makeLetterView() {
 
 }  // namespace
 
-ContrastVisionTestViewController::ContrastVisionTestViewController(std::shared_ptr<AppWorld> world)
-    : ContrastVisionTestViewController(std::move(world), std::make_shared<ContrastVisionTestViewModel>()) {}
+ContrastVisionTestViewController::ContrastVisionTestViewController(ui::MakeKey key,
+                                                                   std::shared_ptr<AppWorld> world)
+    : ContrastVisionTestViewController(key, std::move(world),
+                                       std::make_shared<ContrastVisionTestViewModel>()) {}
 
 ContrastVisionTestViewController::ContrastVisionTestViewController(
-    std::shared_ptr<AppWorld> world, std::shared_ptr<ContrastVisionTestViewModel> viewModel)
-    : VisionTestViewController(world, std::make_unique<ContrastVisionTestEngine>(viewModel),
+    ui::MakeKey key, std::shared_ptr<AppWorld> world, std::shared_ptr<ContrastVisionTestViewModel> viewModel)
+    : VisionTestViewController(key, world, std::make_unique<ContrastVisionTestEngine>(viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), true)),
       letterView_(makeLetterView()),
       viewModel_(std::move(viewModel)) {}
 
 void ContrastVisionTestViewController::bindItem() {
-    auto self = weakSelf<ContrastVisionTestViewController>();
-    storeCancellable(
-        viewModel_->question.publisher()
-            .compactMap([](const std::optional<ContrastVisionTestQuestion>& question) { return question; })
-            .sink([self](const ContrastVisionTestQuestion& question) {
-                if (auto screen = self.lock()) screen->show(question);
-            }));
+    bindWeak(viewModel_->question.publisher().compactMap(
+                 [](const std::optional<ContrastVisionTestQuestion>& question) { return question; }),
+             weakSelf<ContrastVisionTestViewController>(), &ContrastVisionTestViewController::show)
+        .store(subscriptions_);
 }
 
 void ContrastVisionTestViewController::show(const ContrastVisionTestQuestion& question) {

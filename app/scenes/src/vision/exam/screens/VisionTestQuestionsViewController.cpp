@@ -7,6 +7,7 @@
 #include "resources/ImageAsset.h"
 #include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsEngine.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -37,14 +38,16 @@ std::shared_ptr<ui::ImageView> makeImageView(VisionTest test) {
 
 }  // namespace
 
-VisionTestQuestionsViewController::VisionTestQuestionsViewController(std::shared_ptr<AppWorld> world,
+VisionTestQuestionsViewController::VisionTestQuestionsViewController(ui::MakeKey key,
+                                                                     std::shared_ptr<AppWorld> world,
                                                                      VisionTest test)
-    : VisionTestQuestionsViewController(std::move(world), test,
+    : VisionTestQuestionsViewController(key, std::move(world), test,
                                         std::make_shared<VisionTestQuestionsViewModel>(questionsOf(test))) {}
 
 VisionTestQuestionsViewController::VisionTestQuestionsViewController(
-    std::shared_ptr<AppWorld> world, VisionTest test, std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
-    : VisionTestViewController(world, std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
+    ui::MakeKey key, std::shared_ptr<AppWorld> world, VisionTest test,
+    std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
+    : VisionTestViewController(key, world, std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), false)),
       imageContainer_(std::make_shared<ui::View>()),
       imageView_(makeImageView(test)),
@@ -58,13 +61,10 @@ void VisionTestQuestionsViewController::setupContent() {
 }
 
 void VisionTestQuestionsViewController::bindItem() {
-    auto self = weakSelf<VisionTestQuestionsViewController>();
-    storeCancellable(
-        viewModel_->question.publisher()
-            .compactMap([](const std::optional<VisionTestQuestion>& question) { return question; })
-            .sink([self](const VisionTestQuestion& question) {
-                if (auto screen = self.lock()) screen->show(question);
-            }));
+    bindWeak(viewModel_->question.publisher().compactMap(
+                 [](const std::optional<VisionTestQuestion>& question) { return question; }),
+             weakSelf<VisionTestQuestionsViewController>(), &VisionTestQuestionsViewController::show)
+        .store(subscriptions_);
 }
 
 void VisionTestQuestionsViewController::show(const VisionTestQuestion& question) {

@@ -7,6 +7,7 @@
 #include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/instruction/TestDistance.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestEngine.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -24,12 +25,13 @@ std::shared_ptr<ui::Label> makeLetterView() {
 
 }  // namespace
 
-VisualAcuityTestViewController::VisualAcuityTestViewController(std::shared_ptr<AppWorld> world)
-    : VisualAcuityTestViewController(std::move(world), std::make_shared<VisualAcuityTestViewModel>()) {}
+VisualAcuityTestViewController::VisualAcuityTestViewController(ui::MakeKey key,
+                                                               std::shared_ptr<AppWorld> world)
+    : VisualAcuityTestViewController(key, std::move(world), std::make_shared<VisualAcuityTestViewModel>()) {}
 
 VisualAcuityTestViewController::VisualAcuityTestViewController(
-    std::shared_ptr<AppWorld> world, std::shared_ptr<VisualAcuityTestViewModel> viewModel)
-    : VisionTestViewController(world, std::make_unique<VisualAcuityTestEngine>(viewModel),
+    ui::MakeKey key, std::shared_ptr<AppWorld> world, std::shared_ptr<VisualAcuityTestViewModel> viewModel)
+    : VisionTestViewController(key, world, std::make_unique<VisualAcuityTestEngine>(viewModel),
                                ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), true)),
       letterView_(makeLetterView()),
       viewModel_(std::move(viewModel)) {}
@@ -48,13 +50,10 @@ double VisualAcuityTestViewController::fontSize(double acuity) {
 }
 
 void VisualAcuityTestViewController::bindItem() {
-    auto self = weakSelf<VisualAcuityTestViewController>();
-    storeCancellable(
-        viewModel_->currentQuestion.publisher()
-            .compactMap([](const std::optional<VisualAcuityTestQuestion>& question) { return question; })
-            .sink([self](const VisualAcuityTestQuestion& question) {
-                if (auto screen = self.lock()) screen->show(question);
-            }));
+    bindWeak(viewModel_->currentQuestion.publisher().compactMap(
+                 [](const std::optional<VisualAcuityTestQuestion>& question) { return question; }),
+             weakSelf<VisualAcuityTestViewController>(), &VisualAcuityTestViewController::show)
+        .store(subscriptions_);
 }
 
 void VisualAcuityTestViewController::viewDidLayoutSubviews() {

@@ -45,7 +45,7 @@ protected:
         bar = ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world.world), hasNothingOption);
         bar->setDelegate(delegate);
         auto barView = bar;
-        host.show(std::make_shared<testsupport::PlainScreen>([barView](ui::ViewController& screen) {
+        host.show(ui::make<testsupport::PlainScreen>([barView](ui::ViewController& screen) {
             auto& view = *screen.view();
             view.addSubview(barView);
             auto b = ui::anchors(*barView), safe = ui::anchors(ui::safeAreaLayoutGuide(view));

@@ -46,7 +46,7 @@ protected:
         bar->setDelegate(delegate);
         auto barView = bar;
         auto& width = widthConstraint;
-        host.show(std::make_shared<testsupport::PlainScreen>([barView, &width](ui::ViewController& screen) {
+        host.show(ui::make<testsupport::PlainScreen>([barView, &width](ui::ViewController& screen) {
             auto& view = *screen.view();
             view.addSubview(barView);
             auto b = ui::anchors(*barView), safe = ui::anchors(ui::safeAreaLayoutGuide(view));

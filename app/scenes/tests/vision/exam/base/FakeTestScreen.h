@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "reactive/AnyCancellable.h"
 #include "reactive/Published.h"
 #include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
+#include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace testsupport {
@@ -105,9 +107,9 @@ private:
 // A test screen over a fake run: an empty content view, the item's options in the answer bar.
 class FakeTestScreen final : public vistrel::VisionTestViewController {
 public:
-    FakeTestScreen(std::shared_ptr<vistrel::AppWorld> world, std::shared_ptr<FakeRun> run)
+    FakeTestScreen(ui::MakeKey key, std::shared_ptr<vistrel::AppWorld> world, std::shared_ptr<FakeRun> run)
         : vistrel::VisionTestViewController(
-              world, std::make_unique<FakeEngine>(run),
+              key, world, std::make_unique<FakeEngine>(run),
               ui::make<vistrel::VisionTestAnswerOptionsBar>(vistrel::WorldFeedback::make(world), false)),
           run(std::move(run)) {}
 
@@ -120,17 +122,18 @@ public:
 protected:
     std::shared_ptr<ui::View> contentView() const override { return content; }
     void bindItem() override {
-        auto self = weakSelf<FakeTestScreen>();
-        storeCancellable(
-            run->options.publisher()
-                .compactMap([](const std::optional<std::vector<std::string>>& options) { return options; })
-                .sink([self](const std::vector<std::string>& options) {
-                    auto screen = self.lock();
-                    if (!screen) return;
-                    screen->answerBar()->setOptions(options);
-                    screen->answerBar()->reloadOptions();
-                }));
+        vistrel::bindWeak(run->options.publisher().compactMap(
+                              [](const std::optional<std::vector<std::string>>& options) { return options; }),
+                          weakSelf<FakeTestScreen>(),
+                          [](FakeTestScreen& screen, const std::vector<std::string>& options) {
+                              screen.answerBar()->setOptions(options);
+                              screen.answerBar()->reloadOptions();
+                          })
+            .store(subscriptions_);
     }
+
+private:
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace testsupport

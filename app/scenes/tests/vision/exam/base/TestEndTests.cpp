@@ -14,7 +14,7 @@
 #include "testsupport/FakeWorld.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 
 namespace vistrel {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(TestEndTest, AReviewIsAskedForOnlyInTheSceneTheUserWorksIn) {
     requestReviewIfNeeded();
     EXPECT_EQ(review_->requests, 0) << "no window, no scene";
 
-    host.show(std::make_shared<ui::ViewController>());
+    host.show(ui::make<ui::ViewController>());
     requestReviewIfNeeded();
     EXPECT_EQ(review_->requests, 0) << "the application is not active";
 

@@ -21,7 +21,7 @@
 #include "testsupport/FakeWorld.h"
 #include "testsupport/ScreenGeometry.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Application.h"
+#include "ui/hosts/Application.h"
 #include "ui/views/Make.h"
 
 namespace testsupport {
@@ -30,12 +30,15 @@ namespace testsupport {
 // everything above it, in one step.
 class PresentingScreen final : public ui::ViewController, public vistrel::VisionTestViewControllerDelegate {
 public:
-    void viewDidLoad() override { view()->setBackgroundColor(ui::Color::white()); }
+    using ui::ViewController::ViewController;
     void dismiss(bool animated, std::function<void()> completion) override {
         ++dismissals;
         ui::ViewController::dismiss(animated, std::move(completion));
     }
     int dismissals = 0;
+
+protected:
+    void viewDidLoad() override { view()->setBackgroundColor(ui::Color::white()); }
 };
 
 // A test screen run the way the vision tab runs it, on the phone profile with its safe area, in a
@@ -158,7 +161,7 @@ protected:
 
     FakeWorld world;
     ui::HeadlessHost host{phoneProfile()};
-    std::shared_ptr<PresentingScreen> presenter = std::make_shared<PresentingScreen>();
+    std::shared_ptr<PresentingScreen> presenter = ui::make<PresentingScreen>();
     std::shared_ptr<CountingStoreReview> review = std::make_shared<CountingStoreReview>();
 
 private:

@@ -25,7 +25,7 @@ const std::string keepAway = "Keep your phone 30 cm away from your eyes";
 class VisionTestFlowTest : public testsupport::TestScreenFixture {
 protected:
     void startRun(bool eyeByEye = true, bool leaveFirstInstructions = true) {
-        presenter = std::make_shared<testsupport::PresentingScreen>();
+        presenter = ui::make<testsupport::PresentingScreen>();
         run = std::make_shared<FakeRun>(std::vector<std::string>{"A", "B"}, eyeByEye);
         screen = ui::make<FakeTestScreen>(world.world, run);
         start(screen);
@@ -338,6 +338,24 @@ TEST_F(VisionTestEndDuringTheDelayTest, CancelWhileTheConfirmationIsLeavingThenT
     host.advance(0.1);  // the next frame after the confirmation left
     settle();
     ASSERT_TRUE(result()) << "the result waits for the confirmation to leave, then comes";
+    expectRecordedOnce();
+}
+
+TEST_F(VisionTestEndDuringTheDelayTest, TheResultComesInTheFrameTheConfirmationHasLeftAndNothingPollsBefore) {
+    host.tap(*screen->bar()->closeButton());
+    host.advance(0.35);
+    tapAlertButton(LocalizedStrings::cancel());
+    host.advance(0.16);
+    auto leaving = alert();
+    ASSERT_TRUE(leaving && leaving->isBeingDismissed());
+    ASSERT_EQ(run->given.size(), 4u) << "the run has ended while the confirmation leaves";
+    for (int frame = 0; frame < 120 && top() == leaving; ++frame) {
+        EXPECT_FALSE(host.queue()->nextDeadline()) << "nothing is scheduled to look again, frame " << frame;
+        host.advance(1.0 / 60);
+    }
+    ASSERT_NE(top(), leaving) << "the confirmation never left";
+    EXPECT_TRUE(result()) << "the result is presented as the confirmation's dismissal completes";
+    settle();
     expectRecordedOnce();
 }
 

@@ -50,7 +50,7 @@ protected:
     testsupport::FakeWorld world;
     ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<testsupport::PlainScreen> screen = [this] {
-        auto plain = std::make_shared<testsupport::PlainScreen>();
+        auto plain = ui::make<testsupport::PlainScreen>();
         host.show(plain);
         return plain;
     }();
@@ -232,7 +232,7 @@ TEST_F(InstructionPopupTest, Snapshots) {
 }
 
 TEST_F(InstructionPopupTest, ASecondPressWhileClosingLeavesTheScreenBelowAlone) {
-    auto test = std::make_shared<testsupport::PlainScreen>();
+    auto test = ui::make<testsupport::PlainScreen>();
     screen->present(test, false);
     host.runUntilIdle();
     auto popup = ui::make<VisionTestInstructionPopup>(

@@ -24,13 +24,13 @@ using testsupport::windowFrame;
 class ResultScreenTest : public ::testing::Test {
 protected:
     std::shared_ptr<VisionTestResultViewController> makeScreen() {
-        return std::make_shared<VisionTestResultViewController>(WorldFeedback::make(world.world),
-                                                                [this] { ++doneRuns; });
+        return ui::make<VisionTestResultViewController>(WorldFeedback::make(world.world),
+                                                        [this] { ++doneRuns; });
     }
 
     // Presents the screen over a plain one, as the test screens do.
     void present(ui::HeadlessHost& on, const std::shared_ptr<VisionTestResultViewController>& screen) {
-        auto root = std::make_shared<testsupport::PlainScreen>();
+        auto root = ui::make<testsupport::PlainScreen>();
         on.show(root);
         root->present(screen, false);
         on.runUntilIdle();

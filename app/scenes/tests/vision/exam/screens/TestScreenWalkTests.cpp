@@ -252,7 +252,7 @@ TEST_F(TestScreenWalk, VisualFieldAndAstigmatism) {
         SCOPED_TRACE(name);
         world.analytics->events.clear();
         world.settings->finishedTests = {};
-        presenter = std::make_shared<testsupport::PresentingScreen>();
+        presenter = ui::make<testsupport::PresentingScreen>();
         review->requests = 0;
 
         auto screen = ui::make<VisionTestQuestionsViewController>(world.world, walk.test);

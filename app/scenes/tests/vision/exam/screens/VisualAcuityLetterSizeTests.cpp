@@ -16,7 +16,7 @@
 #include "testsupport/ScreenGeometry.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
-#include "ui/views/Screen.h"
+#include "ui/hosts/Screen.h"
 
 namespace vistrel {
 namespace {

@@ -53,9 +53,8 @@ public:
     // The action of the bar's tap recognizer.
     void onTap(ui::TapGestureRecognizer& recognizer);
 
-    void layoutSubviews() override;
-
 protected:
+    void layoutSubviews() override;
     void setup() override;
 
 private:

@@ -37,6 +37,8 @@ public:
 
     void didConstruct() override;
     void setHighlighted(bool highlighted) override;
+
+protected:
     void layoutSubviews() override;
 
 private:

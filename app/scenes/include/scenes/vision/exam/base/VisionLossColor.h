@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/VisionLoss.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 
 namespace vistrel {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "kit/BaseViewController.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/bars/VisionTestAnswerOptionsBar.h"
 #include "scenes/vision/exam/bars/VisionTestAnswerOptionsBarDelegate.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBar.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBarDelegate.h"
 #include "scenes/vision/exam/base/VisionTestEngine.h"
 #include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
-#include "support/HasCancellables.h"
 #include "ui/views/View.h"
 #include "world/AppWorld.h"
 
@@ -30,8 +30,7 @@ class VisionTestResultViewController;
 // the user confirms closing, or the screen is gone, a pending answer does nothing.
 class VisionTestViewController : public BaseViewController,
                                  public VisionTestNavigationBarDelegate,
-                                 public VisionTestAnswerOptionsBarDelegate,
-                                 public HasCancellables {
+                                 public VisionTestAnswerOptionsBarDelegate {
 public:
     static constexpr double navigationBarHeight = 65;
     static constexpr double answerBarHeight = 200;
@@ -53,15 +52,15 @@ public:
     // The result screen once the run has ended, presented or about to be.
     const std::shared_ptr<VisionTestResultViewController>& resultViewController() const { return result_; }
 
-    void viewDidLoad() override;
-
     void navigationBarDidTapClose(VisionTestNavigationBar& bar) override;
     void navigationBarDidTapEyes(VisionTestNavigationBar& bar) override;
     void answerOptionsBar(VisionTestAnswerOptionsBar& bar, const std::string& value,
                           const std::shared_ptr<VisionTestOptionButton>& button) override;
 
 protected:
-    VisionTestViewController(std::shared_ptr<AppWorld> world, std::unique_ptr<VisionTestEngine> engine,
+    void viewDidLoad() override;
+    VisionTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
+                             std::unique_ptr<VisionTestEngine> engine,
                              std::shared_ptr<VisionTestAnswerOptionsBar> answerBar);
 
     // The view between the two bars, 25 points inside the screen's edges.
@@ -100,6 +99,8 @@ private:
     std::shared_ptr<VisionTestResultViewController> result_;
     bool closing_ = false;
     bool resultPresented_ = false;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

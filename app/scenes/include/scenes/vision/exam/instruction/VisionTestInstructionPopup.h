@@ -21,7 +21,7 @@ namespace vistrel {
 // ui::make<VisionTestInstructionPopup>(feedback, instructions, closable).
 class VisionTestInstructionPopup : public Popup, public ui::ScrollViewDelegate {
 public:
-    VisionTestInstructionPopup(std::shared_ptr<Feedback> feedback,
+    VisionTestInstructionPopup(ui::MakeKey key, std::shared_ptr<Feedback> feedback,
                                std::vector<VisionTestInstruction> instructions, bool closable);
 
     const std::vector<VisionTestInstruction>& instructions() const { return instructions_; }
@@ -34,12 +34,12 @@ public:
     }
     const std::shared_ptr<ui::ScrollView>& scrollView() const { return scrollView_; }
 
-    void viewDidLoad() override;
     // The button's action: the next page, or away after the last.
     void onNext();
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
 
 protected:
+    void viewDidLoad() override;
     void didTapOutside() override;
 
 private:

@@ -7,7 +7,7 @@
 #include "kit/BaseView.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 
 namespace vistrel {
 

@@ -10,7 +10,7 @@
 #include "kit/PressableButton.h"
 #include "scenes/vision/exam/result/VisionTestResultEyeView.h"
 #include "ui/controls/Label.h"
-#include "ui/drawing/Color.h"
+#include "ui/geometry/Color.h"
 
 namespace vistrel {
 
@@ -20,7 +20,8 @@ namespace vistrel {
 // The eye values and colours forward to the eye views at once, before or after the view loads.
 class VisionTestResultViewController : public BaseViewController {
 public:
-    VisionTestResultViewController(std::shared_ptr<Feedback> feedback, std::function<void()> onDone);
+    VisionTestResultViewController(ui::MakeKey key, std::shared_ptr<Feedback> feedback,
+                                   std::function<void()> onDone);
 
     std::optional<std::string> leftEyeValue() const { return leftEyeView_->value(); }
     void setLeftEyeValue(std::optional<std::string> value) { leftEyeView_->setValue(std::move(value)); }
@@ -38,9 +39,11 @@ public:
     const std::shared_ptr<VisionTestResultEyeView>& leftEyeView() const { return leftEyeView_; }
     const std::shared_ptr<VisionTestResultEyeView>& rightEyeView() const { return rightEyeView_; }
 
-    void viewDidLoad() override;
     // Done's action: runs onDone. The screen does not dismiss itself.
     void finish();
+
+protected:
+    void viewDidLoad() override;
 
 private:
     std::function<void()> onDone_;

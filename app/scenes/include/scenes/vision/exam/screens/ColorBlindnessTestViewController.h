@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ColorBlindnessTestViewModel.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/controls/ImageView.h"
 #include "ui/views/View.h"
@@ -15,9 +16,9 @@ class ColorBlindnessTestViewController final : public VisionTestViewController {
 public:
     static constexpr double plateBorderWidth = 6;
 
-    explicit ColorBlindnessTestViewController(std::shared_ptr<AppWorld> world);
+    ColorBlindnessTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    ColorBlindnessTestViewController(std::shared_ptr<AppWorld> world,
+    ColorBlindnessTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
                                      std::shared_ptr<ColorBlindnessTestViewModel> viewModel);
 
     const std::shared_ptr<ui::View>& imageContainer() const { return imageContainer_; }
@@ -33,6 +34,8 @@ private:
     std::shared_ptr<ui::View> imageContainer_;
     std::shared_ptr<ui::ImageView> imageView_;
     std::shared_ptr<ColorBlindnessTestViewModel> viewModel_;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ContrastVisionTestViewModel.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/controls/Label.h"
 
@@ -11,9 +12,9 @@ namespace vistrel {
 // The contrast test: one large letter, drawn ever fainter, eye by eye. Make with ui::make<T>().
 class ContrastVisionTestViewController final : public VisionTestViewController {
 public:
-    explicit ContrastVisionTestViewController(std::shared_ptr<AppWorld> world);
+    ContrastVisionTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    ContrastVisionTestViewController(std::shared_ptr<AppWorld> world,
+    ContrastVisionTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
                                      std::shared_ptr<ContrastVisionTestViewModel> viewModel);
 
     const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
@@ -29,6 +30,8 @@ protected:
 private:
     std::shared_ptr<ui::Label> letterView_;
     std::shared_ptr<ContrastVisionTestViewModel> viewModel_;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

@@ -4,6 +4,7 @@
 
 #include "core/VisionTest.h"
 #include "core/VisionTestQuestionsViewModel.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/controls/ImageView.h"
 #include "ui/views/View.h"
@@ -16,7 +17,7 @@ class VisionTestQuestionsViewController final : public VisionTestViewController 
 public:
     static constexpr int questionLines = 3;
 
-    VisionTestQuestionsViewController(std::shared_ptr<AppWorld> world, VisionTest test);
+    VisionTestQuestionsViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world, VisionTest test);
 
     const std::shared_ptr<ui::View>& imageContainer() const { return imageContainer_; }
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }
@@ -31,12 +32,14 @@ protected:
     void bindItem() override;
 
 private:
-    VisionTestQuestionsViewController(std::shared_ptr<AppWorld> world, VisionTest test,
+    VisionTestQuestionsViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world, VisionTest test,
                                       std::shared_ptr<VisionTestQuestionsViewModel> viewModel);
 
     std::shared_ptr<ui::View> imageContainer_;
     std::shared_ptr<ui::ImageView> imageView_;
     std::shared_ptr<VisionTestQuestionsViewModel> viewModel_;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel

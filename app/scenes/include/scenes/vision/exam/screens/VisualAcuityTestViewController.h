@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/VisualAcuityTestViewModel.h"
+#include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "ui/controls/Label.h"
 
@@ -17,9 +18,9 @@ public:
     // the letters are drawn in, read from the face's own metrics once.
     static double fontSizePerLetterHeight();
 
-    explicit VisualAcuityTestViewController(std::shared_ptr<AppWorld> world);
+    VisualAcuityTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    VisualAcuityTestViewController(std::shared_ptr<AppWorld> world,
+    VisualAcuityTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
                                    std::shared_ptr<VisualAcuityTestViewModel> viewModel);
 
     const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
@@ -31,11 +32,10 @@ public:
     // The font size that draws a letter of `acuity` for the test distance on the current screen.
     static double fontSize(double acuity);
 
+protected:
     // The letter keeps its physical size when the screen changes under it (the window moved to a
     // display of another scale or density).
     void viewDidLayoutSubviews() override;
-
-protected:
     std::shared_ptr<ui::View> contentView() const override { return letterView_; }
     void bindItem() override;
 
@@ -44,6 +44,8 @@ private:
     std::shared_ptr<VisualAcuityTestViewModel> viewModel_;
     // The level of the letter on screen, once one shows.
     std::optional<double> shownAcuity_;
+    // Last, so the subscriptions end before anything they reach goes.
+    reactive::CancellableSet subscriptions_;
 };
 
 }  // namespace vistrel
