@@ -1,11 +1,11 @@
 #include "kit/MakeButton.h"
 
 #include "kit/AddAction.h"
-#include "world/PlayFeedback.h"
 
 namespace vistrel {
 
-std::shared_ptr<PressableButton> makeButton(std::optional<std::string> title, ui::Color titleColor,
+std::shared_ptr<PressableButton> makeButton(std::shared_ptr<Feedback> feedback,
+                                            std::optional<std::string> title, ui::Color titleColor,
                                             const ui::Font& font, ui::EdgeInsets insets) {
     auto button = std::make_shared<PressableButton>();
     button->setTapAreaInsets(insets);
@@ -16,8 +16,8 @@ std::shared_ptr<PressableButton> makeButton(std::optional<std::string> title, ui
     label->setAdjustsFontSizeToFitWidth(true);
     label->setBaselineAdjustment(ui::BaselineAdjustment::alignCenters);
     // The button keeps its own press feedback, for as long as it lives.
-    button->keep(addAction(*button, ui::ControlEvents::touchDown, [] {
-        playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+    button->keep(addAction(*button, ui::ControlEvents::touchDown, [feedback = std::move(feedback)] {
+        if (feedback) feedback->press();
     }));
     return button;
 }

@@ -10,16 +10,17 @@
 
 namespace vistrel {
 
-Popup::Popup(ui::MakeKey key, ContentSize contentSize)
+Popup::Popup(ui::MakeKey key, ContentSize contentSize, std::shared_ptr<Feedback> feedback)
     : BaseViewController(key),
       contentSize_(contentSize),
+      feedback_(std::move(feedback)),
       contentView_(std::make_shared<ui::View>()),
       workspace_(std::make_shared<ui::View>()),
       blurView_(std::make_shared<BlurView>(ui::BlurEffect::Style::dark)) {
     // The blur's fraction must hold where it is set, not run out to the end.
     blurView_->animator()->setPausesOnCompletion(true);
     setModalPresentationStyle(ui::ModalPresentationStyle::overFullScreen);
-    setStrongTransitioningDelegate(std::make_shared<PopupTransitioningDelegate>());
+    setStrongTransitioningDelegate(std::make_shared<PopupTransitioningDelegate>(feedback_));
 }
 
 void Popup::viewDidLoad() {

@@ -5,7 +5,6 @@
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/views/View.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -62,8 +61,7 @@ void PopupTransitioningAnimator::animateTransition(ui::TransitionContext& contex
         },
         [keep](bool) { keep->completeTransition(true); });
 
-    if (popup->playsTransitionSound())
-        AppWorld::shared()->sounds.playSound(presenting ? Sound::whipWhooshHigh() : Sound::whipWhooshLow());
+    if (popup->playsTransitionSound() && feedback_) feedback_->popupTransition(presenting);
 }
 
 }  // namespace vistrel

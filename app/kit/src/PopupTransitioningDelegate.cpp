@@ -5,10 +5,13 @@
 namespace vistrel {
 namespace {
 
-std::shared_ptr<ui::AnimatedTransitioning> animator(bool presenting) {
-    return std::make_shared<PopupTransitioningAnimator>(PopupTransitioningAnimator::Context{
-        presenting, PopupTransitioningDelegate::scaleIn, PopupTransitioningDelegate::scaleOut,
-        PopupTransitioningDelegate::durationIn, PopupTransitioningDelegate::durationOut});
+std::shared_ptr<ui::AnimatedTransitioning> animator(bool presenting,
+                                                    const std::shared_ptr<Feedback>& feedback) {
+    return std::make_shared<PopupTransitioningAnimator>(
+        PopupTransitioningAnimator::Context{
+            presenting, PopupTransitioningDelegate::scaleIn, PopupTransitioningDelegate::scaleOut,
+            PopupTransitioningDelegate::durationIn, PopupTransitioningDelegate::durationOut},
+        feedback);
 }
 
 }  // namespace
@@ -16,12 +19,12 @@ std::shared_ptr<ui::AnimatedTransitioning> animator(bool presenting) {
 std::shared_ptr<ui::AnimatedTransitioning> PopupTransitioningDelegate::animationControllerForPresented(
     const std::shared_ptr<ui::ViewController>&, const std::shared_ptr<ui::ViewController>&,
     const std::shared_ptr<ui::ViewController>&) {
-    return animator(true);
+    return animator(true, feedback_);
 }
 
 std::shared_ptr<ui::AnimatedTransitioning> PopupTransitioningDelegate::animationControllerForDismissed(
     const std::shared_ptr<ui::ViewController>&) {
-    return animator(false);
+    return animator(false, feedback_);
 }
 
 }  // namespace vistrel

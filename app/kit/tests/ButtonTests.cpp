@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "RecordingFeedback.h"
 #include "kit/ApplyStyle.h"
 #include "kit/ButtonSizes.h"
 #include "kit/MakeButton.h"
 #include "kit/SizeConstraints.h"
-#include "testsupport/FakeWorld.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/layout/LayoutConstraint.h"
@@ -82,13 +82,13 @@ class MadeButton : public ::testing::Test {
 protected:
     void SetUp() override {
         host.show(screen);
-        button = makeButton("Start", ui::Color::hex(0x5E5CE6), ui::Font::system(15, ui::FontWeight::medium),
-                            ui::EdgeInsets::all(-10));
+        button = makeButton(feedback, "Start", ui::Color::hex(0x5E5CE6),
+                            ui::Font::system(15, ui::FontWeight::medium), ui::EdgeInsets::all(-10));
         button->setFrame({100, 100, 80, 30});
         screen->view()->addSubview(button);
         host.runUntilIdle();
     }
-    testsupport::FakeWorld world;
+    std::shared_ptr<RecordingFeedback> feedback = std::make_shared<RecordingFeedback>();
     ui::HeadlessHost host;
     std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
     std::shared_ptr<PressableButton> button;
@@ -106,22 +106,19 @@ TEST_F(MadeButton, TitleColourFontAndTouchArea) {
     EXPECT_EQ(button->hightlightAlpha(), 1.0);
 }
 
-TEST_F(MadeButton, TouchDownGivesALightTapThenTheClick) {
-    world.settings->vibrationOn = true;
+TEST_F(MadeButton, TouchDownGivesThePressFeedback) {
     int purpose = 0;
     auto purposeful = button->addAction(ui::ControlEvents::touchUpInside,
                                         [&](ui::Control&, const ui::Event*) { ++purpose; });
     host.touchDown({95, 95});  // inside the widened touch area
-    EXPECT_EQ(world.feedback(), (std::vector<std::string>{"haptic impact(light)", "sound click"}));
-    world.clear();
+    EXPECT_EQ(feedback->calls, std::vector<std::string>{"press"});
+    feedback->calls.clear();
     host.touchUp({95, 95});
-    EXPECT_TRUE(world.feedback().empty()) << "only touch-down gives feedback";
+    EXPECT_TRUE(feedback->calls.empty()) << "only touch-down gives feedback";
     EXPECT_EQ(purpose, 1);
 
-    world.settings->vibrationOn = false;
     host.tap(*button);
-    EXPECT_EQ(world.feedback(), (std::vector<std::string>{"sound click"}))
-        << "the sound plays without vibration";
+    EXPECT_EQ(feedback->calls, std::vector<std::string>{"press"});
 }
 
 TEST_F(MadeButton, PressShrinksTo0975In015SecondsAndBackKeepingFullOpacity) {
@@ -155,7 +152,6 @@ TEST_F(MadeButton, PressShrinksTo0975In015SecondsAndBackKeepingFullOpacity) {
 TEST(StyledButtonBackground, HasNoSeamsPressedOrNotAtScales1To3) {
     const ButtonStyle style = styleWithRadius(10);
     for (double scale : {1.0, 2.0, 3.0}) {
-        testsupport::FakeWorld world;
         auto profile = ui::DeviceProfile::flat();
         profile.scale = scale;
         ui::HeadlessHost host(profile);
@@ -163,7 +159,7 @@ TEST(StyledButtonBackground, HasNoSeamsPressedOrNotAtScales1To3) {
         host.show(screen);
         screen->view()->setBackgroundColor(ui::Color::white());
         // No title: the whole body is the background image.
-        auto button = makeButton(std::nullopt, style.titleColor, style.font);
+        auto button = makeButton(nullptr, std::nullopt, style.titleColor, style.font);
         applyStyle(*button, style);
         const ui::Rect frame{20, 100, 110, 44};
         button->setFrame(frame);

@@ -10,7 +10,6 @@
 #include "kit/LoadingView.h"
 #include "kit/MakeButton.h"
 #include "resources/Asset.h"
-#include "testsupport/FakeWorld.h"
 #include "testsupport/MatchesReference.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/hosts/HeadlessHost.h"
@@ -119,7 +118,6 @@ TEST_F(Motion, LoadingViewSpinsAVioletIndicatorInItsMiddle) {
 }
 
 TEST(ButtonSnapshot, StylesAndStates) {
-    testsupport::FakeWorld world;
     ui::HeadlessHost host;
     auto screen = ui::make<ui::ViewController>();
     screen->view()->setBackgroundColor(Asset::silver().color());
@@ -136,7 +134,7 @@ TEST(ButtonSnapshot, StylesAndStates) {
     std::vector<std::shared_ptr<PressableButton>> pressed;
     for (int row = 0; row < 3; ++row) {
         for (int state = 0; state < 3; ++state) {  // normal, pressed, disabled
-            auto button = makeButton(titles[row], ui::Color::white(), ui::Font::system(17));
+            auto button = makeButton(nullptr, titles[row], ui::Color::white(), ui::Font::system(17));
             applyStyle(*button, styles[row]);
             button->setFrame({20.0 + state * 120, 120.0 + row * 180, 110, row == 0 ? 60.0 : 44.0});
             if (state == 2) button->setEnabled(false);

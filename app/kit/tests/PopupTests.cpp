@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "RecordingFeedback.h"
 #include "kit/MakeButton.h"
 #include "kit/Popup.h"
 #include "kit/PopupTransitioningAnimator.h"
 #include "kit/PopupTransitioningDelegate.h"
-#include "testsupport/FakeWorld.h"
 #include "testsupport/MatchesReference.h"
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controls/Label.h"
@@ -31,7 +31,8 @@ public:
 protected:
     void viewDidLoad() override {
         Popup::viewDidLoad();
-        button = makeButton("Got it", ui::Color::white(), ui::Font::system(17, ui::FontWeight::semibold));
+        button =
+            makeButton(nullptr, "Got it", ui::Color::white(), ui::Font::system(17, ui::FontWeight::semibold));
         button->setBackgroundColor(ui::Color::hex(0x5E5CE6));
         button->layer().setCornerRadius(12);
         button->setFrame({40, 320, 240, 50});
@@ -69,10 +70,10 @@ protected:
     double shownScale() const { return popup->workspace()->layer().presentation().transform.a; }
     double shownAlpha() const { return popup->view()->layer().presentation().opacity; }
 
-    testsupport::FakeWorld world;
+    std::shared_ptr<RecordingFeedback> feedback = std::make_shared<RecordingFeedback>();
     ui::HeadlessHost host;
     std::shared_ptr<ui::ViewController> screen = busyScreen();
-    std::shared_ptr<CountingPopup> popup = ui::make<CountingPopup>(Popup::ContentSize::normal());
+    std::shared_ptr<CountingPopup> popup = ui::make<CountingPopup>(Popup::ContentSize::normal(), feedback);
 };
 
 TEST_F(PopupTest, OverFullScreenCardCentredBlurAtAQuarter) {
@@ -102,11 +103,10 @@ TEST(PopupContentSize, NormalOrCustom) {
     EXPECT_NE(Popup::ContentSize::custom({300, 200}), Popup::ContentSize::custom({300, 201}));
     EXPECT_NE(Popup::ContentSize::custom({320, 400}), Popup::ContentSize::normal());
 
-    testsupport::FakeWorld world;
     ui::HeadlessHost host;
     auto screen = ui::make<ui::ViewController>();
     host.show(screen);
-    auto custom = ui::make<Popup>(Popup::ContentSize::custom({300, 200}));
+    auto custom = ui::make<Popup>(Popup::ContentSize::custom({300, 200}), nullptr);
     screen->present(custom, false);
     host.runUntilIdle();
     EXPECT_EQ(custom->contentView()->frame(), (ui::Rect{45, 322, 300, 200}));
@@ -114,7 +114,7 @@ TEST(PopupContentSize, NormalOrCustom) {
 
 TEST_F(PopupTest, EntranceOvershootsThenSettlesAtIdentityInItsDuration) {
     screen->present(popup, true);
-    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound whip_whoosh_high"}) << "with the start";
+    EXPECT_EQ(feedback->calls, std::vector<std::string>{"popup in"}) << "with the start";
     EXPECT_NEAR(shownScale(), 0.5, 1e-9);
     EXPECT_NEAR(shownAlpha(), 0, 1e-9);
     double highest = 0;
@@ -135,10 +135,10 @@ TEST_F(PopupTest, EntranceOvershootsThenSettlesAtIdentityInItsDuration) {
 TEST_F(PopupTest, ExitFallsSteadilyToThreeQuartersAndTransparentThenRemovesTheView) {
     screen->present(popup, false);
     host.runUntilIdle();
-    world.clear();
+    feedback->calls.clear();
     bool done = false;
     popup->dismiss(true, [&] { done = true; });
-    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound whip_whoosh_low"});
+    EXPECT_EQ(feedback->calls, std::vector<std::string>{"popup out"});
     double lastScale = shownScale(), lastAlpha = shownAlpha();
     EXPECT_NEAR(lastScale, 1, 1e-9);
     for (int frame = 0; frame < 14; ++frame) {  // to 0.233 s
@@ -162,8 +162,8 @@ TEST_F(PopupTest, UnanimatedPresentationCompletesAtOnceAndStillWhooshes) {
     bool done = false;
     screen->present(popup, false, [&] { done = true; });
     EXPECT_TRUE(done);
-    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound whip_whoosh_high"});
-    world.clear();
+    EXPECT_EQ(feedback->calls, std::vector<std::string>{"popup in"});
+    feedback->calls.clear();
     EXPECT_EQ(popup->workspace()->transform(), ui::Transform::identity());
     EXPECT_EQ(popup->view()->alpha(), 1);
     EXPECT_FALSE(popup->view()->layer().hasPresentation());
@@ -171,7 +171,7 @@ TEST_F(PopupTest, UnanimatedPresentationCompletesAtOnceAndStillWhooshes) {
     done = false;
     popup->dismiss(false, [&] { done = true; });
     EXPECT_TRUE(done);
-    EXPECT_EQ(world.feedback(), std::vector<std::string>{"sound whip_whoosh_low"});
+    EXPECT_EQ(feedback->calls, std::vector<std::string>{"popup out"});
     EXPECT_EQ(popup->view()->superview(), nullptr);
 }
 
@@ -189,7 +189,7 @@ TEST_F(PopupTest, TapsOutsideTheCardReachDidTapOutsideAndTheCardsButtonGetsItsTo
 }
 
 TEST(PopupTransition, DurationsScalesAndDirectionOfTheDelegatesAnimators) {
-    PopupTransitioningDelegate delegate;
+    PopupTransitioningDelegate delegate(nullptr);
     auto in = std::dynamic_pointer_cast<PopupTransitioningAnimator>(
         delegate.animationControllerForPresented(nullptr, nullptr, nullptr));
     auto out = std::dynamic_pointer_cast<PopupTransitioningAnimator>(
@@ -214,7 +214,7 @@ TEST(PopupTransition, DurationsScalesAndDirectionOfTheDelegatesAnimators) {
 }
 
 TEST(PopupTransition, AControllerThatIsNoPopupCompletesAsNotFinishedSilently) {
-    testsupport::FakeWorld world;
+    auto feedback = std::make_shared<RecordingFeedback>();
     ui::HeadlessHost host;
     auto screen = ui::make<ui::ViewController>();
     host.show(screen);
@@ -222,10 +222,10 @@ TEST(PopupTransition, AControllerThatIsNoPopupCompletesAsNotFinishedSilently) {
     std::optional<bool> result;
     auto context = std::make_shared<ui::TransitionContext>(host.window(), screen, plain, true, true,
                                                            [&](bool finished) { result = finished; });
-    PopupTransitioningAnimator animator({true, 0.5, 0.75, 0.35, 0.25});
+    PopupTransitioningAnimator animator({true, 0.5, 0.75, 0.35, 0.25}, feedback);
     animator.animateTransition(*context);
     EXPECT_EQ(result, false);
-    EXPECT_TRUE(world.feedback().empty());
+    EXPECT_TRUE(feedback->calls.empty());
 
     result.reset();
     auto missing = std::make_shared<ui::TransitionContext>(host.window(), nullptr, plain, true, true,

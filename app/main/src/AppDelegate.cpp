@@ -23,12 +23,13 @@ bool AppDelegate::didFinishLaunching(ui::Application& application, const ui::Lau
     if (fundrel::Environment::isTests()) return true;
     application.setQueriedURLSchemes(info().queriedURLSchemes);
     installLiveServices();
-    AppWorld::shared()->setup();
+    auto world = AppWorld::shared();
+    world->setup();
 
     auto window = std::make_shared<TweakWindow>(ui::Screen::main()->bounds(), Tweaks::store(),
                                                 TweakWindow::GestureType::shake);
     window_ = window;
-    window->setRootViewController(ui::make<AppScene>(ui::make<BaseViewController>()));
+    window->setRootViewController(ui::make<AppScene>(world, ui::make<BaseViewController>()));
     window->makeKeyAndVisible();
 
     if (!fundrel::Environment::isTests()) {

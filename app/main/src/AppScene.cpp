@@ -4,13 +4,12 @@
 #include "scenes/consent/ConsentScene.h"
 #include "scenes/home/HomeScene.h"
 #include "support/BindWeak.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
 void AppScene::viewDidLoad() {
     BaseContainerController::viewDidLoad();
-    bindWeak(AppWorld::shared()->settings->isOnboard.publisher(), std::static_pointer_cast<AppScene>(shared()),
+    bindWeak(world_->settings->isOnboard.publisher(), std::static_pointer_cast<AppScene>(shared()),
              &AppScene::updateRoot)
         .store(subscriptions_);
 }
@@ -18,9 +17,9 @@ void AppScene::viewDidLoad() {
 void AppScene::updateRoot(bool isOnboard) {
     std::shared_ptr<ui::ViewController> screen;
     if (isOnboard) {
-        screen = ui::make<HomeScene>();
+        screen = ui::make<HomeScene>(world_);
     } else {
-        screen = ui::make<ConsentScene>();
+        screen = ui::make<ConsentScene>(world_);
     }
     auto previous = rootViewController();
     setRootViewController(screen);

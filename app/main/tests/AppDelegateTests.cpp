@@ -45,6 +45,8 @@ public:
 class AppDelegateTest : public ::testing::Test {
 protected:
     testsupport::FakeWorld world;
+    // The process's world, as the launch reads it.
+    foundation::ScopedReplacement<std::shared_ptr<AppWorld>> sharedWorld_{AppWorld::slot(), world.world};
     ui::HeadlessHost host;
     std::shared_ptr<AnsweringFacebookCore> facebook = std::make_shared<AnsweringFacebookCore>();
     std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();

@@ -17,7 +17,7 @@ class AppSceneTest : public ::testing::Test {
 protected:
     // The launch's way: a blank root, shown in a key, visible window.
     void launch() {
-        scene = ui::make<AppScene>(blank);
+        scene = ui::make<AppScene>(world.world, blank);
         host.show(scene);
     }
 

@@ -250,7 +250,11 @@ protected:
     std::unique_ptr<Launch> launch() {
         return std::make_unique<Launch>(folder.path(), log, [this](testsupport::FakeWorld& world) {
             analytics = std::make_shared<RecordedAnalytics>(world.defaults());
-            world.world->analytics = analytics;
+            auto& services = *world.world;
+            services.analytics = analytics;
+            // The outside SDKs start the analytics they are built with.
+            services.thirdParty =
+                ThirdParty::make(ThirdPartyKeys{}, {services.remoteSettings, analytics, services.settings});
         });
     }
 

@@ -20,6 +20,7 @@
 #include "testsupport/FakeWorld.h"
 #include "testsupport/ScreenGeometry.h"
 #include "ui/hosts/HeadlessHost.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -66,6 +67,8 @@ public:
     testsupport::FakeWorld world;
 
 private:
+    // The process's world, as the launch reads it.
+    foundation::ScopedReplacement<std::shared_ptr<AppWorld>> sharedWorld_{AppWorld::slot(), world.world};
     foundation::ScopedReplacement<std::optional<services::StartupSdks>> startupSdks_;
     foundation::ScopedReplacement<std::optional<services::AnalyticsSdks>> analyticsSdks_;
     // The start-up installs the error tracker; none is left after the test.

@@ -2,6 +2,7 @@
 
 #include "fundrel_ui/ViewControllerContainment.h"
 #include "resources/Asset.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/consent/ConsentScene.h"
 #include "scenes/hearing/HearingScene.h"
 #include "scenes/home/HomeScene.h"
@@ -28,7 +29,7 @@ namespace {
 
 template <class Screen, class... Args>
 ScreenMaker screen(Args... args) {
-    return [=] { return ui::make<Screen>(args...); };
+    return [=](const std::shared_ptr<AppWorld>& world) { return ui::make<Screen>(world, args...); };
 }
 
 // The first answer card of a test screen.
@@ -43,8 +44,8 @@ std::shared_ptr<ui::View> letter(ui::ViewController& screen) {
 }
 
 ScreenMaker result() {
-    return [] {
-        auto screen = ui::make<VisionTestResultViewController>([] {});
+    return [](const std::shared_ptr<AppWorld>& world) {
+        auto screen = ui::make<VisionTestResultViewController>(WorldFeedback::make(world), [] {});
         screen->setLeftEyeValue("0.5(50%)");
         screen->setRightEyeValue("1.0(100%)");
         screen->setLeftEyeColor(Asset::citrus().color());
@@ -59,8 +60,8 @@ std::shared_ptr<ui::View> done(ui::ViewController& screen) {
 
 // The vision tab as the home screen shows it: the title and the five cards.
 ScreenMaker visionTab() {
-    return [] {
-        auto scene = ui::make<VisionScene>();
+    return [](const std::shared_ptr<AppWorld>& world) {
+        auto scene = ui::make<VisionScene>(world);
         return ui::make<testsupport::PlainScreen>([scene](ui::ViewController& home) {
             home.view()->setBackgroundColor(Asset::silver().color());
             fundrel_ui::addFullscreenChild(home, scene);
@@ -70,8 +71,8 @@ ScreenMaker visionTab() {
 
 // The home screen on one tab, as a tap on the tab's item leaves it.
 ScreenMaker home(HomeTab tab) {
-    return [tab] {
-        auto scene = ui::make<HomeScene>();
+    return [tab](const std::shared_ptr<AppWorld>& world) {
+        auto scene = ui::make<HomeScene>(world);
         scene->loadViewIfNeeded();
         scene->tabsController()->selectTab(identifier(tab), false);
         return scene;
@@ -112,11 +113,14 @@ std::shared_ptr<ui::View> documentDone(ui::ViewController& page) {
 }
 
 ScreenMaker settings() {
-    return [] { return ui::make<SettingsScene>(); };
+    return [](const std::shared_ptr<AppWorld>& world) { return ui::make<SettingsScene>(world); };
 }
 
 ScreenMaker colourDescription() {
-    return [] { return ui::make<VisionTestAboutViewController>(VisionTest::colorBlindness); };
+    return [](const std::shared_ptr<AppWorld>& world) {
+        return ui::make<VisionTestAboutViewController>(WorldFeedback::make(world),
+                                                       VisionTest::colorBlindness);
+    };
 }
 
 // A finger drags the description's divider back and forth, 4 points a frame, from where it rests
@@ -137,9 +141,9 @@ void dragDivider(ScreenBench& bench, long frame) {
 }
 
 ScreenMaker coverLeftEye() {
-    return [] {
-        return ui::make<VisionTestInstructionPopup>(std::vector{VisionTestInstruction::close(Eye::left)},
-                                                    true);
+    return [](const std::shared_ptr<AppWorld>& world) {
+        return ui::make<VisionTestInstructionPopup>(
+            WorldFeedback::make(world), std::vector{VisionTestInstruction::close(Eye::left)}, true);
     };
 }
 
@@ -152,12 +156,13 @@ const bool registered = [] {
     registerScreen("astigmatism", screen<VisionTestQuestionsViewController>(VisionTest::astigmatism),
                    firstCard);
     registerScreen("result", result(), done);
-    registerScreen("consent", [] { return ui::make<ConsentScene>(); });
-    registerScreen("home", [] { return ui::make<HomeScene>(); });
+    registerScreen("consent",
+                   [](const std::shared_ptr<AppWorld>& world) { return ui::make<ConsentScene>(world); });
+    registerScreen("home", [](const std::shared_ptr<AppWorld>& world) { return ui::make<HomeScene>(world); });
     registerScreen("homeHearing", home(HomeTab::hearing));
     registerScreen("homeProfile", home(HomeTab::profile));
     registerFrames("home", "tabCursorSpring", home(HomeTab::vision), tapNextTab);
-    registerScreen("hearing", [] { return ui::make<HearingScene>(); });
+    registerScreen("hearing", [](const std::shared_ptr<AppWorld>&) { return ui::make<HearingScene>(); });
     registerScreen("visionTab", visionTab());
     registerScreen("description", colourDescription());
     registerFrames("description", "dividerDrag", colourDescription(), dragDivider);

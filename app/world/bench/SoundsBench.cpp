@@ -58,8 +58,8 @@ void BM_FirstPressOnTheMainThread(benchmark::State& state, const vistrel::Sound&
         auto service = vistrel::SoundsService::make(
             std::make_shared<media::AudioSession>(),
             vistrel::SoundsService::Dependencies{
-                std::make_shared<foundation::ManualQueue>(), mainQueue, [settings] { return settings; },
-                &center, [&output, &cache](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
+                std::make_shared<foundation::ManualQueue>(), mainQueue, settings, &center,
+                [&output, &cache](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
                     return media::MixerAudioPlayer::make(path, output, *cache);
                 }});
         state.ResumeTiming();

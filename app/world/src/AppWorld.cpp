@@ -8,11 +8,9 @@
 namespace vistrel {
 namespace {
 
-std::shared_ptr<Haptics> preparedHaptics() {
-    auto haptics =
-        std::make_shared<Haptics>([] { return AppWorld::shared()->settings->vibrationOn.value(); });
-    haptics->selectionGenerator.prepare();
-    haptics->notificationGenerator.prepare();
+std::shared_ptr<Haptics> preparedHaptics(std::shared_ptr<Settings> settings) {
+    auto haptics = std::make_shared<Haptics>([settings] { return settings->vibrationOn.value(); });
+    haptics->prepare();
     return haptics;
 }
 
@@ -21,12 +19,14 @@ std::shared_ptr<Haptics> preparedHaptics() {
 AppWorld::Factories AppWorld::Factories::live() {
     return {
         [] { return Clock::live(); },
-        [] { return preparedHaptics(); },
-        [] { return Sounds::live(); },
         [] { return std::make_shared<Settings>(); },
+        [](const std::shared_ptr<Settings>& settings) { return preparedHaptics(settings); },
+        [](const std::shared_ptr<Settings>& settings) { return Sounds::live(settings); },
         [] { return liveRemoteSettingsClient(); },
-        [] { return ThirdParty::make(ThirdPartyKeys::current()); },
         [] { return liveAnalytics(); },
+        [](const ThirdParty::Services& services) {
+            return ThirdParty::make(ThirdPartyKeys::current(), services);
+        },
         [] { return NetworkMonitor::live(); },
     };
 }
@@ -34,29 +34,35 @@ AppWorld::Factories AppWorld::Factories::live() {
 AppWorld::AppWorld() : AppWorld(Factories::live()) {}
 
 // Members are initialised in declaration order, each from its own full expression; arguments of one
-// call would be built in an order the language leaves open.
+// call would be built in an order the language leaves open. A maker's arguments are members
+// initialised before it.
 AppWorld::AppWorld(const Factories& make)
     : clock(make.clock()),
-      haptics(make.haptics()),
-      sounds(make.sounds()),
       settings(make.settings()),
+      haptics(make.haptics(settings)),
+      sounds(make.sounds(settings)),
       remoteSettings(make.remoteSettings()),
-      thirdParty(make.thirdParty()),
       analytics(make.analytics()),
+      thirdParty(make.thirdParty(ThirdParty::Services{remoteSettings, analytics, settings})),
       network(make.network()) {}
 
-AppWorld::AppWorld(Clock clock, std::shared_ptr<Haptics> haptics, Sounds sounds,
-                   std::shared_ptr<Settings> settings, AppRemoteSettingsClient remoteSettings,
-                   std::shared_ptr<ThirdParty> thirdParty, std::shared_ptr<analytics::Analytics> analytics,
+AppWorld::AppWorld(Clock clock, std::shared_ptr<Settings> settings, std::shared_ptr<Haptics> haptics,
+                   Sounds sounds, AppRemoteSettingsClient remoteSettings,
+                   std::shared_ptr<analytics::Analytics> analytics, std::shared_ptr<ThirdParty> thirdParty,
                    NetworkMonitor network)
     : clock(std::move(clock)),
+      settings(std::move(settings)),
       haptics(std::move(haptics)),
       sounds(std::move(sounds)),
-      settings(std::move(settings)),
       remoteSettings(std::move(remoteSettings)),
-      thirdParty(std::move(thirdParty)),
       analytics(std::move(analytics)),
+      thirdParty(std::move(thirdParty)),
       network(std::move(network)) {}
+
+void AppWorld::playFeedback(const std::optional<HapticEvent>& haptic, const std::optional<Sound>& sound) {
+    if (haptic) haptics->play(*haptic);
+    if (sound) sounds.playSound(*sound);
+}
 
 std::shared_ptr<AppWorld> AppWorld::shared() {
     if (auto world = slot().current()) return world;

@@ -4,6 +4,11 @@
 
 namespace vistrel {
 
+void Haptics::prepare() {
+    selectionGenerator_.prepare();
+    notificationGenerator_.prepare();
+}
+
 void Haptics::play(const HapticEvent& event) {
     if (!vibrationOn_ || !vibrationOn_()) return;
     const auto& value = event.value();
@@ -11,11 +16,11 @@ void Haptics::play(const HapticEvent& event) {
         // A fresh generator each time, not prepared and not kept.
         haptics::ImpactFeedbackGenerator(impact->style).impactOccurred();
     } else if (const auto* notification = std::get_if<HapticEvent::Notification>(&value)) {
-        notificationGenerator.notificationOccurred(notification->type);
-        notificationGenerator.prepare();
+        notificationGenerator_.notificationOccurred(notification->type);
+        notificationGenerator_.prepare();
     } else {
-        selectionGenerator.selectionChanged();
-        selectionGenerator.prepare();
+        selectionGenerator_.selectionChanged();
+        selectionGenerator_.prepare();
     }
 }
 

@@ -10,7 +10,6 @@
 #include "media/MixerAudioPlayer.h"
 #include "reactive/CombineLatest.h"
 #include "support/BindWeak.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 namespace {
@@ -36,19 +35,17 @@ std::shared_ptr<SoundsService> SoundsService::make(std::shared_ptr<media::AudioS
     return std::shared_ptr<SoundsService>(new SoundsService(std::move(session), std::move(dependencies)));
 }
 
-std::shared_ptr<SoundsService> SoundsService::shared() {
-    static auto* service = new std::shared_ptr<SoundsService>(
-        make(media::AudioSession::sharedInstance(),
-             Dependencies{
-                 std::make_shared<foundation::SerialQueue>("sounds-queue"),
-                 foundation::MainQueue::main(),
-                 [] { return AppWorld::shared()->settings; },
-                 &foundation::NotificationCenter::defaultCenter(),
-                 [](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
-                     return media::MixerAudioPlayer::make(path);
-                 },
-             }));
-    return *service;
+std::shared_ptr<SoundsService> SoundsService::live(std::shared_ptr<Settings> settings) {
+    return make(media::AudioSession::sharedInstance(),
+                Dependencies{
+                    std::make_shared<foundation::SerialQueue>("sounds-queue"),
+                    foundation::MainQueue::main(),
+                    std::move(settings),
+                    &foundation::NotificationCenter::defaultCenter(),
+                    [](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
+                        return media::MixerAudioPlayer::make(path);
+                    },
+                });
 }
 
 void SoundsService::setup() {
@@ -57,7 +54,7 @@ void SoundsService::setup() {
              self, &SoundsService::configureSession)
         .store(subscriptions_);
     bindWeak(session_->interruptions(), self, &SoundsService::sessionInterruption).store(subscriptions_);
-    auto settings = dependencies_.settings();
+    const auto& settings = dependencies_.settings;
     // The pair's values are not used: applySwitches() reads both preferences afresh, after the hop
     // to the main queue, so it always sees the value just stored.
     bindWeak(reactive::combineLatest(settings->musicOn.publisher(), settings->soundFxOn.publisher())
@@ -88,7 +85,7 @@ void SoundsService::sessionInterruption(const foundation::Notification& notifica
 }
 
 bool SoundsService::isEnabled(SoundType type) const {
-    auto settings = dependencies_.settings();
+    const auto& settings = dependencies_.settings;
     return type == SoundType::music ? settings->musicOn.value() : settings->soundFxOn.value();
 }
 

@@ -30,7 +30,7 @@ public:
     struct Dependencies {
         std::shared_ptr<reactive::Scheduler> soundsQueue;  // serial
         std::shared_ptr<foundation::MainQueue> mainQueue;
-        std::function<std::shared_ptr<Settings>()> settings;  // the application's settings, read at each use
+        std::shared_ptr<Settings> settings;  // the application's settings
         foundation::NotificationCenter* notificationCenter = nullptr;
         PlayerFactory makePlayer;
     };
@@ -38,8 +38,8 @@ public:
     static std::shared_ptr<SoundsService> make(std::shared_ptr<media::AudioSession> session,
                                                Dependencies dependencies);
     // The application's service: the shared audio session, the "sounds-queue" serial queue, the
-    // main queue, the world's settings, players on the shared audio output. Made on first use.
-    static std::shared_ptr<SoundsService> shared();
+    // main queue, the given settings, players on the shared audio output.
+    static std::shared_ptr<SoundsService> live(std::shared_ptr<Settings> settings);
 
     void setup();
     void configureSession();

@@ -7,7 +7,6 @@
 #include "services/startup/StartupSdks.h"
 #include "services/tracking/TrackingAuthorization.h"
 #include "support/BindWeak.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 namespace {
@@ -27,20 +26,19 @@ void optInOrOut(services::Tenjin& tenjin) {
 
 }  // namespace
 
-std::shared_ptr<ThirdParty> ThirdParty::make(ThirdPartyKeys keys) {
-    return std::shared_ptr<ThirdParty>(new ThirdParty(std::move(keys)));
+std::shared_ptr<ThirdParty> ThirdParty::make(ThirdPartyKeys keys, Services services) {
+    return std::shared_ptr<ThirdParty>(new ThirdParty(std::move(keys), std::move(services)));
 }
 
 void ThirdParty::start() {
     auto sdks = services::StartupSdks::current();
     auto tenjin = services::AnalyticsSdks::current().tenjin;
-    auto world = AppWorld::shared();
 
     if (sdks.firebaseApp) sdks.firebaseApp->configure();
     if (tenjin) tenjin->sharedInstance(keys_.tenjinApiKey);
     Tweaks::shared();
-    world->remoteSettings.setup();
-    world->analytics->setEnabled(true);
+    services_.remoteSettings.setup();
+    services_.analytics->setEnabled(true);
     if (sdks.facebookCore) sdks.facebookCore->setAdvertiserTrackingEnabled(trackingAuthorized(sdks));
     if (auto configuration = services::YandexMetricaConfiguration::make(keys_.metricaApiKey);
         configuration && sdks.yandexMetrica) {
@@ -52,9 +50,11 @@ void ThirdParty::start() {
                  services::trackingAuthorizationStatusDidChangeNotification),
              self, &ThirdParty::applyTrackingAuthorization)
         .store(subscriptions_);
-    bindWeak(world->settings->isOnboard.publisher(), self, [](ThirdParty& thirdParty, const bool& isOnboard) {
-        if (isOnboard) thirdParty.startAttribution();
-    }).store(subscriptions_);
+    bindWeak(services_.settings->isOnboard.publisher(), self,
+             [](ThirdParty& thirdParty, const bool& isOnboard) {
+                 if (isOnboard) thirdParty.startAttribution();
+             })
+        .store(subscriptions_);
 }
 
 void ThirdParty::startAttribution() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,6 @@
 #include "testsupport/RecordingYandexMetrica.h"
 #include "testsupport/TemporaryFolder.h"
 #include "world/AppWorld.h"
-#include "world/PlayFeedback.h"
 #include "world/YandexMetricaAnalyticsDrain.h"
 
 namespace vistrel {
@@ -57,7 +57,8 @@ public:
 };
 
 // A world of the test's own: a temporary store, recording SDKs and services, all writing into one
-// call log. Installed as AppWorld::shared() for the test's length.
+// call log. Nothing of it is installed as the application's world: its services reach each other
+// only through what they were built with.
 class AppWorldTest : public ::testing::Test {
 protected:
     void SetUp() override { useTracking(TrackingAuthorizationStatus::authorized); }
@@ -95,11 +96,10 @@ protected:
             [] { return reactive::Just(ReachabilityStatus::reachable); },
         };
         auto settings = settings_;
-        auto world = std::make_shared<AppWorld>(
-            Clock::live(), std::make_shared<Haptics>([settings] { return settings->vibrationOn.value(); }),
-            sounds, settings, remote, ThirdParty::make(std::move(keys)), analytics, network);
-        world_.replace(world);
-        return world;
+        auto haptics = std::make_shared<Haptics>([settings] { return settings->vibrationOn.value(); });
+        auto thirdParty = ThirdParty::make(std::move(keys), {remote, analytics, settings});
+        return std::make_shared<AppWorld>(Clock::live(), settings, haptics, sounds, remote, analytics,
+                                          thirdParty, network);
     }
 
     // The start-up of a running application, not of a test.
@@ -130,7 +130,6 @@ protected:
     // Start-up installs the error tracker; none before each test, and none left after it.
     foundation::ScopedReplacement<std::shared_ptr<fundrel::ErrorTracker>> errorTracker_{
         fundrel::ErrorTracker::slot(), nullptr};
-    foundation::ScopedReplacement<std::shared_ptr<AppWorld>> world_{AppWorld::slot()};
 };
 
 TEST_F(AppWorldTest, StartUpRunsInItsOrderForAnOnboardedUserWhoAllowedTracking) {
@@ -203,29 +202,51 @@ TEST_F(AppWorldTest, TheErrorTrackerIsInstalledBeforeTheSdksStart) {
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(AppWorldTest, TheServicesAreBuiltOneByOneInFieldOrder) {
+TEST_F(AppWorldTest, TheServicesAreBuiltOneByOneEachFromThoseBuiltBeforeIt) {
     auto services = makeWorld();
     std::vector<std::string> built;
     auto recording = [&built](std::string name, auto value) {
-        return [&built, name, value] {
+        return [&built, name, value](const auto&...) {
             built.push_back(name);
             return value;
         };
     };
-    AppWorld world(AppWorld::Factories{
+    std::vector<std::shared_ptr<Settings>> settingsGiven;
+    std::optional<ThirdParty::Services> thirdPartyGiven;
+    auto factories = AppWorld::Factories{
         recording("clock", services->clock),
+        recording("settings", services->settings),
         recording("haptics", services->haptics),
         recording("sounds", services->sounds),
-        recording("settings", services->settings),
         recording("remoteSettings", services->remoteSettings),
-        recording("thirdParty", services->thirdParty),
         recording("analytics", services->analytics),
+        recording("thirdParty", services->thirdParty),
         recording("network", services->network),
-    });
-    EXPECT_EQ(built, (std::vector<std::string>{"clock", "haptics", "sounds", "settings", "remoteSettings",
-                                               "thirdParty", "analytics", "network"}));
+    };
+    auto haptics = factories.haptics;
+    factories.haptics = [&](const std::shared_ptr<Settings>& settings) {
+        settingsGiven.push_back(settings);
+        return haptics(settings);
+    };
+    auto sounds = factories.sounds;
+    factories.sounds = [&](const std::shared_ptr<Settings>& settings) {
+        settingsGiven.push_back(settings);
+        return sounds(settings);
+    };
+    auto thirdParty = factories.thirdParty;
+    factories.thirdParty = [&](const ThirdParty::Services& given) {
+        thirdPartyGiven = given;
+        return thirdParty(given);
+    };
+    AppWorld world(factories);
+    EXPECT_EQ(built, (std::vector<std::string>{"clock", "settings", "haptics", "sounds", "remoteSettings",
+                                               "analytics", "thirdParty", "network"}));
     EXPECT_EQ(world.settings, services->settings);
     EXPECT_EQ(world.analytics, services->analytics);
+    EXPECT_EQ(settingsGiven, (std::vector<std::shared_ptr<Settings>>{world.settings, world.settings}));
+    ASSERT_TRUE(thirdPartyGiven);
+    EXPECT_EQ(thirdPartyGiven->settings, world.settings);
+    EXPECT_EQ(thirdPartyGiven->analytics, world.analytics);
 }
 
 TEST_F(AppWorldTest, ANewUserStartsAttributionOnceWhenOnboarded) {
@@ -369,19 +390,19 @@ TEST_F(AppWorldTest, OpenedUrlsGoToFacebookWithTheirTextOptionsOnly) {
 }
 
 TEST_F(AppWorldTest, FeedbackGivesTheHapticFirstThenTheSound) {
-    makeWorld();
+    auto world = makeWorld();
     Sound click{"click.m4a", SoundType::fx, 1, false};
-    playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), click);
+    world->playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), click);
     EXPECT_EQ(calls(), (std::vector<std::string>{"haptic impact(light)", "sounds.play click.m4a"}));
 
     settings_->vibrationOn = false;
-    playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), click);
+    world->playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), click);
     EXPECT_EQ(calls(), std::vector<std::string>{"sounds.play click.m4a"});
 
     settings_->vibrationOn = true;
-    playFeedback(HapticEvent::selection(), std::nullopt);
+    world->playFeedback(HapticEvent::selection(), std::nullopt);
     EXPECT_EQ(calls(), (std::vector<std::string>{"haptic selection", "haptic selection prepare"}));
-    playFeedback(std::nullopt, std::nullopt);
+    world->playFeedback(std::nullopt, std::nullopt);
     EXPECT_TRUE(calls().empty());
 }
 

@@ -41,7 +41,7 @@ protected:
         return SoundsService::make(
             std::make_shared<media::AudioSession>(),
             SoundsService::Dependencies{
-                std::move(soundsQueue), mainQueue_, [this] { return settings_; }, &center_,
+                std::move(soundsQueue), mainQueue_, settings_, &center_,
                 [output, &cache](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
                     return media::MixerAudioPlayer::make(path, output, cache);
                 }});

@@ -86,7 +86,7 @@ protected:
     void SetUp() override {
         service_ = SoundsService::make(
             session_, SoundsService::Dependencies{
-                          soundsQueue_, mainQueue_, [this] { return settings_; }, &center_,
+                          soundsQueue_, mainQueue_, settings_, &center_,
                           [this](const std::string& path) -> std::shared_ptr<media::AudioPlayer> {
                               if (path == "broken.m4a") throw media::AudioError("cannot decode");
                               made_.push_back(std::make_shared<FakePlayer>(path));

@@ -76,11 +76,11 @@ FakeWorld::FakeWorld(std::optional<std::filesystem::path> preferencesFile)
         [] { return reactive::Just(vistrel::ReachabilityStatus::reachable); },
     };
     auto preferences = settings;
-    world = std::make_shared<vistrel::AppWorld>(
-        vistrel::Clock::live(),
-        std::make_shared<vistrel::Haptics>([preferences] { return preferences->vibrationOn.value(); }),
-        sounds, settings, remote, vistrel::ThirdParty::make(vistrel::ThirdPartyKeys{}), analytics, network);
-    installedWorld_.replace(world);
+    auto haptics =
+        std::make_shared<vistrel::Haptics>([preferences] { return preferences->vibrationOn.value(); });
+    auto thirdParty = vistrel::ThirdParty::make(vistrel::ThirdPartyKeys{}, {remote, analytics, settings});
+    world = std::make_shared<vistrel::AppWorld>(vistrel::Clock::live(), settings, haptics, sounds, remote,
+                                                analytics, thirdParty, network);
 }
 
 FakeWorld::~FakeWorld() = default;

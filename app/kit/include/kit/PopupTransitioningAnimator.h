@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "kit/Feedback.h"
 #include "ui/controllers/AnimatedTransitioning.h"
 
 namespace vistrel {
@@ -7,8 +10,8 @@ namespace vistrel {
 // One run of the popup transition: on the way in the card's container grows from scaleIn to full
 // size on a spring that overshoots while the popup fades in over durationIn; on the way out it
 // shrinks to scaleOut without overshoot while the popup fades out over durationOut. The high
-// whoosh starts with the entrance, the low one with the exit. Unanimated, it ends at once (the
-// whoosh still plays).
+// whoosh starts with the entrance, the low one with the exit, through `feedback`. Unanimated, it
+// ends at once (the whoosh still plays).
 class PopupTransitioningAnimator : public ui::AnimatedTransitioning {
 public:
     struct Context {
@@ -22,7 +25,8 @@ public:
     static constexpr double dampingOut = 1.0;
     static constexpr double initialVelocity = 0.5;
 
-    explicit PopupTransitioningAnimator(Context context) : context_(context) {}
+    PopupTransitioningAnimator(Context context, std::shared_ptr<Feedback> feedback)
+        : context_(context), feedback_(std::move(feedback)) {}
 
     const Context& context() const { return context_; }
 
@@ -33,6 +37,7 @@ public:
 
 private:
     Context context_;
+    std::shared_ptr<Feedback> feedback_;
 };
 
 }  // namespace vistrel

@@ -2,13 +2,18 @@
 
 #include <memory>
 
+#include "kit/Feedback.h"
 #include "ui/controllers/TransitioningDelegate.h"
 
 namespace vistrel {
 
-// Gives a popup a fresh PopupTransitioningAnimator for each presentation and dismissal.
+// Gives a popup a fresh PopupTransitioningAnimator for each presentation and dismissal, each
+// playing its whoosh through `feedback`.
 class PopupTransitioningDelegate : public ui::TransitioningDelegate {
 public:
+    explicit PopupTransitioningDelegate(std::shared_ptr<Feedback> feedback)
+        : feedback_(std::move(feedback)) {}
+
     static constexpr double durationIn = 0.35;
     static constexpr double durationOut = 0.25;
     static constexpr double scaleIn = 0.5;
@@ -20,6 +25,9 @@ public:
         const std::shared_ptr<ui::ViewController>& source) override;
     std::shared_ptr<ui::AnimatedTransitioning> animationControllerForDismissed(
         const std::shared_ptr<ui::ViewController>& dismissed) override;
+
+private:
+    std::shared_ptr<Feedback> feedback_;
 };
 
 }  // namespace vistrel

@@ -102,7 +102,7 @@ namespace {
 using Opening = std::function<void(ScreenBench& bench)>;
 
 Opening showing(ScreenMaker make) {
-    return [make = std::move(make)](ScreenBench& bench) { bench.show(make()); };
+    return [make = std::move(make)](ScreenBench& bench) { bench.show(make(bench.world())); };
 }
 
 void registerRuns(const std::string& name, const std::string& what, Opening opening, FrameAction act) {
@@ -147,13 +147,13 @@ void registerScreen(const std::string& name, ScreenMaker make, ViewFinder press)
 void registerPresented(const std::string& name, ScreenMaker make, ScreenAction open, ViewFinder press,
                        ViewFinder close) {
     registerStill(
-        name, [=](ScreenBench& bench) { bench.show(make(), open); }, std::move(press));
+        name, [=](ScreenBench& bench) { bench.show(make(bench.world()), open); }, std::move(press));
     for (double scale : kScales)
         for (bool in : {true, false}) {
             configure(benchmark::RegisterBenchmark(
                 (name + (in ? "/in" : "/out")).c_str(), [=](benchmark::State& state) {
                     ScreenBench bench(scale);
-                    bench.show(make());
+                    bench.show(make(bench.world()));
                     auto& window = *bench.host().window();
                     for (auto _ : state) {
                         if (!window.isTransitioning()) {
@@ -196,7 +196,7 @@ void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder cha
         for (auto [part, suffix] : parts) {
             configure(benchmark::RegisterBenchmark((name + suffix).c_str(), [=](benchmark::State& state) {
                 ScreenBench bench(scale);
-                bench.show(make());
+                bench.show(make(bench.world()));
                 auto& screen = *bench.screen();
                 auto moving = changing(screen);
                 double shift = 1;
@@ -209,11 +209,11 @@ void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder cha
                         if (part == Part::in) {
                             if (shown) shown->dismiss(false);
                             bench.settle();
-                            shown = popup();
+                            shown = popup(bench.world());
                             screen.present(shown, true);
                         } else if (part == Part::out) {
                             if (!shown || !screen.presentedViewController()) {
-                                shown = popup();
+                                shown = popup(bench.world());
                                 screen.present(shown, false);
                                 bench.settle();
                                 bench.frame();  // on screen before it leaves
@@ -221,7 +221,7 @@ void registerPopupOver(const std::string& name, ScreenMaker make, ViewFinder cha
                             shown->dismiss(true);
                             shown.reset();
                         } else if (!shown) {
-                            shown = popup();
+                            shown = popup(bench.world());
                             screen.present(shown, false);
                             bench.settle();
                             bench.frame();

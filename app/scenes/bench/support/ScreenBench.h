@@ -41,6 +41,8 @@ public:
     // share of the window an average frame painted ("area").
     void report(benchmark::State& state, const std::string& what) const;
 
+    // The world the benchmark's screens are made with.
+    const std::shared_ptr<vistrel::AppWorld>& world() const { return world_.world; }
     ui::HeadlessHost& host() { return host_; }
     ui::Renderer& renderer() { return renderer_; }
     const std::shared_ptr<ui::ViewController>& screen() const { return screen_; }
@@ -57,7 +59,9 @@ private:
     double paintedShare_ = 0;
 };
 
-using ScreenMaker = std::function<std::shared_ptr<ui::ViewController>()>;
+// Makes a screen with the world it is given.
+using ScreenMaker =
+    std::function<std::shared_ptr<ui::ViewController>(const std::shared_ptr<vistrel::AppWorld>& world)>;
 // A view of the shown screen (a button to press, a view to move).
 using ViewFinder = std::function<std::shared_ptr<ui::View>(ui::ViewController& screen)>;
 // What the user does before frame number `frame` of a benchmark.

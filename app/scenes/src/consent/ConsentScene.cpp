@@ -13,7 +13,6 @@
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
 #include "ui/hosts/Application.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -49,7 +48,7 @@ void ConsentScene::requestTrackingIfNeeded() {
     if (requestedPermissions_) return;
     requestedPermissions_ = true;
     if (!foundation::ProcessInfo::isOperatingSystemAtLeast({askingMajorVersion, askingMinorVersion, 0})) {
-        AppWorld::shared()->settings->isOnboard = true;
+        world_->settings->isOnboard = true;
         return;
     }
     // The answer is handled even if the screen has left the window meanwhile.
@@ -67,10 +66,9 @@ void ConsentScene::requestTrackingIfNeeded() {
 
 void ConsentScene::trackingAuthorizationDidFinish(services::TrackingAuthorizationStatus status) {
     bool allowed = status == services::TrackingAuthorizationStatus::authorized;
-    auto world = AppWorld::shared();
-    world->analytics->log(analytics::AnalyticsEvent::plain(
+    world_->analytics->log(analytics::AnalyticsEvent::plain(
         "Tracking Permision", {{"Action", allowed ? "Allowed" : "Not Allowed"}}, true));
-    world->settings->isOnboard = true;
+    world_->settings->isOnboard = true;
 }
 
 }  // namespace vistrel

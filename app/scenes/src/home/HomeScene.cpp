@@ -10,7 +10,6 @@
 #include "scenes/home/HomeTabBarView.h"
 #include "scenes/settings/SettingsScene.h"
 #include "ui/views/Make.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -22,7 +21,8 @@ std::shared_ptr<HomeTabBarItemView> makeItem(const ImageAsset& normal, const Ima
 
 }  // namespace
 
-HomeScene::HomeScene(ui::MakeKey key) : BaseViewController(key), visionScene_(ui::make<VisionScene>()) {}
+HomeScene::HomeScene(ui::MakeKey key, std::shared_ptr<AppWorld> world)
+    : BaseViewController(key), world_(std::move(world)), visionScene_(ui::make<VisionScene>(world_)) {}
 
 const std::shared_ptr<fundrel_ui::TabBarViewController>& HomeScene::tabsController() {
     if (tabsController_) return tabsController_;
@@ -31,7 +31,7 @@ const std::shared_ptr<fundrel_ui::TabBarViewController>& HomeScene::tabsControll
         {identifier(HomeTab::vision), visionScene_, makeItem(Asset::eyeOpenedIcon(), Asset::eyeFilledIcon())},
         {identifier(HomeTab::hearing), ui::make<HearingScene>(),
          makeItem(Asset::earIcon(), Asset::earFilledIcon())},
-        {identifier(HomeTab::profile), ui::make<SettingsScene>(),
+        {identifier(HomeTab::profile), ui::make<SettingsScene>(world_),
          makeItem(Asset::profileIcon(), ImageAsset{"profile-filled-icon"})},
     };
     // The bar lies over the tabs' screens, which keep their content clear of it through their safe area.
@@ -54,12 +54,8 @@ void HomeScene::tabBarViewControllerWillSelect(fundrel_ui::TabBarViewController&
 
 void HomeScene::tabBarViewControllerDidSelect(fundrel_ui::TabBarViewController&,
                                               const fundrel_ui::TabBarItem& tab) {
-    auto world = AppWorld::shared();
-    if (world->settings->vibrationOn.value()) {
-        world->haptics->selectionGenerator.selectionChanged();
-        world->haptics->selectionGenerator.prepare();
-    }
-    world->analytics->log(
+    world_->haptics->play(HapticEvent::selection());
+    world_->analytics->log(
         analytics::AnalyticsEvent::plain("Home Tab Selected", {{"Tab", tab.identifier}}, false));
 }
 

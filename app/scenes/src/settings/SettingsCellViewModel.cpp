@@ -2,7 +2,6 @@
 
 #include "reactive/Just.h"
 #include "resources/LocalizedStrings.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -25,7 +24,7 @@ const std::string& SettingsCellViewModel::title() const {
 }
 
 reactive::AnyPublisher<bool> SettingsCellViewModel::isOn() const {
-    if (cell == SettingsCell::vibration) return AppWorld::shared()->settings->vibrationOn.publisher();
+    if (cell == SettingsCell::vibration) return settings_->vibrationOn.publisher();
     return reactive::Just(false);
 }
 

@@ -22,12 +22,11 @@
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
 #include "ui/views/Make.h"
-#include "world/AppWorld.h"
-#include "world/PlayFeedback.h"
 
 namespace vistrel {
 
-SettingsScene::SettingsScene(ui::MakeKey key) : BaseViewController(key), cellsStackView_(ui::make<ui::StackView>()) {}
+SettingsScene::SettingsScene(ui::MakeKey key, std::shared_ptr<AppWorld> world)
+    : BaseViewController(key), world_(std::move(world)), cellsStackView_(ui::make<ui::StackView>()) {}
 
 const std::shared_ptr<ui::Label>& SettingsScene::titleLabel() {
     if (!titleLabel_) {
@@ -71,7 +70,7 @@ void SettingsScene::reloadCells(const std::vector<SettingsCell>& cells) {
 }
 
 std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell cell) {
-    auto model = std::make_shared<SettingsCellViewModel>(cell);
+    auto model = std::make_shared<SettingsCellViewModel>(cell, world_->settings);
     cellModels_.push_back(model);
 
     if (cell != SettingsCell::vibration) {
@@ -79,8 +78,8 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
         control->setTitle(model->title());
         control->setIcon(icon(cell));
         // The row keeps its own press feedback, for as long as it lives.
-        control->keep(addAction(*control, ui::ControlEvents::touchDown, [] {
-            playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+        control->keep(addAction(*control, ui::ControlEvents::touchDown, [world = world_] {
+            world->playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
         }));
         std::weak_ptr<SettingsScene> weak = std::static_pointer_cast<SettingsScene>(shared());
         control->setOnTap([weak, cell] {
@@ -92,8 +91,8 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
     auto control = ui::make<SettingsSwitchCellControl>();
     control->setIcon(icon(cell));
     control->setTitle(model->title());
-    control->setOnToggle([model](bool isOn) {
-        if (model->cell == SettingsCell::vibration) AppWorld::shared()->settings->vibrationOn = isOn;
+    control->setOnToggle([model, settings = world_->settings](bool isOn) {
+        if (model->cell == SettingsCell::vibration) settings->vibrationOn = isOn;
     });
     control->keep(bindWeak(model->isOn().removeDuplicates(), control,
                            [](SettingsSwitchCellControl& row, const bool& isOn) {
@@ -103,8 +102,8 @@ std::shared_ptr<SettingsIconCellControl> SettingsScene::makeCell(SettingsCell ce
 }
 
 void SettingsScene::didTap(SettingsCell cell) {
-    AppWorld::shared()->analytics->log(analytics::AnalyticsEvent::plain(
-        "Settings Cell Pressed", {{"Value", std::string(rawValue(cell))}}, false));
+    world_->analytics->log(analytics::AnalyticsEvent::plain("Settings Cell Pressed",
+                                                            {{"Value", std::string(rawValue(cell))}}, false));
     switch (cell) {
         case SettingsCell::vibration:
             break;

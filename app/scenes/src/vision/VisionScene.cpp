@@ -4,43 +4,46 @@
 
 #include "analytics/AnalyticsEvent.h"
 #include "fundrel_ui/ViewControllerContainment.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/about/VisionTestAboutViewController.h"
 #include "scenes/vision/exam/screens/ColorBlindnessTestViewController.h"
 #include "scenes/vision/exam/screens/ContrastVisionTestViewController.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
 #include "ui/views/Make.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
 namespace {
 
-void logTestEvent(const std::string& name, VisionTest test) {
-    AppWorld::shared()->analytics->log(
-        analytics::AnalyticsEvent::plain(name, {{"Test", std::string(rawValue(test))}}, false));
-}
-
 // The screen that runs `test`.
-std::shared_ptr<VisionTestViewController> makeTestScreen(VisionTest test) {
+std::shared_ptr<VisionTestViewController> makeTestScreen(const std::shared_ptr<AppWorld>& world,
+                                                         VisionTest test) {
     switch (test) {
         case VisionTest::colorBlindness:
-            return ui::make<ColorBlindnessTestViewController>();
+            return ui::make<ColorBlindnessTestViewController>(world);
         case VisionTest::visualAcuity:
-            return ui::make<VisualAcuityTestViewController>();
+            return ui::make<VisualAcuityTestViewController>(world);
         case VisionTest::contrastVision:
-            return ui::make<ContrastVisionTestViewController>();
+            return ui::make<ContrastVisionTestViewController>(world);
         case VisionTest::visualField:
         case VisionTest::astigmatism:
-            return ui::make<VisionTestQuestionsViewController>(test);
+            return ui::make<VisionTestQuestionsViewController>(world, test);
     }
     return nullptr;
 }
 
 }  // namespace
 
-VisionScene::VisionScene(ui::MakeKey key)
-    : BaseViewController(key), testListViewController_(ui::make<VisionTestListViewController>()) {}
+VisionScene::VisionScene(ui::MakeKey key, std::shared_ptr<AppWorld> world)
+    : BaseViewController(key),
+      world_(std::move(world)),
+      testListViewController_(ui::make<VisionTestListViewController>(world_)) {}
+
+void VisionScene::logTestEvent(const std::string& name, VisionTest test) {
+    world_->analytics->log(
+        analytics::AnalyticsEvent::plain(name, {{"Test", std::string(rawValue(test))}}, false));
+}
 
 void VisionScene::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -49,7 +52,7 @@ void VisionScene::viewDidLoad() {
 }
 
 void VisionScene::visionTestList(VisionTestListViewController&, VisionTest test) {
-    auto about = ui::make<VisionTestAboutViewController>(test);
+    auto about = ui::make<VisionTestAboutViewController>(WorldFeedback::make(world_), test);
     about->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
     present(about, true);
     // A second card pressed with the first is refused while the first description opens.
@@ -63,7 +66,7 @@ void VisionScene::visionTestAboutDidCancel(VisionTestAboutViewController& screen
 }
 
 void VisionScene::visionTestAbout(VisionTestAboutViewController& screen, VisionTest test) {
-    auto testScreen = makeTestScreen(test);
+    auto testScreen = makeTestScreen(world_, test);
     if (!testScreen) return;
     testScreen->setDelegate(std::static_pointer_cast<VisionScene>(shared()));
     screen.present(testScreen, true);

@@ -56,7 +56,7 @@ protected:
     testsupport::FakeWorld world;
     ui::HeadlessHost host{testsupport::phoneProfile()};
     std::shared_ptr<AskedTracking> tracking = std::make_shared<AskedTracking>();
-    std::shared_ptr<ConsentScene> screen = ui::make<ConsentScene>();
+    std::shared_ptr<ConsentScene> screen = ui::make<ConsentScene>(world.world);
     foundation::ScopedReplacement<std::optional<services::StartupSdks>> startupSdks_{
         services::StartupSdks::slot(), services::StartupSdks{nullptr, nullptr, nullptr, tracking}};
     foundation::ScopedReplacement<std::optional<foundation::OperatingSystemVersion>> version_{
@@ -111,7 +111,7 @@ TEST_F(ConsentSceneTest, TheAnswerIsReportedOnTheMainQueueAndEndsOnboarding) {
         world.analytics->events.clear();
         world.settings->isOnboard = false;
         tracking->requests.clear();
-        auto consent = ui::make<ConsentScene>();
+        auto consent = ui::make<ConsentScene>(world.world);
         consent->loadViewIfNeeded();
         consent->requestTrackingIfNeeded();
         ASSERT_EQ(tracking->requests.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(ConsentSceneTest, TheAnswerIsReportedOnTheMainQueueAndEndsOnboarding) {
 TEST_F(ConsentSceneTest, TheAnswerIsHandledAfterTheScreenIsGone) {
     std::weak_ptr<ConsentScene> weak;
     {
-        auto consent = ui::make<ConsentScene>();
+        auto consent = ui::make<ConsentScene>(world.world);
         weak = consent;
         consent->loadViewIfNeeded();
         consent->requestTrackingIfNeeded();
@@ -153,7 +153,7 @@ TEST_F(ConsentSceneTest, OnAnOlderSystemOnboardingEndsAtOnceWithoutAQuestionOrAn
 
     // 14.5 itself asks.
     version_.replace(foundation::OperatingSystemVersion{14, 5, 0});
-    auto consent = ui::make<ConsentScene>();
+    auto consent = ui::make<ConsentScene>(world.world);
     consent->loadViewIfNeeded();
     consent->requestTrackingIfNeeded();
     EXPECT_EQ(tracking->requests.size(), 1u);

@@ -38,7 +38,7 @@ bool samePicture(const ui::Image& a, const ui::Image& b) {
 class HomeSceneTest : public ::testing::Test {
 protected:
     void show(ui::HeadlessHost& on) {
-        home = ui::make<HomeScene>();
+        home = ui::make<HomeScene>(world.world);
         on.show(home);
         on.advance(1);
     }

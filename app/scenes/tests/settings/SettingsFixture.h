@@ -45,7 +45,7 @@ protected:
     // Shows a new settings screen as the window's root, over the home screen's "silver", and lays
     // it out.
     std::shared_ptr<vistrel::SettingsScene> show() {
-        auto scene = ui::make<vistrel::SettingsScene>();
+        auto scene = ui::make<vistrel::SettingsScene>(world.world);
         host.window()->setBackgroundColor(vistrel::Asset::silver().color());
         host.show(scene);
         host.runUntilIdle();

@@ -43,12 +43,12 @@ protected:
     }
 };
 
-TEST_F(SettingsSceneTest, MadeWithNoArgumentsItBuildsNothingBeforeItsViewLoads) {
-    auto scene = ui::make<SettingsScene>();
+TEST_F(SettingsSceneTest, MadeWithItsWorldItBuildsNothingBeforeItsViewLoads) {
+    auto scene = ui::make<SettingsScene>(world.world);
     EXPECT_TRUE(scene->cellModels().empty());
     EXPECT_TRUE(scene->cellsStackView()->arrangedSubviews().empty());
     EXPECT_EQ(scene->cellsStackView()->superview(), nullptr);
-    EXPECT_TRUE(ui::make<SettingsScene>()->cellModels().empty());
+    EXPECT_TRUE(ui::make<SettingsScene>(world.world)->cellModels().empty());
 }
 
 TEST_F(SettingsSceneTest, SixFiftyPointRowsInTheirOrderInAColumn65PointsBelowTheSafeAreaTop) {
@@ -404,7 +404,7 @@ TEST_F(SettingsSceneTest, ReloadingReplacesTheColumnAndTheModels) {
 }
 
 TEST_F(SettingsSceneTest, ReloadingBeforeTheViewLoadsKeepsRowsAndModelsTogether) {
-    auto scene = ui::make<SettingsScene>();
+    auto scene = ui::make<SettingsScene>(world.world);
     scene->reloadCells({SettingsCell::eula});
     ASSERT_EQ(scene->cellModels().size(), 1u);
     EXPECT_EQ(scene->cellModels()[0]->cell, SettingsCell::eula);

@@ -17,7 +17,7 @@ namespace {
 class VibrationSwitchTest : public testsupport::TestScreenFixture {};
 
 TEST_F(VibrationSwitchTest, TurnedOffOnTheSettingsScreenTestAnswersGiveNoHaptic) {
-    auto settings = ui::make<SettingsScene>();
+    auto settings = ui::make<SettingsScene>(world.world);
     host.show(settings);
     host.runUntilIdle();
     const auto& rows = settings->cellsStackView()->arrangedSubviews();
@@ -27,7 +27,7 @@ TEST_F(VibrationSwitchTest, TurnedOffOnTheSettingsScreenTestAnswersGiveNoHaptic)
     ASSERT_FALSE(world.settings->vibrationOn.value());
 
     auto run = std::make_shared<testsupport::FakeRun>(std::vector<std::string>{"A", "B"}, true);
-    auto screen = ui::make<testsupport::FakeTestScreen>(run);
+    auto screen = ui::make<testsupport::FakeTestScreen>(world.world, run);
     start(screen);
     leaveInstructions();
     world.clear();

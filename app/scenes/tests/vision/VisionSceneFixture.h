@@ -38,7 +38,7 @@ class VisionSceneFixture : public TestScreenFixture {
 protected:
     // Builds the tab (its cards take the finished tests stored so far) and shows it.
     void showGrid() {
-        if (!scene) scene = ui::make<CountingVisionScene>();
+        if (!scene) scene = ui::make<CountingVisionScene>(world.world);
         home = ui::make<PlainScreen>([this](ui::ViewController& screen) {
             screen.view()->setBackgroundColor(vistrel::Asset::silver().color());
             fundrel_ui::addFullscreenChild(screen, scene);

@@ -358,7 +358,7 @@ TEST_F(VisionSceneTest, ASelectedRowWithoutAModelIsAProgrammerErrorAndDoesNothin
 }
 
 TEST_F(VisionSceneTest, TheSceneIsMadeWithoutArgumentsAndOwnsItsList) {
-    auto made = ui::make<VisionScene>();
+    auto made = ui::make<VisionScene>(world.world);
     ASSERT_TRUE(made->testListViewController());
     EXPECT_EQ(made->testListViewController()->models().size(), 5u);
     made->loadViewIfNeeded();

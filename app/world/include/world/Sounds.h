@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "world/Settings.h"
 #include "world/Sound.h"
 
 namespace vistrel {
@@ -14,8 +16,9 @@ struct Sounds {
     std::function<void(const Sound&)> playSound;
     std::function<void(const Sound&)> stopSound;
 
-    // Sounds.live: over SoundsService::shared(), created on first use.
-    static Sounds live();
+    // Sounds.live: over one sounds service following the music and effects switches of `settings`,
+    // created on first use and shared by the copies of the value.
+    static Sounds live(std::shared_ptr<Settings> settings);
 };
 
 }  // namespace vistrel

@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "reactive/AnyCancellable.h"
+#include "world/RemoteSettingsLive.h"
+#include "world/Settings.h"
 #include "world/ThirdPartyKeys.h"
 
 namespace vistrel {
@@ -22,11 +25,18 @@ public:
     static constexpr const char* sourceApplicationOption = "source-application";
     static constexpr const char* annotationOption = "annotation";
 
-    static std::shared_ptr<ThirdParty> make(ThirdPartyKeys keys);
+    // The services of the world it starts and follows, built before it.
+    struct Services {
+        AppRemoteSettingsClient remoteSettings;
+        std::shared_ptr<analytics::Analytics> analytics;
+        std::shared_ptr<Settings> settings;
+    };
+
+    static std::shared_ptr<ThirdParty> make(ThirdPartyKeys keys, Services services);
 
     bool isStarted() const { return isStarted_; }
 
-    // Reaches the remote settings, analytics and settings through AppWorld::shared().
+    // Starts the remote settings and analytics it was given, and follows the settings' onboarding flag.
     void start();
     // Once per process: opt in (or out), register for ad-network attribution, connect.
     void startAttribution();
@@ -37,9 +47,11 @@ public:
     bool open(const std::string& url, const OpenUrlOptions& options);
 
 private:
-    explicit ThirdParty(ThirdPartyKeys keys) : keys_(std::move(keys)) {}
+    ThirdParty(ThirdPartyKeys keys, Services services)
+        : keys_(std::move(keys)), services_(std::move(services)) {}
 
     ThirdPartyKeys keys_;
+    Services services_;
     bool isStarted_ = false;
     // Last, so the subscriptions end before anything they reach goes.
     reactive::CancellableSet subscriptions_;

@@ -20,10 +20,11 @@
 
 namespace testsupport {
 
-// The application's world for kit, screen and whole-app tests, AppWorld::shared() while it lives:
-// preferences in a temporary folder (or in a file the test keeps from one world to the next, as
-// from one start of the application to the next), analytics kept in a history, haptics and sounds recorded
-// instead of felt and heard, the remote settings at their defaults and the network reachable.
+// The application's world for screen and whole-app tests, handed to the screens as the launch
+// hands its world down (it is not the process's world unless a test installs it, as the launch
+// does, in AppWorld::slot()): preferences in a temporary folder (or in a file the test keeps from one world
+// to the next, as from one start of the application to the next), analytics kept in a history, haptics and
+// sounds recorded instead of felt and heard, the remote settings at their defaults and the network reachable.
 // Everything it puts in a slot, and every slot the live services fill, is as before when it ends.
 class FakeWorld {
     // Declared first so that it goes last, after everything that writes into it.
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<Feedback> feedback_;
     std::shared_ptr<foundation::UserDefaults> defaults_;
     foundation::ScopedReplacement<std::shared_ptr<haptics::HapticBackend>> hapticBackend_;
+    // Whatever world a test installs or makes meanwhile goes with it.
     foundation::ScopedReplacement<std::shared_ptr<vistrel::AppWorld>> installedWorld_;
     foundation::ScopedReplacement<vistrel::ScreenDensity::Lookup> screenDensity_;
     foundation::ScopedReplacement<vistrel::VisionTestQuestion::AnswerWordsLookup> answerWords_;

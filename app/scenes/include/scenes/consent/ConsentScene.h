@@ -3,6 +3,7 @@
 #include "kit/BaseViewController.h"
 #include "reactive/AnyCancellable.h"
 #include "services/tracking/TrackingAuthorizationStatus.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -17,7 +18,8 @@ public:
     static constexpr int askingMajorVersion = 14;
     static constexpr int askingMinorVersion = 5;
 
-    explicit ConsentScene(ui::MakeKey key) : BaseViewController(key) {}
+    ConsentScene(ui::MakeKey key, std::shared_ptr<AppWorld> world)
+        : BaseViewController(key), world_(std::move(world)) {}
 
     bool requestedPermissions() const { return requestedPermissions_; }
 
@@ -31,6 +33,7 @@ protected:
     void viewDidFirstAppear(bool animated) override;
 
 private:
+    std::shared_ptr<AppWorld> world_;
     bool requestedPermissions_ = false;
     // Last, so the subscriptions end before anything they reach goes.
     reactive::CancellableSet subscriptions_;

@@ -6,6 +6,7 @@
 #include "fundrel_ui/TabBarViewControllerDelegate.h"
 #include "kit/BaseViewController.h"
 #include "scenes/vision/VisionScene.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -15,7 +16,7 @@ namespace vistrel {
 // is on and sends "Home Tab Selected" with the tab.
 class HomeScene : public BaseViewController, public fundrel_ui::TabBarViewControllerDelegate {
 public:
-    explicit HomeScene(ui::MakeKey key);
+    HomeScene(ui::MakeKey key, std::shared_ptr<AppWorld> world);
 
     // Made on first use, then kept; it holds the three tabs' screens.
     const std::shared_ptr<fundrel_ui::TabBarViewController>& tabsController();
@@ -30,6 +31,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    std::shared_ptr<AppWorld> world_;
     std::shared_ptr<fundrel_ui::TabBarViewController> tabsController_;
     std::shared_ptr<VisionScene> visionScene_;
 };

@@ -10,6 +10,7 @@
 #include "scenes/settings/view/SettingsIconCellControl.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/StackView.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -18,12 +19,12 @@ namespace vistrel {
 // preference Settings.vibrationOn; each of the other rows gives the press feedback on touch-down
 // and, on a tap, sends "Settings Cell Pressed" with its raw value and then leads out of the
 // application: Instagram, the share sheet, the store's rating page, the privacy policy and the
-// terms of use. Made with no arguments.
+// terms of use. Made with the world it reads and writes.
 class SettingsScene : public BaseViewController {
 public:
     static constexpr double rowHeight = 50;
 
-    explicit SettingsScene(ui::MakeKey key);
+    SettingsScene(ui::MakeKey key, std::shared_ptr<AppWorld> world);
 
     // The title, made on first use.
     const std::shared_ptr<ui::Label>& titleLabel();
@@ -51,6 +52,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    std::shared_ptr<AppWorld> world_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::vector<std::shared_ptr<SettingsCellViewModel>> cellModels_;
     std::shared_ptr<ui::StackView> cellsStackView_;

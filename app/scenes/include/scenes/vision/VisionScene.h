@@ -8,6 +8,7 @@
 #include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
 #include "scenes/vision/list/VisionTestListViewController.h"
 #include "scenes/vision/list/VisionTestListViewControllerDelegate.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -21,7 +22,7 @@ class VisionScene : public BaseViewController,
                     public VisionTestAboutViewControllerDelegate,
                     public VisionTestViewControllerDelegate {
 public:
-    explicit VisionScene(ui::MakeKey key);
+    VisionScene(ui::MakeKey key, std::shared_ptr<AppWorld> world);
 
     const std::shared_ptr<VisionTestListViewController>& testListViewController() const {
         return testListViewController_;
@@ -37,6 +38,9 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void logTestEvent(const std::string& name, VisionTest test);
+
+    std::shared_ptr<AppWorld> world_;
     std::shared_ptr<VisionTestListViewController> testListViewController_;
 };
 

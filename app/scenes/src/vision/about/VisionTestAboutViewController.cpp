@@ -16,7 +16,6 @@
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
 #include "ui/views/Make.h"
-#include "world/PlayFeedback.h"
 
 namespace vistrel {
 
@@ -44,10 +43,13 @@ std::shared_ptr<GradientView> makeFade(double fromAlpha, double toAlpha) {
 
 }  // namespace
 
-VisionTestAboutViewController::VisionTestAboutViewController(ui::MakeKey key, VisionTest test)
+VisionTestAboutViewController::VisionTestAboutViewController(ui::MakeKey key,
+                                                             std::shared_ptr<Feedback> feedback,
+                                                             VisionTest test)
     : BaseViewController(key),
       test_(test),
-      startButton_(makeButton(std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
+      startButton_(
+          makeButton(feedback, std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
       bottomGradientView_(makeFade(0, 1)),
       topGradientView_(makeFade(1, 0)),
       descriptionScrollView_(std::make_shared<ui::ScrollView>()),
@@ -66,8 +68,8 @@ VisionTestAboutViewController::VisionTestAboutViewController(ui::MakeKey key, Vi
         {-closeTapAreaOutset, -closeTapAreaOutset, -closeTapAreaOutset, -closeTapAreaOutset});
     closeButton_->setTintColor(Asset::ash().color());
     closeButton_->sizeToFit();
-    closeFeedback_ = addAction(*closeButton_, ui::ControlEvents::touchDown, [] {
-        playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+    closeFeedback_ = addAction(*closeButton_, ui::ControlEvents::touchDown, [feedback = std::move(feedback)] {
+        if (feedback) feedback->press();
     });
 }
 

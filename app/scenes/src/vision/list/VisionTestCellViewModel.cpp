@@ -3,13 +3,12 @@
 #include "resources/Asset.h"
 #include "resources/ImageAsset.h"
 #include "support/BindWeak.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
-std::shared_ptr<VisionTestCellViewModel> VisionTestCellViewModel::make(VisionTest test) {
+std::shared_ptr<VisionTestCellViewModel> VisionTestCellViewModel::make(VisionTest test, Settings& settings) {
     auto model = std::shared_ptr<VisionTestCellViewModel>(new VisionTestCellViewModel(test));
-    bindWeak(AppWorld::shared()->settings->finishedTests.publisher(), model, &VisionTestCellViewModel::update)
+    bindWeak(settings.finishedTests.publisher(), model, &VisionTestCellViewModel::update)
         .store(model->subscriptions_);
     return model;
 }

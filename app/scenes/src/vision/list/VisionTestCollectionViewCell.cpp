@@ -14,9 +14,24 @@
 
 namespace vistrel {
 
+// Passes the Start button's press on to the feedback the card was last given.
+class VisionTestCollectionViewCell::StartFeedback final : public Feedback {
+public:
+    void press() override {
+        if (target) target->press();
+    }
+    void popupTransition(bool presenting) override {
+        if (target) target->popupTransition(presenting);
+    }
+
+    std::shared_ptr<Feedback> target;
+};
+
 VisionTestCollectionViewCell::VisionTestCollectionViewCell(ui::MakeKey)
-    : titleLabel_(std::make_shared<ui::Label>()),
-      startButton_(makeButton(std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
+    : startFeedback_(std::make_shared<StartFeedback>()),
+      titleLabel_(std::make_shared<ui::Label>()),
+      startButton_(makeButton(startFeedback_, std::nullopt, ui::Color::white(),
+                              appFont(18, ui::FontWeight::medium), {})),
       artworkView_(std::make_shared<ui::ImageView>()),
       accessoryView_(std::make_shared<ui::ImageView>()) {
     titleLabel_->setFont(appFont(16, ui::FontWeight::bold));
@@ -96,6 +111,10 @@ void VisionTestCollectionViewCell::styleStartButton() {
     startButton_->setTitle("Start", ui::ControlState::normal);
     applyStyle(*startButton_, ButtonStyle{startColor_, ui::Color::white(), startColor_, 10, 0,
                                           appFont(14, ui::FontWeight::medium), 1});
+}
+
+void VisionTestCollectionViewCell::setPressFeedback(std::shared_ptr<Feedback> feedback) {
+    startFeedback_->target = std::move(feedback);
 }
 
 void VisionTestCollectionViewCell::startPressed() {

@@ -7,18 +7,19 @@
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/VisionTestImages.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/list/VisionTestTitle.h"
 #include "support/BindWeak.h"
 #include "support/CollectionLayoutCalculatorType.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/views/Make.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
-VisionTestListViewController::VisionTestListViewController(ui::MakeKey key)
+VisionTestListViewController::VisionTestListViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world)
     : BaseViewController(key),
+      world_(std::move(world)),
       titleLabel_(std::make_shared<ui::Label>("Vision Tests")),
       layoutAdapter_(std::make_shared<CollectionLayoutAdapter>(
           CollectionLayoutCalculatorType::aspected(itemRatio, columns, 0))),
@@ -27,7 +28,8 @@ VisionTestListViewController::VisionTestListViewController(ui::MakeKey key)
     titleLabel_->setTextColor(Asset::ash().color());
     titleLabel_->setNumberOfLines(1);
 
-    for (VisionTest test : allVisionTests()) models_.push_back(VisionTestCellViewModel::make(test));
+    for (VisionTest test : allVisionTests())
+        models_.push_back(VisionTestCellViewModel::make(test, *world_->settings));
 
     flowLayout_->setScrollDirection(ui::CollectionViewFlowLayout::ScrollDirection::vertical);
     flowLayout_->setMinimumLineSpacing(spacing);
@@ -85,6 +87,7 @@ void VisionTestListViewController::configure(VisionTestCollectionViewCell& cell,
                                              const std::shared_ptr<VisionTestCellViewModel>& model) {
     cell.setTitle(vistrel::title(model->test()));
     cell.setArtwork(artwork(model->test()));
+    cell.setPressFeedback(WorldFeedback::make(world_));
 
     std::weak_ptr<VisionTestListViewController> weakSelf =
         std::static_pointer_cast<VisionTestListViewController>(shared());
@@ -107,12 +110,7 @@ void VisionTestListViewController::didSelectItem(ui::CollectionView&, const ui::
         return;
     }
     auto model = models[std::size_t(row)];
-    auto world = AppWorld::shared();
-    if (world->settings->vibrationOn.value()) {
-        auto& generator = world->haptics->selectionGenerator;
-        generator.selectionChanged();
-        generator.prepare();
-    }
+    world_->haptics->play(HapticEvent::selection());
     didSelect(*model);
 }
 

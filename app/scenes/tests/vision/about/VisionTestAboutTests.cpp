@@ -9,6 +9,7 @@
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
 #include "resources/VisionTestImages.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/about/VisionTestAboutText.h"
 #include "scenes/vision/about/VisionTestAboutViewController.h"
 #include "scenes/vision/list/VisionTestTitle.h"
@@ -104,7 +105,7 @@ class VisionTestAboutTest : public ::testing::Test {
 protected:
     // Shows the description of `test` full screen and lets it settle.
     std::shared_ptr<VisionTestAboutViewController> show(VisionTest test) {
-        auto screen = ui::make<VisionTestAboutViewController>(test);
+        auto screen = ui::make<VisionTestAboutViewController>(WorldFeedback::make(world.world), test);
         screen->setDelegate(delegate);
         host.show(screen);
         host.runUntilIdle();
@@ -348,7 +349,8 @@ TEST_F(VisionTestAboutTest, CloseAndStartGiveTheirFeedbackThenAskTheDelegate) {
     // nothing comes over it.
     auto root = ui::make<testsupport::PlainScreen>();
     host.show(root);
-    auto presented = ui::make<VisionTestAboutViewController>(VisionTest::astigmatism);
+    auto presented =
+        ui::make<VisionTestAboutViewController>(WorldFeedback::make(world.world), VisionTest::astigmatism);
     presented->setDelegate(delegate);
     root->present(presented, false);
     host.runUntilIdle();
@@ -366,7 +368,8 @@ TEST_F(VisionTestAboutTest, CloseAndStartGiveTheirFeedbackThenAskTheDelegate) {
 // A phone of 375 x 667 without a notch: the description has less room than it needs.
 TEST_F(VisionTestAboutTest, ALongDescriptionScrollsClearOfTheFades) {
     ui::HeadlessHost small{{"small", {375, 667}, 2, {20, 0, 0, 0}, 326}};
-    auto screen = ui::make<VisionTestAboutViewController>(VisionTest::visualField);
+    auto screen =
+        ui::make<VisionTestAboutViewController>(WorldFeedback::make(world.world), VisionTest::visualField);
     small.show(screen);
     small.runUntilIdle();
     auto& scroll = *screen->descriptionScrollView();

@@ -5,6 +5,7 @@
 #include "core/VisionTest.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "kit/BaseViewController.h"
+#include "kit/Feedback.h"
 #include "kit/GradientView.h"
 #include "kit/PressableButton.h"
 #include "reactive/AnyCancellable.h"
@@ -27,7 +28,8 @@ public:
     static constexpr double topFadeHeight = 5;
     static constexpr double bottomFadeHeight = 40;
 
-    VisionTestAboutViewController(ui::MakeKey key, VisionTest test);
+    // Its buttons give `feedback` on touch-down.
+    VisionTestAboutViewController(ui::MakeKey key, std::shared_ptr<Feedback> feedback, VisionTest test);
 
     std::shared_ptr<VisionTestAboutViewControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestAboutViewControllerDelegate>& delegate) {

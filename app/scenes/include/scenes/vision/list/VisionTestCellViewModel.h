@@ -8,6 +8,7 @@
 #include "reactive/Published.h"
 #include "ui/geometry/Color.h"
 #include "ui/drawing/Image.h"
+#include "world/Settings.h"
 
 namespace vistrel {
 
@@ -16,9 +17,9 @@ namespace vistrel {
 // life, so a card changes without the grid being reloaded.
 class VisionTestCellViewModel final : public std::enable_shared_from_this<VisionTestCellViewModel> {
 public:
-    // Subscribes to the finished tests of AppWorld::shared() at once: the current set arrives
-    // before this returns.
-    static std::shared_ptr<VisionTestCellViewModel> make(VisionTest test);
+    // Subscribes to the finished tests of `settings` at once: the current set arrives before this
+    // returns.
+    static std::shared_ptr<VisionTestCellViewModel> make(VisionTest test, Settings& settings);
 
     VisionTest test() const { return test_; }
 

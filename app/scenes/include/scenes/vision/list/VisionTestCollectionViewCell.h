@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/CombineCollectionViewCell.h"
+#include "kit/Feedback.h"
 #include "kit/PressableButton.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -24,6 +25,9 @@ public:
     explicit VisionTestCollectionViewCell(ui::MakeKey);
 
     // Runs when Start is pressed; a no-op at first.
+    // What the Start button gives on touch-down; the collection view makes the card, the list hands
+    // it its feedback when it configures it.
+    void setPressFeedback(std::shared_ptr<Feedback> feedback);
     const std::function<void()>& onTap() const { return onTap_; }
     void setOnTap(std::function<void()> onTap) { onTap_ = std::move(onTap); }
     // The picture in the top right corner (the check mark), or none.
@@ -51,6 +55,8 @@ protected:
     void layoutSubviews() override;
 
 private:
+    class StartFeedback;
+
     void styleStartButton();
 
     std::function<void()> onTap_ = [] {};
@@ -58,6 +64,7 @@ private:
     ui::Image artwork_;
     std::string title_;
     ui::Color startColor_ = ui::Color::black();
+    std::shared_ptr<StartFeedback> startFeedback_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::shared_ptr<PressableButton> startButton_;
     std::shared_ptr<ui::ImageView> artworkView_;

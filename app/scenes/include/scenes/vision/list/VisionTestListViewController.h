@@ -13,6 +13,7 @@
 #include "ui/scrolling/CollectionView.h"
 #include "ui/scrolling/CollectionViewDelegate.h"
 #include "ui/scrolling/CollectionViewFlowLayout.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -31,9 +32,9 @@ public:
     static constexpr double spacing = 20;
     static constexpr double sectionInset = 25;
 
-    // Makes one model per test, in the order of the tests; each follows the finished tests of
-    // AppWorld::shared() from here on.
-    explicit VisionTestListViewController(ui::MakeKey key);
+    // Makes one model per test, in the order of the tests; each follows the finished tests of the
+    // world's settings from here on.
+    VisionTestListViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world);
 
     std::shared_ptr<VisionTestListViewControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestListViewControllerDelegate>& delegate) {
@@ -59,6 +60,7 @@ protected:
 
 private:
     std::weak_ptr<VisionTestListViewControllerDelegate> delegate_;
+    std::shared_ptr<AppWorld> world_;
     std::shared_ptr<DataSource> dataSource_;
     std::shared_ptr<ui::Label> titleLabel_;
     std::vector<std::shared_ptr<VisionTestCellViewModel>> models_;

@@ -9,11 +9,14 @@
 
 namespace vistrel {
 
-VisionTestAnswerOptionsBar::VisionTestAnswerOptionsBar(ui::MakeKey key, bool hasNothingOption)
+VisionTestAnswerOptionsBar::VisionTestAnswerOptionsBar(ui::MakeKey key, std::shared_ptr<Feedback> feedback,
+                                                       bool hasNothingOption)
     : BaseView(key),
+      feedback_(std::move(feedback)),
       questionLabel_(std::make_shared<ui::Label>("What do you see?")),
       optionsStackView_(ui::make<ui::StackView>()),
-      nothingButton_(ui::make<VisionTestOptionButton>("", "Nothing", appFont(20, ui::FontWeight::medium))),
+      nothingButton_(
+          ui::make<VisionTestOptionButton>(feedback_, "", "Nothing", appFont(20, ui::FontWeight::medium))),
       hasNothingOption_(hasNothingOption) {
     questionLabel_->setFont(appFont(24, ui::FontWeight::medium));
     questionLabel_->setTextColor(Asset::ash().color());
@@ -77,7 +80,8 @@ void VisionTestAnswerOptionsBar::reloadOptions() {
     cards.reserve(options_.size());
     reactive::CancellableSet taps;
     for (const auto& option : options_) {
-        auto card = ui::make<VisionTestOptionButton>(option, option, appFont(28, ui::FontWeight::regular));
+        auto card =
+            ui::make<VisionTestOptionButton>(feedback_, option, option, appFont(28, ui::FontWeight::regular));
         addTapAction(*card).store(taps);
         cards.push_back(std::move(card));
     }

@@ -1,17 +1,17 @@
 #include "scenes/vision/exam/bars/VisionTestNavigationBar.h"
 
-#include "haptics/HapticSignal.h"
 #include "kit/AddAction.h"
 #include "resources/Asset.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
-#include "world/PlayFeedback.h"
 
 namespace vistrel {
 
-VisionTestNavigationBar::VisionTestNavigationBar(ui::MakeKey key, const ui::Rect& frame)
+VisionTestNavigationBar::VisionTestNavigationBar(ui::MakeKey key, std::shared_ptr<Feedback> feedback,
+                                                 const ui::Rect& frame)
     : BaseView(key, frame),
+      feedback_(std::move(feedback)),
       leftEyeView_(std::make_shared<ui::ImageView>()),
       rightEyeView_(std::make_shared<ui::ImageView>()),
       progressView_(std::make_shared<ui::View>()),
@@ -30,8 +30,8 @@ void VisionTestNavigationBar::setup() {
     closeButton_->sizeToFit();
     // The touch area reaches 15 points beyond the icon on every side.
     closeButton_->setTapAreaInsets({-15, -15, -15, -15});
-    closeFeedback_ = addAction(*closeButton_, ui::ControlEvents::touchDown, [] {
-        playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+    closeFeedback_ = addAction(*closeButton_, ui::ControlEvents::touchDown, [feedback = feedback_] {
+        if (feedback) feedback->press();
     });
     closeButton_->addTarget(self, &VisionTestNavigationBar::closePressed, ui::ControlEvents::touchUpInside);
 

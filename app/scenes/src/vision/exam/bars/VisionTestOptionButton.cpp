@@ -1,7 +1,6 @@
 #include "scenes/vision/exam/bars/VisionTestOptionButton.h"
 
 #include "fundrel_ui/Fill.h"
-#include "haptics/HapticSignal.h"
 #include "kit/AddAction.h"
 #include "kit/ApplyShadow.h"
 #include "kit/PressAnimation.h"
@@ -9,13 +8,13 @@
 #include "resources/Asset.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
-#include "world/PlayFeedback.h"
 
 namespace vistrel {
 
-VisionTestOptionButton::VisionTestOptionButton(ui::MakeKey, std::string value, std::string title,
-                                               ui::Font font)
-    : value_(std::move(value)),
+VisionTestOptionButton::VisionTestOptionButton(ui::MakeKey, std::shared_ptr<Feedback> feedback,
+                                               std::string value, std::string title, ui::Font font)
+    : feedback_(std::move(feedback)),
+      value_(std::move(value)),
       title_(std::move(title)),
       font_(std::move(font)),
       cardView_(std::make_shared<ui::View>()) {}
@@ -47,8 +46,8 @@ void VisionTestOptionButton::didConstruct() {
         l.width().constraintEqualTo(card.width(), -15),
     });
 
-    pressFeedback_ = vistrel::addAction(*this, ui::ControlEvents::touchDown, [] {
-        playFeedback(HapticEvent::impact(haptics::ImpactStyle::light), Sound::click());
+    pressFeedback_ = vistrel::addAction(*this, ui::ControlEvents::touchDown, [feedback = feedback_] {
+        if (feedback) feedback->press();
     });
 
     cardView_->setBackgroundColor(Asset::sky().color());

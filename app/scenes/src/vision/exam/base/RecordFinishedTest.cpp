@@ -4,17 +4,15 @@
 #include <string>
 
 #include "analytics/AnalyticsEvent.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 
-void recordFinishedTest(VisionTest test, VisionLoss loss) {
-    auto world = AppWorld::shared();
-    auto finished = world->settings->finishedTests.value();
+void recordFinishedTest(AppWorld& world, VisionTest test, VisionLoss loss) {
+    auto finished = world.settings->finishedTests.value();
     finished.insert(test);
-    world->settings->finishedTests = std::move(finished);
+    world.settings->finishedTests = std::move(finished);
 
-    world->analytics->log(analytics::AnalyticsEvent::plain(
+    world.analytics->log(analytics::AnalyticsEvent::plain(
         "Test Finished", {{"Test", std::string(rawValue(test))}, {"Loss", std::string(rawValue(loss))}},
         false));
 }

@@ -10,6 +10,7 @@
 #include "kit/EnableUserInteraction.h"
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/base/RecordFinishedTest.h"
 #include "scenes/vision/exam/base/RequestReviewIfNeeded.h"
 #include "scenes/vision/exam/base/VisionLossColor.h"
@@ -22,23 +23,25 @@
 #include "ui/layout/LayoutGuide.h"
 #include "ui/views/Make.h"
 #include "ui/views/Window.h"
-#include "world/AppWorld.h"
 
 namespace vistrel {
 namespace {
 
-void presentInstructions(ui::ViewController& screen, std::vector<VisionTestInstruction> instructions,
-                         bool closable) {
-    auto popup = ui::make<VisionTestInstructionPopup>(std::move(instructions), closable);
+void presentInstructions(const std::shared_ptr<AppWorld>& world, ui::ViewController& screen,
+                         std::vector<VisionTestInstruction> instructions, bool closable) {
+    auto popup =
+        ui::make<VisionTestInstructionPopup>(WorldFeedback::make(world), std::move(instructions), closable);
     fundrel_ui::topPresentedViewController(screen)->present(popup, true, [] {});
 }
 
 }  // namespace
 
-VisionTestViewController::VisionTestViewController(ui::MakeKey key, std::unique_ptr<VisionTestEngine> engine,
+VisionTestViewController::VisionTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
+                                                   std::unique_ptr<VisionTestEngine> engine,
                                                    std::shared_ptr<VisionTestAnswerOptionsBar> answerBar)
     : BaseViewController(key),
-      bar_(ui::make<VisionTestNavigationBar>()),
+      world_(std::move(world)),
+      bar_(ui::make<VisionTestNavigationBar>(WorldFeedback::make(world_))),
       answerBar_(std::move(answerBar)),
       engine_(std::move(engine)) {}
 
@@ -117,16 +120,16 @@ void VisionTestViewController::viewDidFirstAppear(bool animated) {
     BaseViewController::viewDidFirstAppear(animated);
     auto eye = engine_->eye();
     std::optional<Eye> covered = eye ? std::optional<Eye>(otherEye(*eye)) : std::nullopt;
-    presentInstructions(*this, {VisionTestInstruction::keepAwayCM(), VisionTestInstruction::close(covered)},
-                        false);
+    presentInstructions(world_, *this,
+                        {VisionTestInstruction::keepAwayCM(), VisionTestInstruction::close(covered)}, false);
 }
 
 void VisionTestViewController::showEyeSwitch(Eye eye) {
-    presentInstructions(*this, {VisionTestInstruction::close(otherEye(eye))}, true);
+    presentInstructions(world_, *this, {VisionTestInstruction::close(otherEye(eye))}, true);
 }
 
 void VisionTestViewController::navigationBarDidTapEyes(VisionTestNavigationBar& bar) {
-    presentInstructions(*this, {VisionTestInstruction::close(bar.closedEye())}, true);
+    presentInstructions(world_, *this, {VisionTestInstruction::close(bar.closedEye())}, true);
 }
 
 void VisionTestViewController::navigationBarDidTapClose(VisionTestNavigationBar&) {
@@ -156,13 +159,8 @@ void VisionTestViewController::answerOptionsBar(VisionTestAnswerOptionsBar&, con
     auto rightAnswer = engine_->rightAnswer();
     bool right = rightAnswer && *rightAnswer == value;
 
-    auto world = AppWorld::shared();
-    if (world->settings->vibrationOn.value()) {
-        auto& generator = world->haptics->notificationGenerator;
-        generator.notificationOccurred(right ? haptics::NotificationType::success
-                                             : haptics::NotificationType::error);
-        generator.prepare();
-    }
+    world_->haptics->play(HapticEvent::notification(right ? haptics::NotificationType::success
+                                                          : haptics::NotificationType::error));
     if (button)
         button->cardView()->setBackgroundColor(right ? Asset::grass().color() : Asset::tomato().color());
 
@@ -193,7 +191,7 @@ void VisionTestViewController::finishIfNeeded() {
 void VisionTestViewController::showResult() {
     if (result_) return;
     auto self = weakSelf<VisionTestViewController>();
-    result_ = ui::make<VisionTestResultViewController>([self] {
+    result_ = ui::make<VisionTestResultViewController>(WorldFeedback::make(world_), [self] {
         auto screen = self.lock();
         if (!screen) return;
         if (auto delegate = screen->delegate()) delegate->dismiss(true, requestReviewIfNeeded);
@@ -226,7 +224,7 @@ void VisionTestViewController::presentResult() {
         auto screen = self.lock();
         if (!screen || screen->resultPresented_) return;
         screen->resultPresented_ = true;
-        recordFinishedTest(test, loss);
+        recordFinishedTest(*screen->world_, test, loss);
     });
 }
 

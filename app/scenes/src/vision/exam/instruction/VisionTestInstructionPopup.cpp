@@ -37,9 +37,10 @@ std::shared_ptr<VisionTestInstructionPageView> makePage(const VisionTestInstruct
 
 }  // namespace
 
-VisionTestInstructionPopup::VisionTestInstructionPopup(ui::MakeKey key, std::vector<VisionTestInstruction> instructions,
+VisionTestInstructionPopup::VisionTestInstructionPopup(ui::MakeKey key, std::shared_ptr<Feedback> feedback,
+                                                       std::vector<VisionTestInstruction> instructions,
                                                        bool closable)
-    : Popup(key, contentSizeFor(instructions.size())),
+    : Popup(key, contentSizeFor(instructions.size()), std::move(feedback)),
       instructions_(std::move(instructions)),
       closable_(closable),
       scrollView_(std::make_shared<ui::ScrollView>()) {
@@ -49,7 +50,8 @@ VisionTestInstructionPopup::VisionTestInstructionPopup(ui::MakeKey key, std::vec
 
 const std::shared_ptr<PressableButton>& VisionTestInstructionPopup::nextButton() {
     if (!nextButton_) {
-        nextButton_ = makeButton(std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {});
+        nextButton_ =
+            makeButton(feedback(), std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {});
         // Chosen once: a popup of several pages says "next" on its last page too.
         nextButton_->setTitle(instructions_.size() < 2 ? LocalizedStrings::ok() : LocalizedStrings::next(),
                               ui::ControlState::normal);

@@ -27,13 +27,16 @@ std::shared_ptr<ui::Label> makeLabel(const std::string& text, double size, ui::F
 
 }  // namespace
 
-VisionTestResultViewController::VisionTestResultViewController(ui::MakeKey key, std::function<void()> onDone)
+VisionTestResultViewController::VisionTestResultViewController(ui::MakeKey key,
+                                                               std::shared_ptr<Feedback> feedback,
+                                                               std::function<void()> onDone)
     : BaseViewController(key),
       onDone_(std::move(onDone)),
       messageLabel_(makeLabel(LocalizedStrings::testFurtherConsultation(), 17, ui::FontWeight::regular)),
       disclaimerLabel_(makeLabel(LocalizedStrings::testDisclaimer(), 15, ui::FontWeight::bold)),
       titleLabel_(makeLabel("Results", 24, ui::FontWeight::bold)),
-      doneButton_(makeButton(std::nullopt, ui::Color::white(), appFont(18, ui::FontWeight::medium), {})),
+      doneButton_(makeButton(std::move(feedback), std::nullopt, ui::Color::white(),
+                             appFont(18, ui::FontWeight::medium), {})),
       leftEyeView_(ui::make<VisionTestResultEyeView>()),
       rightEyeView_(ui::make<VisionTestResultEyeView>()) {
     messageLabel_->setTextAlignment(ui::TextAlignment::center);

@@ -7,19 +7,22 @@
 #include "kit/ApplyShadow.h"
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/screens/ColorBlindnessTestEngine.h"
 #include "support/BindWeak.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
 
-ColorBlindnessTestViewController::ColorBlindnessTestViewController(ui::MakeKey key)
-    : ColorBlindnessTestViewController(key, std::make_shared<ColorBlindnessTestViewModel>()) {}
+ColorBlindnessTestViewController::ColorBlindnessTestViewController(ui::MakeKey key,
+                                                                   std::shared_ptr<AppWorld> world)
+    : ColorBlindnessTestViewController(key, std::move(world),
+                                       std::make_shared<ColorBlindnessTestViewModel>()) {}
 
 ColorBlindnessTestViewController::ColorBlindnessTestViewController(
-    ui::MakeKey key, std::shared_ptr<ColorBlindnessTestViewModel> viewModel)
-    : VisionTestViewController(key, std::make_unique<ColorBlindnessTestEngine>(viewModel),
-                               ui::make<VisionTestAnswerOptionsBar>(true)),
+    ui::MakeKey key, std::shared_ptr<AppWorld> world, std::shared_ptr<ColorBlindnessTestViewModel> viewModel)
+    : VisionTestViewController(key, world, std::make_unique<ColorBlindnessTestEngine>(viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), true)),
       imageContainer_(std::make_shared<ui::View>()),
       imageView_(std::make_shared<ui::ImageView>()),
       viewModel_(std::move(viewModel)) {}

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "resources/AppFont.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/screens/ContrastVisionTestEngine.h"
 #include "support/BindWeak.h"
 #include "ui/views/Make.h"
@@ -20,13 +21,15 @@ std::shared_ptr<ui::Label> makeLetterView() {
 
 }  // namespace
 
-ContrastVisionTestViewController::ContrastVisionTestViewController(ui::MakeKey key)
-    : ContrastVisionTestViewController(key, std::make_shared<ContrastVisionTestViewModel>()) {}
+ContrastVisionTestViewController::ContrastVisionTestViewController(ui::MakeKey key,
+                                                                   std::shared_ptr<AppWorld> world)
+    : ContrastVisionTestViewController(key, std::move(world),
+                                       std::make_shared<ContrastVisionTestViewModel>()) {}
 
 ContrastVisionTestViewController::ContrastVisionTestViewController(
-    ui::MakeKey key, std::shared_ptr<ContrastVisionTestViewModel> viewModel)
-    : VisionTestViewController(key, std::make_unique<ContrastVisionTestEngine>(viewModel),
-                               ui::make<VisionTestAnswerOptionsBar>(true)),
+    ui::MakeKey key, std::shared_ptr<AppWorld> world, std::shared_ptr<ContrastVisionTestViewModel> viewModel)
+    : VisionTestViewController(key, world, std::make_unique<ContrastVisionTestEngine>(viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), true)),
       letterView_(makeLetterView()),
       viewModel_(std::move(viewModel)) {}
 

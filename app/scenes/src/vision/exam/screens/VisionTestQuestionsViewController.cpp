@@ -5,6 +5,7 @@
 
 #include "kit/RatioFit.h"
 #include "resources/ImageAsset.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsEngine.h"
 #include "support/BindWeak.h"
 #include "ui/views/Make.h"
@@ -37,14 +38,17 @@ std::shared_ptr<ui::ImageView> makeImageView(VisionTest test) {
 
 }  // namespace
 
-VisionTestQuestionsViewController::VisionTestQuestionsViewController(ui::MakeKey key, VisionTest test)
-    : VisionTestQuestionsViewController(key, test,
+VisionTestQuestionsViewController::VisionTestQuestionsViewController(ui::MakeKey key,
+                                                                     std::shared_ptr<AppWorld> world,
+                                                                     VisionTest test)
+    : VisionTestQuestionsViewController(key, std::move(world), test,
                                         std::make_shared<VisionTestQuestionsViewModel>(questionsOf(test))) {}
 
 VisionTestQuestionsViewController::VisionTestQuestionsViewController(
-    ui::MakeKey key, VisionTest test, std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
-    : VisionTestViewController(key, std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
-                               ui::make<VisionTestAnswerOptionsBar>(false)),
+    ui::MakeKey key, std::shared_ptr<AppWorld> world, VisionTest test,
+    std::shared_ptr<VisionTestQuestionsViewModel> viewModel)
+    : VisionTestViewController(key, world, std::make_unique<VisionTestQuestionsEngine>(test, viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), false)),
       imageContainer_(std::make_shared<ui::View>()),
       imageView_(makeImageView(test)),
       viewModel_(std::move(viewModel)) {}

@@ -4,6 +4,7 @@
 
 #include "resources/AppFont.h"
 #include "resources/Asset.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/instruction/TestDistance.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestEngine.h"
 #include "support/BindWeak.h"
@@ -24,13 +25,14 @@ std::shared_ptr<ui::Label> makeLetterView() {
 
 }  // namespace
 
-VisualAcuityTestViewController::VisualAcuityTestViewController(ui::MakeKey key)
-    : VisualAcuityTestViewController(key, std::make_shared<VisualAcuityTestViewModel>()) {}
+VisualAcuityTestViewController::VisualAcuityTestViewController(ui::MakeKey key,
+                                                               std::shared_ptr<AppWorld> world)
+    : VisualAcuityTestViewController(key, std::move(world), std::make_shared<VisualAcuityTestViewModel>()) {}
 
 VisualAcuityTestViewController::VisualAcuityTestViewController(
-    ui::MakeKey key, std::shared_ptr<VisualAcuityTestViewModel> viewModel)
-    : VisionTestViewController(key, std::make_unique<VisualAcuityTestEngine>(viewModel),
-                               ui::make<VisionTestAnswerOptionsBar>(true)),
+    ui::MakeKey key, std::shared_ptr<AppWorld> world, std::shared_ptr<VisualAcuityTestViewModel> viewModel)
+    : VisionTestViewController(key, world, std::make_unique<VisualAcuityTestEngine>(viewModel),
+                               ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world), true)),
       letterView_(makeLetterView()),
       viewModel_(std::move(viewModel)) {}
 

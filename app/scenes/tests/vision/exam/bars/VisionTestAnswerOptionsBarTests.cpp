@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "resources/Asset.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/bars/VisionTestAnswerOptionsBar.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
@@ -41,7 +42,7 @@ public:
 class AnswerBarTest : public ::testing::Test {
 protected:
     void show(bool hasNothingOption) {
-        bar = ui::make<VisionTestAnswerOptionsBar>(hasNothingOption);
+        bar = ui::make<VisionTestAnswerOptionsBar>(WorldFeedback::make(world.world), hasNothingOption);
         bar->setDelegate(delegate);
         auto barView = bar;
         host.show(ui::make<testsupport::PlainScreen>([barView](ui::ViewController& screen) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/Asset.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBar.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
@@ -41,7 +42,7 @@ public:
 class NavigationBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bar = ui::make<VisionTestNavigationBar>();
+        bar = ui::make<VisionTestNavigationBar>(WorldFeedback::make(world.world));
         bar->setDelegate(delegate);
         auto barView = bar;
         auto& width = widthConstraint;

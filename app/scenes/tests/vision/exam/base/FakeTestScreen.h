@@ -7,6 +7,7 @@
 
 #include "reactive/AnyCancellable.h"
 #include "reactive/Published.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/base/VisionTestViewController.h"
 #include "support/BindWeak.h"
 #include "ui/views/Make.h"
@@ -106,9 +107,10 @@ private:
 // A test screen over a fake run: an empty content view, the item's options in the answer bar.
 class FakeTestScreen final : public vistrel::VisionTestViewController {
 public:
-    FakeTestScreen(ui::MakeKey key, std::shared_ptr<FakeRun> run)
-        : vistrel::VisionTestViewController(key, std::make_unique<FakeEngine>(run),
-                                            ui::make<vistrel::VisionTestAnswerOptionsBar>(false)),
+    FakeTestScreen(ui::MakeKey key, std::shared_ptr<vistrel::AppWorld> world, std::shared_ptr<FakeRun> run)
+        : vistrel::VisionTestViewController(
+              key, world, std::make_unique<FakeEngine>(run),
+              ui::make<vistrel::VisionTestAnswerOptionsBar>(vistrel::WorldFeedback::make(world), false)),
           run(std::move(run)) {}
 
     using vistrel::VisionTestViewController::advance;

@@ -41,7 +41,7 @@ TEST_F(TestEndTest, AFinishedTestIsStoredOncePublishedOnceAndReported) {
         world_.settings->finishedTests.publisher().sink([&](const std::set<VisionTest>&) { ++publications; });
     publications = 0;  // the current value on subscription
 
-    recordFinishedTest(VisionTest::contrastVision, VisionLoss::medium);
+    recordFinishedTest(*world_.world, VisionTest::contrastVision, VisionLoss::medium);
     EXPECT_EQ(world_.settings->finishedTests.value(), std::set<VisionTest>{VisionTest::contrastVision});
     EXPECT_EQ(publications, 1);
     ASSERT_EQ(events().size(), 1u);
@@ -51,8 +51,8 @@ TEST_F(TestEndTest, AFinishedTestIsStoredOncePublishedOnceAndReported) {
     EXPECT_FALSE(events()[0].unique);
 
     // Again, and another test: the set keeps each test once, each run is reported.
-    recordFinishedTest(VisionTest::contrastVision, VisionLoss::none);
-    recordFinishedTest(VisionTest::visualField, VisionLoss::severe);
+    recordFinishedTest(*world_.world, VisionTest::contrastVision, VisionLoss::none);
+    recordFinishedTest(*world_.world, VisionTest::visualField, VisionLoss::severe);
     EXPECT_EQ(world_.settings->finishedTests.value(),
               (std::set<VisionTest>{VisionTest::contrastVision, VisionTest::visualField}));
     ASSERT_EQ(events().size(), 3u);

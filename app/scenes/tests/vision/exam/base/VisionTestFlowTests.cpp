@@ -27,7 +27,7 @@ protected:
     void startRun(bool eyeByEye = true, bool leaveFirstInstructions = true) {
         presenter = ui::make<testsupport::PresentingScreen>();
         run = std::make_shared<FakeRun>(std::vector<std::string>{"A", "B"}, eyeByEye);
-        screen = ui::make<FakeTestScreen>(run);
+        screen = ui::make<FakeTestScreen>(world.world, run);
         start(screen);
         if (leaveFirstInstructions) leaveInstructions();
     }

@@ -7,6 +7,7 @@
 #include "kit/Bounce.h"
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/instruction/VisionTestInstructionPopup.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
@@ -27,7 +28,8 @@ class InstructionPopupTest : public ::testing::Test {
 protected:
     std::shared_ptr<VisionTestInstructionPopup> present(std::vector<VisionTestInstruction> instructions,
                                                         bool closable) {
-        auto popup = ui::make<VisionTestInstructionPopup>(std::move(instructions), closable);
+        auto popup = ui::make<VisionTestInstructionPopup>(WorldFeedback::make(world.world),
+                                                          std::move(instructions), closable);
         screen->present(popup, true);
         settle();
         return popup;
@@ -178,8 +180,8 @@ TEST_F(InstructionPopupTest, WithoutInstructionsTheOkButtonCloses) {
 }
 
 TEST_F(InstructionPopupTest, TheHandBouncesWhileInAWindow) {
-    auto popup =
-        ui::make<VisionTestInstructionPopup>(std::vector{VisionTestInstruction::close(Eye::left)}, true);
+    auto popup = ui::make<VisionTestInstructionPopup>(
+        WorldFeedback::make(world.world), std::vector{VisionTestInstruction::close(Eye::left)}, true);
     auto page = eyesPage(*popup, 0);
     auto& hand = page->handView()->layer();
     EXPECT_EQ(hand.animation(bounceKey), nullptr);  // not in a window yet
@@ -233,8 +235,8 @@ TEST_F(InstructionPopupTest, ASecondPressWhileClosingLeavesTheScreenBelowAlone) 
     auto test = ui::make<testsupport::PlainScreen>();
     screen->present(test, false);
     host.runUntilIdle();
-    auto popup =
-        ui::make<VisionTestInstructionPopup>(std::vector{VisionTestInstruction::close(Eye::right)}, true);
+    auto popup = ui::make<VisionTestInstructionPopup>(
+        WorldFeedback::make(world.world), std::vector{VisionTestInstruction::close(Eye::right)}, true);
     test->present(popup, true);
     settle();
 

@@ -6,6 +6,7 @@
 
 #include "resources/Asset.h"
 #include "resources/LocalizedStrings.h"
+#include "scenes/WorldFeedback.h"
 #include "scenes/vision/exam/result/VisionTestResultViewController.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/GeometryPrinting.h"
@@ -23,7 +24,8 @@ using testsupport::windowFrame;
 class ResultScreenTest : public ::testing::Test {
 protected:
     std::shared_ptr<VisionTestResultViewController> makeScreen() {
-        return ui::make<VisionTestResultViewController>([this] { ++doneRuns; });
+        return ui::make<VisionTestResultViewController>(WorldFeedback::make(world.world),
+                                                        [this] { ++doneRuns; });
     }
 
     // Presents the screen over a plain one, as the test screens do.

@@ -7,6 +7,7 @@
 #include "foundation/ScopedReplacement.h"
 #include "scenes/vision/exam/screens/VisionTestQuestionsViewController.h"
 #include "scenes/vision/exam/screens/VisualAcuityTestViewController.h"
+#include "testsupport/FakeWorld.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {
@@ -19,18 +20,19 @@ protected:
     foundation::ScopedReplacement<ScreenDensity::Lookup> density_{ScreenDensity::lookupSlot(), nullptr};
     foundation::ScopedReplacement<VisionTestQuestion::AnswerWordsLookup> answerWords_{
         VisionTestQuestion::answerWordsSlot(), nullptr};
+    testsupport::FakeWorld world;
 };
 
 TEST_F(LiveServicesTest, MakingTheScreensInstallsNoLookUp) {
-    ui::make<VisualAcuityTestViewController>();
-    ui::make<VisionTestQuestionsViewController>(VisionTest::astigmatism);
+    ui::make<VisualAcuityTestViewController>(world.world);
+    ui::make<VisionTestQuestionsViewController>(world.world, VisionTest::astigmatism);
     EXPECT_FALSE(ScreenDensity::lookupSlot().current());
     EXPECT_FALSE(VisionTestQuestion::answerWordsSlot().current());
 }
 
 TEST_F(LiveServicesTest, AnInstalledLookupStays) {
     answerWords_.replace([] { return VisionTestQuestion::AnswerWords{"ja", "nein"}; });
-    ui::make<VisionTestQuestionsViewController>(VisionTest::astigmatism);
+    ui::make<VisionTestQuestionsViewController>(world.world, VisionTest::astigmatism);
     auto installed = VisionTestQuestion::answerWordsSlot().current();
     ASSERT_TRUE(installed);
     EXPECT_EQ(installed().yes, "ja");

@@ -127,7 +127,7 @@ private:
 };
 
 TEST_F(TestScreenWalk, Contrast) {
-    auto screen = ui::make<ContrastVisionTestViewController>();
+    auto screen = ui::make<ContrastVisionTestViewController>(world.world);
     start(screen);
     expectFirstInstructions("Cover your right eye");
 
@@ -174,7 +174,7 @@ TEST_F(TestScreenWalk, Contrast) {
 }
 
 TEST_F(TestScreenWalk, VisualAcuity) {
-    auto screen = ui::make<VisualAcuityTestViewController>();
+    auto screen = ui::make<VisualAcuityTestViewController>(world.world);
     start(screen);
     expectFirstInstructions("Cover your right eye");
 
@@ -255,7 +255,7 @@ TEST_F(TestScreenWalk, VisualFieldAndAstigmatism) {
         presenter = ui::make<testsupport::PresentingScreen>();
         review->requests = 0;
 
-        auto screen = ui::make<VisionTestQuestionsViewController>(walk.test);
+        auto screen = ui::make<VisionTestQuestionsViewController>(world.world, walk.test);
         start(screen);
         expectFirstInstructions("Cover your right eye");
 
@@ -288,7 +288,7 @@ TEST_F(TestScreenWalk, VisualFieldAndAstigmatism) {
 }
 
 TEST_F(TestScreenWalk, ColorBlindness) {
-    auto screen = ui::make<ColorBlindnessTestViewController>();
+    auto screen = ui::make<ColorBlindnessTestViewController>(world.world);
     ASSERT_EQ(screen->viewModel()->items.size(), 10u);
     start(screen);
     expectFirstInstructions("Keep both eyes open");

@@ -53,8 +53,9 @@ double physicalHeight(double level, double pixelsPerInch) {
 }
 
 // The acuity screen in a host of `device`, its first instruction dismissed.
-std::shared_ptr<VisualAcuityTestViewController> showAcuityScreen(ui::HeadlessHost& host) {
-    auto screen = ui::make<VisualAcuityTestViewController>();
+std::shared_ptr<VisualAcuityTestViewController> showAcuityScreen(testsupport::FakeWorld& world,
+                                                                 ui::HeadlessHost& host) {
+    auto screen = ui::make<VisualAcuityTestViewController>(world.world);
     host.show(screen);
     host.advance(1);
     if (auto shown = fundrel_ui::topPresentedViewController(*screen); shown != screen) shown->dismiss(false);
@@ -79,7 +80,7 @@ TEST_P(VisualAcuityLetterSize, TheDrawnCapitalIsAsHighAsTheLevelAsks) {
     testsupport::FakeWorld world;
     world.installLiveServices();
     ui::HeadlessHost host(device);
-    auto screen = showAcuityScreen(host);
+    auto screen = showAcuityScreen(world, host);
     ASSERT_EQ(ScreenDensity::current().pixelsPerInch, device.pixelsPerInch);
     ASSERT_EQ(ScreenDensity::current().scale, device.scale);
 
@@ -127,7 +128,7 @@ TEST(VisualAcuityLetterSizeOnAnotherDisplay, TheLetterOnScreenKeepsItsPhysicalHe
     testsupport::FakeWorld world;
     world.installLiveServices();
     ui::HeadlessHost host({"desktop96ppi1x", {390, 844}, 1, {}, 96});
-    auto screen = showAcuityScreen(host);
+    auto screen = showAcuityScreen(world, host);
     screen->show({"E", 0.1, {"E", "H", "C", "D"}});
     host.runUntilIdle();
     struct Display {

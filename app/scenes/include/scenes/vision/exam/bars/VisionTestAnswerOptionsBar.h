@@ -25,7 +25,7 @@ public:
     static constexpr double rowHeight = 50;
     static constexpr double spacing = 15;
 
-    VisionTestAnswerOptionsBar(ui::MakeKey key, bool hasNothingOption);
+    VisionTestAnswerOptionsBar(ui::MakeKey key, std::shared_ptr<Feedback> feedback, bool hasNothingOption);
 
     std::shared_ptr<VisionTestAnswerOptionsBarDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestAnswerOptionsBarDelegate>& delegate) {
@@ -60,6 +60,7 @@ private:
     [[nodiscard]] reactive::AnyCancellable addTapAction(VisionTestOptionButton& card);
 
     std::weak_ptr<VisionTestAnswerOptionsBarDelegate> delegate_;
+    std::shared_ptr<Feedback> feedback_;
     std::vector<std::string> options_;
     std::shared_ptr<ui::Label> questionLabel_;
     std::shared_ptr<ui::StackView> optionsStackView_;

@@ -7,6 +7,7 @@
 #include "fundrel/Percent.h"
 #include "fundrel_ui/ExtendedButton.h"
 #include "kit/BaseView.h"
+#include "kit/Feedback.h"
 #include "reactive/AnyCancellable.h"
 #include "scenes/vision/exam/bars/VisionTestNavigationBarDelegate.h"
 #include "ui/controls/ImageView.h"
@@ -24,7 +25,7 @@ public:
     // The width of the strip in the middle whose taps ask for the instruction again.
     static constexpr double eyesStripWidth = 100;
 
-    explicit VisionTestNavigationBar(ui::MakeKey key, const ui::Rect& frame = {});
+    VisionTestNavigationBar(ui::MakeKey key, std::shared_ptr<Feedback> feedback, const ui::Rect& frame = {});
 
     std::shared_ptr<VisionTestNavigationBarDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<VisionTestNavigationBarDelegate>& delegate) {
@@ -58,6 +59,7 @@ protected:
 
 private:
     std::weak_ptr<VisionTestNavigationBarDelegate> delegate_;
+    std::shared_ptr<Feedback> feedback_;
     fundrel::Percent progress_ = fundrel::Percent::zero();
     std::optional<Eye> closedEye_;
     std::shared_ptr<ui::ImageView> leftEyeView_;

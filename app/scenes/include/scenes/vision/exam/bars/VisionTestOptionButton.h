@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/Feedback.h"
 #include "kit/Pressable.h"
 #include "reactive/AnyCancellable.h"
 #include "ui/controls/Control.h"
@@ -18,7 +19,8 @@ namespace vistrel {
 // test screen colours the card after an answer. Made only with ui::make<VisionTestOptionButton>().
 class VisionTestOptionButton : public ui::Control, public Pressable {
 public:
-    VisionTestOptionButton(ui::MakeKey, std::string value, std::string title, ui::Font font);
+    VisionTestOptionButton(ui::MakeKey, std::shared_ptr<Feedback> feedback, std::string value,
+                           std::string title, ui::Font font);
 
     // What the card reports when chosen; empty for the "Nothing" card.
     const std::string& value() const { return value_; }
@@ -40,6 +42,7 @@ protected:
     void layoutSubviews() override;
 
 private:
+    std::shared_ptr<Feedback> feedback_;
     std::string value_;
     std::string title_;
     ui::Font font_;

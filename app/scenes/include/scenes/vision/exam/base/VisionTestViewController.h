@@ -12,6 +12,7 @@
 #include "scenes/vision/exam/base/VisionTestEngine.h"
 #include "scenes/vision/exam/base/VisionTestViewControllerDelegate.h"
 #include "ui/views/View.h"
+#include "world/AppWorld.h"
 
 namespace vistrel {
 
@@ -58,7 +59,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    VisionTestViewController(ui::MakeKey key, std::unique_ptr<VisionTestEngine> engine,
+    VisionTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
+                             std::unique_ptr<VisionTestEngine> engine,
                              std::shared_ptr<VisionTestAnswerOptionsBar> answerBar);
 
     // The view between the two bars, 25 points inside the screen's edges.
@@ -90,6 +92,7 @@ private:
     bool isGone() const;
 
     std::weak_ptr<VisionTestViewControllerDelegate> delegate_;
+    std::shared_ptr<AppWorld> world_;
     std::shared_ptr<VisionTestNavigationBar> bar_;
     std::shared_ptr<VisionTestAnswerOptionsBar> answerBar_;
     std::unique_ptr<VisionTestEngine> engine_;

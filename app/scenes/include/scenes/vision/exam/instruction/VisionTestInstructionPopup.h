@@ -17,10 +17,12 @@ namespace vistrel {
 // The instruction pages of a test in a popup: the pages side by side in a paged scroll view, dots
 // that follow the scrolling, and one button that leads through the pages and closes the popup
 // after the last ("ok" for a single page, "next" otherwise). A closable popup also closes on a
-// tap outside its card. Make with ui::make<VisionTestInstructionPopup>(instructions, closable).
+// tap outside its card. Make with
+// ui::make<VisionTestInstructionPopup>(feedback, instructions, closable).
 class VisionTestInstructionPopup : public Popup, public ui::ScrollViewDelegate {
 public:
-    VisionTestInstructionPopup(ui::MakeKey key, std::vector<VisionTestInstruction> instructions, bool closable);
+    VisionTestInstructionPopup(ui::MakeKey key, std::shared_ptr<Feedback> feedback,
+                               std::vector<VisionTestInstruction> instructions, bool closable);
 
     const std::vector<VisionTestInstruction>& instructions() const { return instructions_; }
     bool closable() const { return closable_; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/BaseViewController.h"
+#include "kit/Feedback.h"
 #include "kit/PressableButton.h"
 #include "scenes/vision/exam/result/VisionTestResultEyeView.h"
 #include "ui/controls/Label.h"
@@ -19,7 +20,8 @@ namespace vistrel {
 // The eye values and colours forward to the eye views at once, before or after the view loads.
 class VisionTestResultViewController : public BaseViewController {
 public:
-    VisionTestResultViewController(ui::MakeKey key, std::function<void()> onDone);
+    VisionTestResultViewController(ui::MakeKey key, std::shared_ptr<Feedback> feedback,
+                                   std::function<void()> onDone);
 
     std::optional<std::string> leftEyeValue() const { return leftEyeView_->value(); }
     void setLeftEyeValue(std::optional<std::string> value) { leftEyeView_->setValue(std::move(value)); }

@@ -16,9 +16,10 @@ class ColorBlindnessTestViewController final : public VisionTestViewController {
 public:
     static constexpr double plateBorderWidth = 6;
 
-    explicit ColorBlindnessTestViewController(ui::MakeKey key);
+    ColorBlindnessTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    ColorBlindnessTestViewController(ui::MakeKey key, std::shared_ptr<ColorBlindnessTestViewModel> viewModel);
+    ColorBlindnessTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
+                                     std::shared_ptr<ColorBlindnessTestViewModel> viewModel);
 
     const std::shared_ptr<ui::View>& imageContainer() const { return imageContainer_; }
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }

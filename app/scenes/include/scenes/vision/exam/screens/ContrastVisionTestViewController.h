@@ -12,9 +12,10 @@ namespace vistrel {
 // The contrast test: one large letter, drawn ever fainter, eye by eye. Make with ui::make<T>().
 class ContrastVisionTestViewController final : public VisionTestViewController {
 public:
-    explicit ContrastVisionTestViewController(ui::MakeKey key);
+    ContrastVisionTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    ContrastVisionTestViewController(ui::MakeKey key, std::shared_ptr<ContrastVisionTestViewModel> viewModel);
+    ContrastVisionTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
+                                     std::shared_ptr<ContrastVisionTestViewModel> viewModel);
 
     const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
     const std::shared_ptr<ContrastVisionTestViewModel>& viewModel() const { return viewModel_; }

@@ -17,7 +17,7 @@ class VisionTestQuestionsViewController final : public VisionTestViewController 
 public:
     static constexpr int questionLines = 3;
 
-    VisionTestQuestionsViewController(ui::MakeKey key, VisionTest test);
+    VisionTestQuestionsViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world, VisionTest test);
 
     const std::shared_ptr<ui::View>& imageContainer() const { return imageContainer_; }
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }
@@ -32,7 +32,7 @@ protected:
     void bindItem() override;
 
 private:
-    VisionTestQuestionsViewController(ui::MakeKey key, VisionTest test,
+    VisionTestQuestionsViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world, VisionTest test,
                                       std::shared_ptr<VisionTestQuestionsViewModel> viewModel);
 
     std::shared_ptr<ui::View> imageContainer_;

@@ -18,9 +18,10 @@ public:
     // the letters are drawn in, read from the face's own metrics once.
     static double fontSizePerLetterHeight();
 
-    explicit VisualAcuityTestViewController(ui::MakeKey key);
+    VisualAcuityTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world);
     // A run of the caller's engine (tests).
-    VisualAcuityTestViewController(ui::MakeKey key, std::shared_ptr<VisualAcuityTestViewModel> viewModel);
+    VisualAcuityTestViewController(ui::MakeKey key, std::shared_ptr<AppWorld> world,
+                                   std::shared_ptr<VisualAcuityTestViewModel> viewModel);
 
     const std::shared_ptr<ui::Label>& letterView() const { return letterView_; }
     const std::shared_ptr<VisualAcuityTestViewModel>& viewModel() const { return viewModel_; }
