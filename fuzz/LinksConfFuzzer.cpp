@@ -26,7 +26,8 @@ bool isWebAddress(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto reading = vistrel::LinkSettings::parse(text);
-    fuzz::expect(reading.settings.has_value() == reading.problem.empty(), "settings or a problem, never both");
+    fuzz::expect(reading.settings.has_value() == reading.problem.empty(),
+                 "settings or a problem, never both");
     // The message quotes at most a short, printable piece of the file, whatever the file holds.
     fuzz::expect(reading.problem.size() <= 512, "a message stays short, whatever the file holds");
     fuzz::expect(std::all_of(reading.problem.begin(), reading.problem.end(),

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (handed) {
         fuzz::expect(outside.opener->opened.size() == 1 && outside.opener->opened.front() == url,
                      "the URL is handed over as given");
-        fuzz::expect(url.size() <= fundrel_ui::maxRedirectURLLength, "a handed URL fits an opener's argument");
+        fuzz::expect(url.size() <= fundrel_ui::maxRedirectURLLength,
+                     "a handed URL fits an opener's argument");
         fuzz::expect(isAllowedScheme(url), "a handed URL has a scheme the application may open");
         fuzz::expect(ui::isCleanURL(url), "a handed URL has no space or control character");
     }

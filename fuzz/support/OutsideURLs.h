@@ -8,8 +8,8 @@
 #include "fundrel_ui/Target.h"
 #include "testsupport/RecordingURLOpener.h"
 #include "ui/Log.h"
-#include "ui/hosts/URLSchemeHandlers.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/URLSchemeHandlers.h"
 
 namespace fuzz {
 

@@ -2,8 +2,8 @@
 
 namespace vistrel {
 
-BaseNavigationController::BaseNavigationController(ui::MakeKey key,
-                                                   std::vector<std::shared_ptr<ui::ViewController>> controllers)
+BaseNavigationController::BaseNavigationController(
+    ui::MakeKey key, std::vector<std::shared_ptr<ui::ViewController>> controllers)
     : ui::NavigationController(key) {
     if (!controllers.empty()) setViewControllers(std::move(controllers), false);
 }

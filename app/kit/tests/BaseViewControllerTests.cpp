@@ -20,10 +20,21 @@ static_assert(!std::is_constructible_v<BaseContainerController, std::shared_ptr<
 static_assert(!std::is_constructible_v<BaseNavigationController>);
 static_assert(!std::is_constructible_v<Popup, Popup::ContentSize>);
 template <class C>
-concept OpensControllerHooks = requires(C& c) { c.viewDidLoad(); } || requires(C& c) { c.viewWillAppear(false); } ||
-                               requires(C& c) { c.viewDidAppear(false); } ||
-                               requires(C& c) { c.viewWillDisappear(false); } ||
-                               requires(C& c) { c.viewDidLayoutSubviews(); };
+concept OpensControllerHooks = requires(C& c) {
+    c.viewDidLoad();
+}
+|| requires(C& c) {
+    c.viewWillAppear(false);
+}
+|| requires(C& c) {
+    c.viewDidAppear(false);
+}
+|| requires(C& c) {
+    c.viewWillDisappear(false);
+}
+|| requires(C& c) {
+    c.viewDidLayoutSubviews();
+};
 static_assert(!OpensControllerHooks<BaseViewController>);
 static_assert(!OpensControllerHooks<BaseContainerController>);
 static_assert(!OpensControllerHooks<BaseNavigationController>);

@@ -120,8 +120,8 @@ struct Top : ui::ViewController {
 
 TEST(BaseNavigationController, EdgeSwipePopsOnlyWhenAllowed) {
     ui::HeadlessHost host;
-    auto navigation = ui::make<BaseNavigationController>(
-        std::vector<std::shared_ptr<ui::ViewController>>{ui::make<Top>()});
+    auto navigation =
+        ui::make<BaseNavigationController>(std::vector<std::shared_ptr<ui::ViewController>>{ui::make<Top>()});
     host.show(navigation);
     auto& pop = *navigation->interactivePopGestureRecognizer();
     EXPECT_EQ(pop.delegate().get(), static_cast<ui::GestureRecognizerDelegate*>(navigation.get()));

@@ -16,8 +16,8 @@
 #include "testsupport/FakeWorld.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
-#include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "world/AppWorld.h"
 
 namespace vistrel {

@@ -12,13 +12,12 @@
 #include "analytics_drains/FacebookAnalyticsDrain.h"
 #include "analytics_drains/FirebaseAnalyticsDrain.h"
 #include "analytics_drains/TenjinAnalyticsDrain.h"
-#include "world/YandexMetricaAnalyticsDrain.h"
 #include "core/Tweaks.h"
-#include "fundrel_ui/StoreURL.h"
-#include "resources/LinkSettings.h"
 #include "core/VisionTest.h"
 #include "foundation/ScopedReplacement.h"
+#include "fundrel_ui/StoreURL.h"
 #include "fundrel_ui/ViewControllerContainment.h"
+#include "resources/LinkSettings.h"
 #include "scenes/hearing/HearingScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/home/HomeTabBarItemView.h"
@@ -40,11 +39,12 @@
 #include "testsupport/RecordingPasteboard.h"
 #include "testsupport/RecordingURLOpener.h"
 #include "testsupport/TemporaryFolder.h"
+#include "ui/hosts/Application.h"
 #include "ui/hosts/Pasteboard.h"
 #include "ui/hosts/URLOpener.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/hosts/Application.h"
 #include "world/TrackingPrompt.h"
+#include "world/YandexMetricaAnalyticsDrain.h"
 
 namespace vistrel {
 namespace {
@@ -167,7 +167,8 @@ protected:
         launch.host.tap(*about->startButton());
         settle(launch);
         auto screen = topAs<VisionTestViewController>(launch);
-        if (!screen) screen = std::dynamic_pointer_cast<VisionTestViewController>(about->presentedViewController());
+        if (!screen)
+            screen = std::dynamic_pointer_cast<VisionTestViewController>(about->presentedViewController());
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->engine().test(), test);
 
@@ -193,7 +194,8 @@ protected:
     // Every row of the settings screen, top to bottom: the switch flipped, each action row tapped
     // and what it opened closed again.
     void useEverySettingsRow(Launch& launch) {
-        auto settings = std::dynamic_pointer_cast<SettingsScene>(home(launch)->tabsController()->tabs()[2].controller);
+        auto settings =
+            std::dynamic_pointer_cast<SettingsScene>(home(launch)->tabsController()->tabs()[2].controller);
         ASSERT_TRUE(settings);
         const auto& rows = settings->cellsStackView()->arrangedSubviews();
         const auto& models = settings->cellModels();
@@ -264,7 +266,8 @@ protected:
         std::vector<std::string> calls;
         for (std::string line; std::getline(in, line);) {
             auto entry = nlohmann::json::parse(line);
-            std::string call = entry["service"].get<std::string>() + "." + entry["operation"].get<std::string>();
+            std::string call =
+                entry["service"].get<std::string>() + "." + entry["operation"].get<std::string>();
             const auto& arguments = entry["arguments"];
             if (arguments.contains("enabled")) call += arguments["enabled"].get<bool>() ? " on" : " off";
             if (arguments.contains("name") && arguments["name"].is_string())
@@ -277,7 +280,8 @@ protected:
     testsupport::TemporaryFolder folder;
     std::shared_ptr<services::SdkEventLog> log =
         std::make_shared<services::SdkEventLog>(folder / "sdk-events.jsonl");
-    std::shared_ptr<testsupport::RecordingURLOpener> opener = std::make_shared<testsupport::RecordingURLOpener>();
+    std::shared_ptr<testsupport::RecordingURLOpener> opener =
+        std::make_shared<testsupport::RecordingURLOpener>();
     std::shared_ptr<testsupport::RecordingPasteboard> pasteboard =
         std::make_shared<testsupport::RecordingPasteboard>();
     std::shared_ptr<RecordedAnalytics> analytics;
@@ -285,11 +289,12 @@ protected:
 private:
     foundation::ScopedReplacement<std::shared_ptr<services::StoreReview>> review_{
         services::StoreReview::slot(), std::make_shared<services::LoggingStoreReview>(log)};
-    foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> opener_{ui::Application::shared().urlOpenerSlot(),
-                                                                          opener};
+    foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> opener_{
+        ui::Application::shared().urlOpenerSlot(), opener};
     foundation::ScopedReplacement<ui::URLSchemeHandlers::Lookup> handlers_{
         ui::URLSchemeHandlers::lookupSlot(), [](const std::string&) { return false; }};
-    foundation::ScopedReplacement<std::shared_ptr<ui::Pasteboard>> pasteboard_{ui::Pasteboard::slot(), pasteboard};
+    foundation::ScopedReplacement<std::shared_ptr<ui::Pasteboard>> pasteboard_{ui::Pasteboard::slot(),
+                                                                               pasteboard};
 };
 
 TEST_F(EndToEndWalk, AFreshInstallationThroughEveryScreenThenTheNextStart) {
@@ -313,8 +318,9 @@ TEST_F(EndToEndWalk, AFreshInstallationThroughEveryScreenThenTheNextStart) {
         EXPECT_TRUE(testsupport::matchesReference(first.host, "app", "walk-grid-all-done"));
 
         selectTab(first, 1);
-        EXPECT_NE(std::dynamic_pointer_cast<HearingScene>(home(first)->tabsController()->selectedTab()->controller),
-                  nullptr);
+        EXPECT_NE(
+            std::dynamic_pointer_cast<HearingScene>(home(first)->tabsController()->selectedTab()->controller),
+            nullptr);
         EXPECT_TRUE(testsupport::matchesReference(first.host, "app", "walk-hearing"));
         selectTab(first, 2);
         useEverySettingsRow(first);
@@ -359,12 +365,12 @@ TEST_F(EndToEndWalk, AFreshInstallationThroughEveryScreenThenTheNextStart) {
         calls.push_back("AppEvents.logEvent " + event);
         calls.push_back("YandexMetrica.reportEvent " + event);
     };
-    std::vector<std::string> calls{"Firebase.configure", "Tenjin.sharedInstance",
-                                   "FacebookCore.setAdvertiserTrackingEnabled off",
-                                   "FacebookCore.applicationDidFinishLaunching",
-                                   "FacebookCore.setAdvertiserTrackingEnabled on"};
+    std::vector<std::string> calls{
+        "Firebase.configure", "Tenjin.sharedInstance", "FacebookCore.setAdvertiserTrackingEnabled off",
+        "FacebookCore.applicationDidFinishLaunching", "FacebookCore.setAdvertiserTrackingEnabled on"};
     sent(calls, "Tracking Permision");
-    calls.insert(calls.end(), {"Tenjin.optIn", "Tenjin.registerAppForAdNetworkAttribution", "Tenjin.connect"});
+    calls.insert(calls.end(),
+                 {"Tenjin.optIn", "Tenjin.registerAppForAdNetworkAttribution", "Tenjin.connect"});
     for (std::size_t test = 0; test < allVisionTests().size(); ++test) {
         for (const char* event : {"Test About Opened", "Test Started", "Test Finished"}) sent(calls, event);
         calls.push_back("StoreKit.requestReview");

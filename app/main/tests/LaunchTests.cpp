@@ -29,8 +29,8 @@
 #include "testsupport/MatchesReference.h"
 #include "testsupport/ScreenGeometry.h"
 #include "testsupport/TemporaryFolder.h"
-#include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Responder.h"
 #include "world/TrackingPrompt.h"
 

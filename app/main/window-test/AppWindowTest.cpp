@@ -194,11 +194,12 @@ public:
             area = {0, 0, DisplayWidth(display_, DefaultScreen(display_)),
                     DisplayHeight(display_, DefaultScreen(display_))};
         char text[200];
-        std::snprintf(text, sizeof text,
-                      "%d x %d at (%d, %d), frame left %ld right %ld top %ld bottom %ld, usable area %ld x %ld at "
-                      "(%ld, %ld), scale %.5f",
-                      attributes.width, attributes.height, x, y, frame[0], frame[1], frame[2], frame[3], area[2],
-                      area[3], area[0], area[1], scale());
+        std::snprintf(
+            text, sizeof text,
+            "%d x %d at (%d, %d), frame left %ld right %ld top %ld bottom %ld, usable area %ld x %ld at "
+            "(%ld, %ld), scale %.5f",
+            attributes.width, attributes.height, x, y, frame[0], frame[1], frame[2], frame[3], area[2],
+            area[3], area[0], area[1], scale());
         said = text;
         return x - frame[0] >= area[0] && y - frame[2] >= area[1] &&
                x + attributes.width + frame[1] <= area[0] + area[2] &&
@@ -263,7 +264,8 @@ public:
             std::vector<std::uint32_t> frame;
             frame.reserve(std::size_t(width_) * std::size_t(height_));
             for (int y = 0; y < height_; ++y)
-                for (int x = 0; x < width_ && (y < skipFrom || y > skipTo); ++x) frame.push_back(std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+                for (int x = 0; x < width_ && (y < skipFrom || y > skipTo); ++x)
+                    frame.push_back(std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
             XDestroyImage(image);
             bool still = frame == previous;
             previous = std::move(frame);
@@ -276,8 +278,8 @@ public:
     // The whole screen: where the window is, and the frame the window manager drew around it.
     bool saveScreen(const fs::path& file) {
         int screen = DefaultScreen(display_);
-        return saveOf(DefaultRootWindow(display_), DisplayWidth(display_, screen), DisplayHeight(display_, screen),
-                      file);
+        return saveOf(DefaultRootWindow(display_), DisplayWidth(display_, screen),
+                      DisplayHeight(display_, screen), file);
     }
 
     // The height in device pixels of the ash ink in the rectangle (points) over a white ground: each
@@ -338,7 +340,8 @@ public:
 
 private:
     bool saveOf(::Window window, int width, int height, const fs::path& file) {
-        auto* image = XGetImage(display_, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+        auto* image =
+            XGetImage(display_, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
         if (!image) {
             refind();
             return false;
@@ -365,8 +368,8 @@ private:
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
         std::vector<long> values;
-        if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, count, False, XA_CARDINAL,
-                               &type, &format, &items, &after, &data) == Success &&
+        if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, count, False,
+                               XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
             data && format == 32)
             values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
         if (data) XFree(data);
@@ -496,7 +499,8 @@ bool questionIsShown(AppWindow& screen) {
            screen.at(120, kPopupButtonY).near(kWhite);
 }
 bool resultIsShown(AppWindow& screen) {
-    return screen.at(5, 5).near(kWhite) && screen.at(195, 760).near(kBlue) && !screen.at(70, kYesY).near(kBlue);
+    return screen.at(5, 5).near(kWhite) && screen.at(195, 760).near(kBlue) &&
+           !screen.at(70, kYesY).near(kBlue);
 }
 bool astigmatismIsMarked(AppWindow& screen) {
     return screen.at(kMarkX, kMarkY).near(kCheckBlue, 10);
@@ -504,8 +508,8 @@ bool astigmatismIsMarked(AppWindow& screen) {
 
 // What a sanitizer writes when it finds a fault; the process's error output must hold none of it.
 bool hasSanitizerReport(const std::string& errors) {
-    for (const char* marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-                               "ERROR: UndefinedBehaviorSanitizer"})
+    for (const char* marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                               "runtime error:", "ERROR: UndefinedBehaviorSanitizer"})
         if (errors.find(marker) != std::string::npos) return true;
     return false;
 }
@@ -596,7 +600,8 @@ int main(int argc, char** argv) {
               "Start on the astigmatism card opens its description");
         screen.waitUntilStill();
         screen.save(shots / "3-astigmatism-description.png");
-        check(clickUntil(screen, kDescriptionStartX, kDescriptionStartY, [&] { return popupIsShown(screen, 0); }),
+        check(clickUntil(screen, kDescriptionStartX, kDescriptionStartY,
+                         [&] { return popupIsShown(screen, 0); }),
               "Start on the description opens the test under its first instruction");
         screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
         screen.save(shots / "4-astigmatism-instruction.png");
@@ -618,7 +623,8 @@ int main(int argc, char** argv) {
               "Yes for the right eye leads to the result");
         screen.waitUntilStill();
         screen.save(shots / "7-astigmatism-result.png");
-        check(clickUntil(screen, kDoneX, kDoneY, [&] { return homeIsShown(screen) && astigmatismIsMarked(screen); }),
+        check(clickUntil(screen, kDoneX, kDoneY,
+                         [&] { return homeIsShown(screen) && astigmatismIsMarked(screen); }),
               "Done returns to the grid, the astigmatism card marked");
         screen.waitUntilStill();
         screen.save(shots / "8-home-astigmatism-marked.png");
@@ -640,7 +646,8 @@ int main(int argc, char** argv) {
         check(clickUntil(screen, kAcuityStartX, kAcuityStartY, [&] { return descriptionIsShown(screen); }),
               "Start on the acuity card opens its description");
         screen.waitUntilStill();
-        check(clickUntil(screen, kDescriptionStartX, kDescriptionStartY, [&] { return popupIsShown(screen, 0); }),
+        check(clickUntil(screen, kDescriptionStartX, kDescriptionStartY,
+                         [&] { return popupIsShown(screen, 0); }),
               "Start on the description opens the acuity test under its first instruction");
         screen.waitUntilStill(kIllustrationTop, kIllustrationBottom);
         check(clickUntil(screen, kPopupButtonX, kPopupButtonY, [&] { return popupIsShown(screen, 1); }),
@@ -653,10 +660,11 @@ int main(int argc, char** argv) {
         const double expected = screen.pixelsPerInch() * kLetterInches;
         const double drawn = screen.inkHeight(kLetterLeft, kLetterTop, kLetterRight, kLetterBottom, kAsh);
         char letter[160];
-        std::snprintf(letter, sizeof letter,
-                      "the letter at 0.1 is %.2f device pixels high, %.2f for %.4f inches at %.2f pixels per inch "
-                      "(scale %.5f)",
-                      drawn, expected, kLetterInches, screen.pixelsPerInch(), screen.scale());
+        std::snprintf(
+            letter, sizeof letter,
+            "the letter at 0.1 is %.2f device pixels high, %.2f for %.4f inches at %.2f pixels per inch "
+            "(scale %.5f)",
+            drawn, expected, kLetterInches, screen.pixelsPerInch(), screen.scale());
         check(std::abs(drawn - expected) <= std::max(0.01 * expected, 1.0), letter);
 
         screen.close();
@@ -665,7 +673,8 @@ int main(int argc, char** argv) {
                                (status ? std::to_string(*status) : std::string("no exit")) + ")");
         check(onboardedAndAllowed(contents(home / "data" / "vistrel" / "user-defaults.json")),
               "the preferences keep the user onboarded and the answer");
-        check(!hasSanitizerReport(contents(home / "first-launch.err")), "the first launch leaves no sanitizer report");
+        check(!hasSanitizerReport(contents(home / "first-launch.err")),
+              "the first launch leaves no sanitizer report");
     }
     {
         // The second launch over the same folders goes straight to the home screen; a vistrel:// URL
@@ -677,7 +686,8 @@ int main(int argc, char** argv) {
         screen.save(shots / "12-second-launch.png");
         screen.close();
         check(app.waitForExit() == 0, "the second launch ends with status 0");
-        check(!hasSanitizerReport(contents(home / "second-launch.err")), "the second launch leaves no sanitizer report");
+        check(!hasSanitizerReport(contents(home / "second-launch.err")),
+              "the second launch leaves no sanitizer report");
         auto calls = contents(home / "data" / "vistrel" / "sdk-events.jsonl");
         check(calls.find("\"openUrl\"") != std::string::npos &&
                   calls.find("\"scheme\":\"vistrel\"") != std::string::npos,
@@ -714,7 +724,8 @@ int main(int argc, char** argv) {
             auto errors = contents(home / "destroyed.err");
             bool clean = !hasSanitizerReport(errors) && errors.find("X Error") == std::string::npos;
             check(shown && destroyed && status == 0 && clean,
-                  "launch " + std::to_string(launch) + ": its window destroyed from outside, vistrel ends with status " +
+                  "launch " + std::to_string(launch) +
+                      ": its window destroyed from outside, vistrel ends with status " +
                       (status ? std::to_string(*status) : std::string("(none)")) +
                       (clean ? "" : ", with an error on its output: " + errors.substr(0, 300)));
             if (status == 0) ++ended;

@@ -38,11 +38,13 @@ std::string BundleCheck::fatalFault() {
     if (auto links = LinkSettings::read(bundle); !links.settings) return links.problem;
     if (const auto& images = ImageCatalog::of(bundle.resourcePath()); !images.problem().empty())
         return "Unable to read the image list: " + images.problem();
-    if (const auto colors = ColorCatalog::load(bundle.resourcePath() / "colors.json"); !colors.problem().empty())
+    if (const auto colors = ColorCatalog::load(bundle.resourcePath() / "colors.json");
+        !colors.problem().empty())
         return "Unable to read the colours: " + colors.problem();
     for (const File* sound : sounds()) {
         if (!soundFile(bundle, *sound))
-            return "Could not locate file named " + sound->name + (sound->ext ? "." + *sound->ext : std::string());
+            return "Could not locate file named " + sound->name +
+                   (sound->ext ? "." + *sound->ext : std::string());
     }
     return {};
 }

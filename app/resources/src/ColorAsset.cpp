@@ -13,7 +13,8 @@ ui::Color ColorAsset::color() const {
         const auto file = bundle.url("colors.json").value_or(bundle.resourcePath() / "colors.json");
         const auto catalog = bundle.resourcePath().empty() ? ColorCatalog{} : ColorCatalog::load(file);
         const auto color = catalog.color(name_);
-        if (!color) fatalError("Unable to load color asset named " + name_ + ". " + catalog.whyNoColor(name_));
+        if (!color)
+            fatalError("Unable to load color asset named " + name_ + ". " + catalog.whyNoColor(name_));
         color_ = *color;
     });
     return color_;

@@ -41,7 +41,8 @@ std::string jsonFault(const std::string& text) {
         (void)parsed;
     } catch (const nlohmann::json::parse_error& error) {
         const auto at = std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size());
-        const auto line = std::to_string(1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at), '\n'));
+        const auto line =
+            std::to_string(1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at), '\n'));
         if (error.byte >= text.size()) return "truncated at line " + line;
         return "not JSON (the error is on line " + line + ")";
     } catch (const nlohmann::json::exception&) {
@@ -62,8 +63,8 @@ std::optional<ColorCatalog> ColorCatalog::parse(const std::string& json) {
         if (color)
             catalog.colors_.emplace(name, *color);
         else
-            catalog.faults_.emplace(name, foundation::shownText(value.is_string() ? value.get<std::string>()
-                                                                                  : value.dump()));
+            catalog.faults_.emplace(
+                name, foundation::shownText(value.is_string() ? value.get<std::string>() : value.dump()));
     }
     return catalog;
 }
@@ -76,9 +77,9 @@ ColorCatalog ColorCatalog::load(const std::filesystem::path& file) {
             if (auto parsed = parse(reading.contents)) {
                 catalog = std::move(*parsed);
             } else {
-                catalog.problem_ =
-                    "is " + (foundation::BoundedJsonParser::parse(reading.contents) ? "not a JSON object of colours"
-                                                                                    : jsonFault(reading.contents));
+                catalog.problem_ = "is " + (foundation::BoundedJsonParser::parse(reading.contents)
+                                                ? "not a JSON object of colours"
+                                                : jsonFault(reading.contents));
             }
             break;
         case foundation::AtomicFile::ReadStatus::missing:

@@ -38,9 +38,8 @@ const ImageCatalog& ImageCatalog::of(const std::filesystem::path& bundleFolder) 
         const auto file = bundleFolder / "images.list";
         auto reading = foundation::AtomicFile::read(file, kMaxListBytes);
         std::istringstream in(std::move(reading.contents));
-        slot = std::make_unique<ImageCatalog>(reading.status == foundation::AtomicFile::ReadStatus::read
-                                                  ? parse(in)
-                                                  : ImageCatalog{});
+        slot = std::make_unique<ImageCatalog>(
+            reading.status == foundation::AtomicFile::ReadStatus::read ? parse(in) : ImageCatalog{});
         std::string& problem = slot->problem_;
         switch (reading.status) {
             case foundation::AtomicFile::ReadStatus::read:

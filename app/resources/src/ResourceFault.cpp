@@ -56,7 +56,8 @@ std::string faceFault(std::string_view bytes, std::size_t at) {
         const auto record = at + 12 + i * 16;
         const auto offset = bigEndian(bytes, record + 8, 4), length = bigEndian(bytes, record + 12, 4);
         if (offset + length > bytes.size())
-            return "is truncated: its table " + foundation::shownText(bytes.substr(record, 4)) + " ends past the end of the file";
+            return "is truncated: its table " + foundation::shownText(bytes.substr(record, 4)) +
+                   " ends past the end of the file";
     }
     return {};
 }
@@ -109,7 +110,8 @@ std::string soundFileFault(const std::filesystem::path& file) {
             return "is damaged: a box is smaller than its header";
         }
         if (size > bytes.size() - at)
-            return "is truncated: its box " + foundation::shownText(bytes.substr(at + 4, 4)) + " ends past the end of the file";
+            return "is truncated: its box " + foundation::shownText(bytes.substr(at + 4, 4)) +
+                   " ends past the end of the file";
         at += size;
     }
     return {};

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -33,8 +33,8 @@ std::string contentsOf(const fs::path& file) {
 // The toolkit's warnings, kept while it lives.
 struct Warnings {
     std::vector<std::string> lines;
-    foundation::ScopedReplacement<ui::LogSink> sink{ui::logSinkSlot(),
-                                                    [this](std::string_view line) { lines.emplace_back(line); }};
+    foundation::ScopedReplacement<ui::LogSink> sink{
+        ui::logSinkSlot(), [this](std::string_view line) { lines.emplace_back(line); }};
 };
 
 // A copy of the build's bundle without its pictures, used as the main bundle while it lives.
@@ -83,7 +83,8 @@ TEST(BundleCheckTest, AFileTheProgramCannotDoWithoutIsAFatalFaultNamingTheFileAn
         {"links.conf without a setting",
          [](auto& b) { b.write("links.conf", "privacyPolicyURL = https://maker.example/pp/\n"); },
          "Link setting termsOfUseURL is missing from links.conf"},
-        {"images.list cut short", [](auto& b) { b.write("images.list", "close-icon 24 24 template\nred-heart-3d 4"); },
+        {"images.list cut short",
+         [](auto& b) { b.write("images.list", "close-icon 24 24 template\nred-heart-3d 4"); },
          "Unable to read the image list: {}/images.list is truncated at line 2: \"red-heart-3d 4\""},
         {"images.list with a line out of form",
          [](auto& b) { b.write("images.list", "close-icon 24 24 template\nred-heart-3d 40 40 shiny\n\n"); },
@@ -92,7 +93,8 @@ TEST(BundleCheckTest, AFileTheProgramCannotDoWithoutIsAFatalFaultNamingTheFileAn
          "Unable to read the image list: {}/images.list is missing"},
         {"colors.json cut short", [](auto& b) { b.cut("colors.json", 60); },
          "Unable to read the colours: {}/colors.json is truncated at line 4"},
-        {"colors.json not JSON", [](auto& b) { b.write("colors.json", "{\"ash\": \"#2D3142\",\n  silver: 1}"); },
+        {"colors.json not JSON",
+         [](auto& b) { b.write("colors.json", "{\"ash\": \"#2D3142\",\n  silver: 1}"); },
          "Unable to read the colours: {}/colors.json is not JSON (the error is on line 2)"},
         {"colors.json with a value that is no colour",
          [](auto& b) { b.write("colors.json", R"({"ash": "#2D3142", "silver": "#F2F4F"})"); },
@@ -121,7 +123,11 @@ TEST(BundleCheckTest, AFileTheProgramCanDoWithoutIsAFaultNamingTheFileAndWhatIsW
     };
     const Case cases[] = {
         {"a string table of binary bytes",
-         [](auto& b) { b.write("strings/en/General.strings", std::string("ok = OK\n\x7F" "ELF\x02\x01\x01\n", 16)); },
+         [](auto& b) {
+             b.write("strings/en/General.strings", std::string("ok = OK\n\x7F"
+                                                               "ELF\x02\x01\x01\n",
+                                                               16));
+         },
          "string table {}/strings/en/General.strings is damaged: line 2 holds a control character: "
          "\"\\x7FELF\\x02\\x01\\x01\"; the texts it lacks show their keys"},
         {"a string table cut in a key", [](auto& b) { b.cut("strings/en/Project.strings", 226); },
@@ -136,7 +142,8 @@ TEST(BundleCheckTest, AFileTheProgramCanDoWithoutIsAFaultNamingTheFileAndWhatIsW
          "font {}/Inter-Thin.otf is truncated: its table"},
         {"a font missing", [](auto& b) { fs::remove(b.file("Inter-Black.otf")); },
          "font {}/Inter-Black.otf is missing; the face Inter-Black is taken from the system, where it has one"},
-        {"a sound cut short", [](auto& b) { b.cut("click.m4a", 1000); }, "sound {}/click.m4a is truncated: its box"},
+        {"a sound cut short", [](auto& b) { b.cut("click.m4a", 1000); },
+         "sound {}/click.m4a is truncated: its box"},
         {"a sound that is not MPEG-4", [](auto& b) { b.write("whip_whoosh_high.m4a", "RIFF....WAVEfmt "); },
          "sound {}/whip_whoosh_high.m4a is not an MPEG-4 audio file; it will not play"},
     };

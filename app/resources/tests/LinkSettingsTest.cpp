@@ -138,20 +138,24 @@ TEST(LinkSettings, AnEditedFileIsRefusedSayingWhichSettingIsWrongAndHow) {
         {"a script for a document", replaced(validFile, "https://maker.example/pp/", "javascript:alert(1)"),
          "Link setting privacyPolicyURL in links.conf (line 2) is not a web address (http or https): "
          "\"javascript:alert(1)\""},
-        {"a local file for a document", replaced(validFile, "https://maker.example/tos/", "file:///etc/passwd"),
+        {"a local file for a document",
+         replaced(validFile, "https://maker.example/tos/", "file:///etc/passwd"),
          "Link setting termsOfUseURL in links.conf (line 3) is not a web address (http or https): "
          "\"file:///etc/passwd\""},
         {"the application's own scheme", replaced(validFile, "https://maker.example/pp/", "vistrel://pp/"),
          "Link setting privacyPolicyURL in links.conf (line 2) is not a web address (http or https): "
          "\"vistrel://pp/\""},
-        {"an address without its scheme", replaced(validFile, "https://maker.example/tos/", "maker.example/tos/"),
+        {"an address without its scheme",
+         replaced(validFile, "https://maker.example/tos/", "maker.example/tos/"),
          "Link setting termsOfUseURL in links.conf (line 3) is not a web address (http or https): "
          "\"maker.example/tos/\""},
         {"a space in an address",
-         replaced(validFile, "https://www.instagram.example/maker_account/", "https://www.instagram.example/a b/"),
+         replaced(validFile, "https://www.instagram.example/maker_account/",
+                  "https://www.instagram.example/a b/"),
          "Link setting instagramWebPage in links.conf (line 9) is not a web address (http or https): "
          "\"https://www.instagram.example/a b/\""},
-        {"an address too long", replaced(validFile, "https://maker.example/pp/", "https://maker.example/" + std::string(2030, 'p')),
+        {"an address too long",
+         replaced(validFile, "https://maker.example/pp/", "https://maker.example/" + std::string(2030, 'p')),
          "Link setting privacyPolicyURL in links.conf (line 2) is 2052 characters long, longer than 2048"},
         {"a 20 000 digit store id", replaced(validFile, "1111111111", digits20000),
          "Link setting appStoreId in links.conf (line 4) is 20000 characters long, longer than 20"},
@@ -178,7 +182,8 @@ TEST(LinkSettings, AnEditedFileIsRefusedSayingWhichSettingIsWrongAndHow) {
         const auto reading = LinkSettings::read(foundation::Bundle::main());
         EXPECT_FALSE(reading.settings) << c.what;
         EXPECT_EQ(reading.problem, c.problem) << c.what;
-        EXPECT_EQ(LinkSettings::parse(c.file).problem, c.problem) << c.what << ": the text alone says the same";
+        EXPECT_EQ(LinkSettings::parse(c.file).problem, c.problem)
+            << c.what << ": the text alone says the same";
     }
     // The file itself: missing, too large, or something else in its place.
     testsupport::TempBundle bundle;
@@ -200,7 +205,8 @@ TEST(LinkSettings, AnEditedFileIsRefusedSayingWhichSettingIsWrongAndHow) {
 
 TEST(LinkSettings, AFileWithWindowsLineEndsAndCommentsReads) {
     std::string crlf;
-    for (char c : "# maker's copy\n\n" + validFile) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : "# maker's copy\n\n" + validFile)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const auto reading = LinkSettings::parse(crlf);
     ASSERT_TRUE(reading.settings) << reading.problem;
     EXPECT_EQ(reading.settings->instagramWebPage(), "https://www.instagram.example/maker_account/");

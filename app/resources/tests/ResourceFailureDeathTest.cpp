@@ -40,9 +40,10 @@ TEST_F(ResourceFailureDeathTest, ADamagedImageListOrPictureIsNamedWithWhatIsWron
     {
         testsupport::TempBundle bundle;
         bundle.write("images.list", "close-icon 24 24 template\nred-heart-3d 4");
-        EXPECT_DEATH(ImageAsset{"red-heart-3d"}.image(),
-                     "Unable to load image asset named red-heart-3d\\. .*/images\\.list is truncated at line 2: "
-                     "\"red-heart-3d 4\"");
+        EXPECT_DEATH(
+            ImageAsset{"red-heart-3d"}.image(),
+            "Unable to load image asset named red-heart-3d\\. .*/images\\.list is truncated at line 2: "
+            "\"red-heart-3d 4\"");
     }
     {
         testsupport::TempBundle bundle;
@@ -54,15 +55,17 @@ TEST_F(ResourceFailureDeathTest, ADamagedImageListOrPictureIsNamedWithWhatIsWron
         testsupport::TempBundle bundle;
         bundle.write("images.list", "red-heart-3d 4 4 original\nsilver-plate 4 4 original\n");
         bundle.write("images/red-heart-3d@3x.png", "<html>404</html>");
-        EXPECT_DEATH(ImageAsset{"red-heart-3d"}.image(),
-                     "Unable to load image asset named red-heart-3d\\. .*/images/red-heart-3d@3x\\.png is not a PNG");
+        EXPECT_DEATH(
+            ImageAsset{"red-heart-3d"}.image(),
+            "Unable to load image asset named red-heart-3d\\. .*/images/red-heart-3d@3x\\.png is not a PNG");
         // A PNG cut short.
         ASSERT_TRUE(ui::Image::filled(ui::Color::red(), {4, 4}, 0, 3).writePng(bundle.path() / "full.png"));
         std::ifstream in(bundle.path() / "full.png", std::ios::binary);
         const std::string png{std::istreambuf_iterator<char>(in), {}};
         bundle.write("images/silver-plate@3x.png", png.substr(0, png.size() / 2));
-        EXPECT_DEATH(ImageAsset{"silver-plate"}.image(),
-                     "Unable to load image asset named silver-plate\\. .*/images/silver-plate@3x\\.png is damaged");
+        EXPECT_DEATH(
+            ImageAsset{"silver-plate"}.image(),
+            "Unable to load image asset named silver-plate\\. .*/images/silver-plate@3x\\.png is damaged");
     }
 }
 
@@ -72,9 +75,10 @@ TEST_F(ResourceFailureDeathTest, ADamagedColourFileIsNamedWithWhatIsWrong) {
     EXPECT_DEATH(ColorAsset("silver").color(),
                  "Unable to load color asset named silver\\. .*/colors\\.json is truncated at line 3");
     bundle.write("colors.json", R"({"ash": "#2D3142", "silver": "#F2F4F"})");
-    EXPECT_DEATH(ColorAsset("silver").color(),
-                 "Unable to load color asset named silver\\. .*/colors\\.json gives \"silver\" the value \"#F2F4F\", "
-                 "which is not a colour");
+    EXPECT_DEATH(
+        ColorAsset("silver").color(),
+        "Unable to load color asset named silver\\. .*/colors\\.json gives \"silver\" the value \"#F2F4F\", "
+        "which is not a colour");
     EXPECT_DEATH(ColorAsset("stone").color(),
                  "Unable to load color asset named stone\\. .*/colors\\.json has no colour named \"stone\"");
 }
@@ -95,10 +99,12 @@ TEST_F(ResourceFailureDeathTest, FaceThatCannotBeMadeNamesFaceAndFamily) {
                               [](std::string_view, double) { return std::nullopt; },
                               [](const std::filesystem::path&) { return false; }});
     const FontStyle style{"Nope-Bold", "Nope", "Nope-Bold.otf"};
-    EXPECT_DEATH(style.font(12),
-                 "Unable to initialize font 'Nope-Bold' \\(Nope\\): its file Nope-Bold\\.otf is not in the bundle");
+    EXPECT_DEATH(
+        style.font(12),
+        "Unable to initialize font 'Nope-Bold' \\(Nope\\): its file Nope-Bold\\.otf is not in the bundle");
     bundle.write("Nope-Bold.otf", "<html>Not found</html>");
-    EXPECT_DEATH(style.font(12), "Unable to initialize font 'Nope-Bold' \\(Nope\\): .*/Nope-Bold\\.otf is not a font file");
+    EXPECT_DEATH(style.font(12),
+                 "Unable to initialize font 'Nope-Bold' \\(Nope\\): .*/Nope-Bold\\.otf is not a font file");
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ TEST(StringTableTest, ADamagedTableIsReportedOnceNamingTheFileAndKeepsWhatReads)
     testsupport::TempBundle bundle;
     bundle.write("strings/en/General.strings", "ok = OK\ncancel = Cancel\nprivacy.pol");
     std::vector<std::string> warnings;
-    foundation::ScopedReplacement<ui::LogSink> sink(ui::logSinkSlot(),
-                                                    [&](std::string_view line) { warnings.emplace_back(line); });
+    foundation::ScopedReplacement<ui::LogSink> sink(
+        ui::logSinkSlot(), [&](std::string_view line) { warnings.emplace_back(line); });
     const auto file = (bundle.path() / "strings/en/General.strings").string();
     EXPECT_EQ(localizedString("ok", "General"), "OK");
     EXPECT_EQ(localizedString("privacy.policy", "General"), "privacy.policy");

@@ -4,8 +4,8 @@
 
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
-#include "support/RatioCollectionLayoutCalculator.h"
 #include "support/CollectionLayoutCalculatorType.h"
+#include "support/RatioCollectionLayoutCalculator.h"
 #include "support/StaticCollectionLayoutCalculator.h"
 
 namespace vistrel {

@@ -8,9 +8,9 @@ namespace vistrel {
 
 std::shared_ptr<ClockService> ClockService::make(std::shared_ptr<reactive::Scheduler> scheduler) {
     std::shared_ptr<ClockService> service(new ClockService(scheduler->now()));
-    bindWeak(reactive::timerPublisher(1.0, scheduler), service,
-             [](ClockService& clock, const double& date) { clock.tick = date; })
-        .store(service->subscriptions_);
+    bindWeak(reactive::timerPublisher(1.0, scheduler), service, [](ClockService& clock, const double& date) {
+        clock.tick = date;
+    }).store(service->subscriptions_);
     return service;
 }
 

@@ -24,7 +24,7 @@ protected:
     foundation::ScopedReplacement<services::StoredTrackingAuthorization::Prompt> prompt_{
         services::StoredTrackingAuthorization::promptSlot(), nullptr};
     foundation::ScopedReplacement<std::optional<fundrel_ui::Target>> target_{fundrel_ui::Target::slot(),
-                                                                            std::nullopt};
+                                                                             std::nullopt};
 };
 
 TEST_F(LiveServicesTest, LetterSizesFollowTheScreenTheWindowsShowOn) {

@@ -35,9 +35,9 @@ int peakOf(const std::vector<std::int16_t>& samples) {
 // The application's own click, from the bundle, through the sounds service and the real players.
 class SoundsRealPath : public ::testing::Test {
 protected:
-    std::shared_ptr<SoundsService> makeService(std::shared_ptr<reactive::Scheduler> soundsQueue,
-                                               std::shared_ptr<media::AudioOutput> output,
-                                               media::DecodedAudioCache& cache = media::DecodedAudioCache::shared()) {
+    std::shared_ptr<SoundsService> makeService(
+        std::shared_ptr<reactive::Scheduler> soundsQueue, std::shared_ptr<media::AudioOutput> output,
+        media::DecodedAudioCache& cache = media::DecodedAudioCache::shared()) {
         return SoundsService::make(
             std::make_shared<media::AudioSession>(),
             SoundsService::Dependencies{
@@ -157,7 +157,7 @@ TEST_F(SoundsRealPath, AMissingSoundIsReportedAndOneThatCannotBeDecodedIsDropped
 
     service->playSound(Sound{(folder_.path() / "bad.m4a").string(), SoundType::fx, 1.0f, false});
     ASSERT_EQ(service->players().size(), 1u);
-    soundsQueue->drain();         // the play finds nothing to play
+    soundsQueue->drain();        // the play finds nothing to play
     mainQueue_->flush(*clock_);  // and the player's end is handled on the main queue
     soundsQueue->drain();
     EXPECT_TRUE(service->players().empty());

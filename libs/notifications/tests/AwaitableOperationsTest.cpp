@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "testsupport/ManualMainQueue.h"
 #include "notifications/NotificationsClient.h"
 #include "notifications/ScheduleFailure.h"
+#include "testsupport/ManualMainQueue.h"
 
 namespace notifications {
 namespace {

@@ -78,7 +78,8 @@ TEST_F(BundleTest, WithoutTheExecutablesFolderNothingIsFoundFromTheCurrentFolder
     EXPECT_EQ(Bundle::locateResources({}, std::nullopt), std::filesystem::path());
     EXPECT_EQ(Bundle::locateResources("bin", std::nullopt), std::filesystem::path());
     EXPECT_EQ(Bundle(Bundle::locateResources({}, std::nullopt)).url("colors", "json"), std::nullopt);
-    EXPECT_EQ(Bundle(Bundle::locateResources({}, std::nullopt)).url("colors", "json", "resources"), std::nullopt);
+    EXPECT_EQ(Bundle(Bundle::locateResources({}, std::nullopt)).url("colors", "json", "resources"),
+              std::nullopt);
     std::filesystem::current_path(started);
 }
 

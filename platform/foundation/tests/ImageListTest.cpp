@@ -38,7 +38,8 @@ TEST(ImageListTest, SaysWhereAndHowTheListGoesWrong) {
     } cases[] = {
         {"close-icon 24 24 template\nred-heart-3d 40", "truncated at line 2: \"red-heart-3d 40\""},
         {"close-icon 24 24 template\nred-heart-3d 40\n", "malformed at line 2: \"red-heart-3d 40\""},
-        {"# list\n\nred-heart-3d 40 40 shiny\nok 1 1 template\n", "malformed at line 3: \"red-heart-3d 40 40 shiny\""},
+        {"# list\n\nred-heart-3d 40 40 shiny\nok 1 1 template\n",
+         "malformed at line 3: \"red-heart-3d 40 40 shiny\""},
         {"\x1B[2J 1 1 template x\n", "malformed at line 1: \"\\x1B[2J 1 1 template x\""},
         {std::string(500, 'n') + " 1 1", "truncated at line 1: \"" + std::string(80, 'n') + "\"..."},
     };

@@ -5,8 +5,8 @@
 
 #include "fundrel_ui/Target.h"
 #include "ui/Log.h"
-#include "ui/hosts/URLScheme.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/URLScheme.h"
 
 namespace fundrel_ui {
 namespace {

@@ -10,8 +10,7 @@
 namespace fundrel_ui {
 
 TabBarViewController::TabBarViewController(ui::MakeKey key, ChildLayout layout, bool inreasesSafeArea,
-                                           TabPivot tabPivot,
-                                           std::shared_ptr<TabBarViewable> tabBarView,
+                                           TabPivot tabPivot, std::shared_ptr<TabBarViewable> tabBarView,
                                            std::vector<TabBarItem> tabs)
     : ui::ViewController(key),
       layout_(layout),

@@ -11,9 +11,9 @@
 #include "testsupport/RecordingURLOpener.h"
 #include "ui/Log.h"
 #include "ui/controllers/ViewController.h"
+#include "ui/hosts/Application.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/hosts/Application.h"
 
 namespace fundrel_ui {
 namespace {
@@ -23,7 +23,8 @@ protected:
     // The application asks the desktop about its own scheme, which its desktop entry handles.
     void SetUp() override { ui::Application::shared().setQueriedURLSchemes({"vistrel"}); }
     void TearDown() override { ui::Application::shared().reset(); }
-    std::shared_ptr<testsupport::RecordingURLOpener> opener = std::make_shared<testsupport::RecordingURLOpener>();
+    std::shared_ptr<testsupport::RecordingURLOpener> opener =
+        std::make_shared<testsupport::RecordingURLOpener>();
     std::set<std::string> handled{"vistrel"};
     std::vector<std::string> warnings;
 
@@ -33,7 +34,8 @@ private:
     foundation::ScopedReplacement<std::optional<Target>> target_{
         Target::slot(), Target{"Vistrel", "app.vistrel", {"Vistrel"}}};
     foundation::ScopedReplacement<ui::URLSchemeHandlers::Lookup> lookup_{
-        ui::URLSchemeHandlers::lookupSlot(), [this](const std::string& scheme) { return handled.count(scheme) > 0; }};
+        ui::URLSchemeHandlers::lookupSlot(),
+        [this](const std::string& scheme) { return handled.count(scheme) > 0; }};
     foundation::ScopedReplacement<ui::LogSink> sink_{
         ui::logSinkSlot(), [this](std::string_view m) { warnings.emplace_back(m); }};
 };

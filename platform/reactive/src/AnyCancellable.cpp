@@ -14,6 +14,8 @@ void AnyCancellable::cancel() {
     if (auto cancel = std::exchange(cancel_, nullptr)) cancel();
 }
 
-void AnyCancellable::store(CancellableSet& set) && { set.push_back(std::move(*this)); }
+void AnyCancellable::store(CancellableSet& set) && {
+    set.push_back(std::move(*this));
+}
 
 }  // namespace reactive

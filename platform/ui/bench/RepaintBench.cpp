@@ -6,9 +6,9 @@
 #include "ui/animation/PropertyAnimator.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/VisualEffectView.h"
-#include "ui/views/GradientLayer.h"
-#include "ui/rendering/Renderer.h"
 #include "ui/hosts/Screen.h"
+#include "ui/rendering/Renderer.h"
+#include "ui/views/GradientLayer.h"
 #include "ui/views/View.h"
 #include "ui/views/Window.h"
 

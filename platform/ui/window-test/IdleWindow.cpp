@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "hosts/SdlHost.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/VisualEffectView.h"
-#include "hosts/SdlHost.h"
 #include "ui/hosts/Application.h"
 #include "ui/views/Window.h"
 

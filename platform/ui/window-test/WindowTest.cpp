@@ -25,11 +25,11 @@
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/MainQueue.h"
 #include "foundation/NotificationCenter.h"
+#include "hosts/SdlHost.h"
+#include "hosts/WindowFit.h"
 #include "reactive/AnyCancellable.h"
 #include "ui/controllers/ViewController.h"
 #include "ui/controls/Button.h"
-#include "hosts/SdlHost.h"
-#include "hosts/WindowFit.h"
 #include "ui/hosts/Application.h"
 #include "ui/views/Window.h"
 
@@ -79,8 +79,9 @@ private:
 // points, in pixels at `scale`), click.
 pid_t startClicker(double scale) {
     std::string x = std::to_string(std::lround(195 * scale)), y = std::to_string(std::lround(422 * scale));
-    std::vector<std::string> args = {"xdotool", "search", "--sync", "--onlyvisible", "--name", kTitle, "mousemove",
-                                     "--window", "%1", x, y, "click", "1"};
+    std::vector<std::string> args = {
+        "xdotool", "search", "--sync", "--onlyvisible", "--name", kTitle, "mousemove", "--window",
+        "%1",      x,        y,        "click",         "1"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -104,8 +105,8 @@ std::vector<long> cardinals(Display* display, ::Window window, const char* name,
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     std::vector<long> values;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, count, False, XA_CARDINAL, &type,
-                           &format, &items, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, count, False, XA_CARDINAL,
+                           &type, &format, &items, &after, &data) == Success &&
         data && format == 32)
         values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
     if (data) XFree(data);
@@ -131,7 +132,8 @@ bool fitsTheScreen(ui::SdlHost& host) {
     if (frame.size() != 4) frame = {0, 0, 0, 0};
     auto area = cardinals(display, root, "_NET_WORKAREA", 4);
     if (area.size() != 4)
-        area = {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+        area = {0, 0, DisplayWidth(display, DefaultScreen(display)),
+                DisplayHeight(display, DefaultScreen(display))};
     XCloseDisplay(display);
     if (!known) return false;
     const ui::Size pixels = ui::WindowFit::pixelSize({390, 844}, host.scale());
@@ -139,11 +141,12 @@ bool fitsTheScreen(ui::SdlHost& host) {
                         x + attributes.width + frame[1] <= area[0] + area[2] &&
                         y + attributes.height + frame[3] <= area[1] + area[3];
     const bool sized = attributes.width == int(pixels.width) && attributes.height == int(pixels.height);
-    std::printf("window: %d x %d at (%d, %d), frame left %ld right %ld top %ld bottom %ld, usable area %ld x %ld at "
-                "(%ld, %ld), scale %.5f: %s, %s\n",
-                attributes.width, attributes.height, x, y, frame[0], frame[1], frame[2], frame[3], area[2], area[3],
-                area[0], area[1], host.scale(), inside ? "inside it" : "NOT inside it",
-                sized ? "drawn at that scale" : "NOT the size of that scale");
+    std::printf(
+        "window: %d x %d at (%d, %d), frame left %ld right %ld top %ld bottom %ld, usable area %ld x %ld at "
+        "(%ld, %ld), scale %.5f: %s, %s\n",
+        attributes.width, attributes.height, x, y, frame[0], frame[1], frame[2], frame[3], area[2], area[3],
+        area[0], area[1], host.scale(), inside ? "inside it" : "NOT inside it",
+        sized ? "drawn at that scale" : "NOT the size of that scale");
     return inside && sized;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/geometry/Color.h"
 #include "ui/drawing/Font.h"
+#include "ui/geometry/Color.h"
 
 namespace vistrel {
 

@@ -6,8 +6,8 @@
 
 #include "kit/Feedback.h"
 #include "kit/PressableButton.h"
-#include "ui/geometry/Color.h"
 #include "ui/drawing/Font.h"
+#include "ui/geometry/Color.h"
 #include "ui/geometry/EdgeInsets.h"
 
 namespace vistrel {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "fundrel_ui/ViewControllerContainment.h"
-#include "ui/hosts/DeviceProfile.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/DeviceProfile.h"
 #include "ui/views/Window.h"
 
 namespace vistrel::bench {
@@ -49,7 +49,8 @@ void ScreenBench::show(std::shared_ptr<ui::ViewController> screen) {
     host_.show(screen_);
     ui::Application::shared().becomeActive();
     host_.advance(1);
-    if (auto shown = fundrel_ui::topPresentedViewController(*screen_); shown != screen_) shown->dismiss(false);
+    if (auto shown = fundrel_ui::topPresentedViewController(*screen_); shown != screen_)
+        shown->dismiss(false);
     settle();
     renderer_.render(*host_.window());
 }

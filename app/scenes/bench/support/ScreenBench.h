@@ -8,8 +8,8 @@
 
 #include "testsupport/FakeWorld.h"
 #include "ui/controllers/ViewController.h"
-#include "ui/rendering/Renderer.h"
 #include "ui/hosts/HeadlessHost.h"
+#include "ui/rendering/Renderer.h"
 #include "ui/views/View.h"
 
 namespace vistrel::bench {

@@ -9,10 +9,10 @@
 #include "services/startup/StartupSdks.h"
 #include "support/BindWeak.h"
 #include "ui/controls/ImageView.h"
+#include "ui/hosts/Application.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
-#include "ui/hosts/Application.h"
 
 namespace vistrel {
 

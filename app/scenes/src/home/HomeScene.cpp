@@ -50,7 +50,8 @@ void HomeScene::viewDidLoad() {
     tabs->selectTab(identifier(HomeTab::vision), false);
 }
 
-void HomeScene::tabBarViewControllerWillSelect(fundrel_ui::TabBarViewController&, const fundrel_ui::TabBarItem&) {}
+void HomeScene::tabBarViewControllerWillSelect(fundrel_ui::TabBarViewController&,
+                                               const fundrel_ui::TabBarItem&) {}
 
 void HomeScene::tabBarViewControllerDidSelect(fundrel_ui::TabBarViewController&,
                                               const fundrel_ui::TabBarItem& tab) {

@@ -18,8 +18,8 @@
 #include "testsupport/MatchesReference.h"
 #include "testsupport/ScreenGeometry.h"
 #include "ui/controls/ImageView.h"
-#include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
 namespace {

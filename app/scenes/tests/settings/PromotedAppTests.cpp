@@ -58,8 +58,8 @@ TEST_F(PromotedAppTest, TheSchemeWhenTheDesktopCanOpenItElseTheInstallSource) {
 TEST_F(PromotedAppTest, AnUndeclaredSchemeIsNotAskedAboutAndTheWebPageOpens) {
     std::vector<std::string> warnings;
     {
-        foundation::ScopedReplacement<ui::LogSink> sink(ui::logSinkSlot(),
-                                                        [&](std::string_view m) { warnings.emplace_back(m); });
+        foundation::ScopedReplacement<ui::LogSink> sink(
+            ui::logSinkSlot(), [&](std::string_view m) { warnings.emplace_back(m); });
         ui::Application::shared().setQueriedURLSchemes({});
         handled = {"instagram"};
         openPromotedApp(PromotedApp::instagram());

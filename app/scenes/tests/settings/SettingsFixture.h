@@ -24,11 +24,11 @@
 #include "testsupport/RecordingURLOpener.h"
 #include "testsupport/ScreenGeometry.h"
 #include "testsupport/TemporaryFolder.h"
+#include "ui/hosts/Application.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Pasteboard.h"
 #include "ui/hosts/URLOpener.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/hosts/Application.h"
 
 namespace testsupport {
 
@@ -95,8 +95,10 @@ private:
     foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> opener_{
         ui::Application::shared().urlOpenerSlot(), opener};
     foundation::ScopedReplacement<ui::URLSchemeHandlers::Lookup> handlers_{
-        ui::URLSchemeHandlers::lookupSlot(), [this](const std::string& scheme) { return handled.count(scheme) > 0; }};
-    foundation::ScopedReplacement<std::shared_ptr<ui::Pasteboard>> pasteboard_{ui::Pasteboard::slot(), pasteboard};
+        ui::URLSchemeHandlers::lookupSlot(),
+        [this](const std::string& scheme) { return handled.count(scheme) > 0; }};
+    foundation::ScopedReplacement<std::shared_ptr<ui::Pasteboard>> pasteboard_{ui::Pasteboard::slot(),
+                                                                               pasteboard};
     foundation::ScopedReplacement<std::shared_ptr<const vistrel::LinkSettings>> links_{
         vistrel::LinkSettings::slot()};
     foundation::ScopedReplacement<fundrel::AssertionHandler> assertions_{

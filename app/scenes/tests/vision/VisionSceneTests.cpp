@@ -253,7 +253,8 @@ TEST_F(VisionSceneTest, ACardTappedWhileTheFinishedTestSlidesAwayOpensItsDescrip
     tapCard(VisionTest::visualField);
     host.tap(*about()->startButton());
     settle();
-    auto description = std::dynamic_pointer_cast<VisionTestAboutViewController>(home->presentedViewController());
+    auto description =
+        std::dynamic_pointer_cast<VisionTestAboutViewController>(home->presentedViewController());
     ASSERT_TRUE(description);
     auto screen = std::dynamic_pointer_cast<VisionTestViewController>(description->presentedViewController());
     ASSERT_TRUE(screen);

@@ -49,8 +49,8 @@ private:
     unsigned long handler_ = 0;
     std::thread thread_;
     // Calls wait here, under a lock of ours, for the context's thread. Handed over through the context alone
-    // they would be ordered by GLib's internal locks, which ThreadSanitizer cannot see (the system's GLib is not
-    // instrumented), so every call would read as a race.
+    // they would be ordered by GLib's internal locks, which ThreadSanitizer cannot see (the system's GLib is
+    // not instrumented), so every call would read as a race.
     std::mutex callsMutex_;
     std::deque<std::function<void()>> calls_;
     std::atomic<Connection> connection_{Connection::unavailable};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/geometry/Color.h"
 #include "ui/drawing/Image.h"
+#include "ui/geometry/Color.h"
 #include "ui/geometry/Size.h"
 
 namespace fundrel_ui {

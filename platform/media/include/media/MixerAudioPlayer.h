@@ -49,7 +49,8 @@ public:
 private:
     friend class MixerPlayerChannel;
 
-    MixerAudioPlayer(std::filesystem::path path, std::shared_ptr<AudioOutput> output, DecodedAudioCache& cache);
+    MixerAudioPlayer(std::filesystem::path path, std::shared_ptr<AudioOutput> output,
+                     DecodedAudioCache& cache);
 
     // The decoded sound, decoded on the first call; null when the file cannot be decoded.
     std::shared_ptr<const DecodedAudio> sound() const;

@@ -49,8 +49,7 @@ public:
         auto source = *this;
         return AnyPublisher<U>([source, transform](Subscriber<U> down) {
             return source.subscribe(Subscriber<T>{
-                [down, transform](const T& value) { down(transform(value)); },
-                [down] { down.finish(); }});
+                [down, transform](const T& value) { down(transform(value)); }, [down] { down.finish(); }});
         });
     }
 
@@ -58,11 +57,10 @@ public:
     AnyPublisher filter(F predicate) const {
         auto source = *this;
         return AnyPublisher([source, predicate](Subscriber<T> down) {
-            return source.subscribe(Subscriber<T>{
-                [down, predicate](const T& value) {
-                    if (predicate(value)) down(value);
-                },
-                [down] { down.finish(); }});
+            return source.subscribe(Subscriber<T>{[down, predicate](const T& value) {
+                                                      if (predicate(value)) down(value);
+                                                  },
+                                                  [down] { down.finish(); }});
         });
     }
 
@@ -73,11 +71,10 @@ public:
         using U = typename Optional::value_type;
         auto source = *this;
         return AnyPublisher<U>([source, transform](Subscriber<U> down) {
-            return source.subscribe(Subscriber<T>{
-                [down, transform](const T& value) {
-                    if (auto result = transform(value)) down(*result);
-                },
-                [down] { down.finish(); }});
+            return source.subscribe(Subscriber<T>{[down, transform](const T& value) {
+                                                      if (auto result = transform(value)) down(*result);
+                                                  },
+                                                  [down] { down.finish(); }});
         });
     }
 
@@ -86,13 +83,12 @@ public:
         auto source = *this;
         return AnyPublisher([source, equal](Subscriber<T> down) {
             auto last = std::make_shared<std::optional<T>>();
-            return source.subscribe(Subscriber<T>{
-                [down, equal, last](const T& value) {
-                    if (*last && equal(**last, value)) return;
-                    *last = value;
-                    down(value);
-                },
-                [down] { down.finish(); }});
+            return source.subscribe(Subscriber<T>{[down, equal, last](const T& value) {
+                                                      if (*last && equal(**last, value)) return;
+                                                      *last = value;
+                                                      down(value);
+                                                  },
+                                                  [down] { down.finish(); }});
         });
     }
 
@@ -100,15 +96,14 @@ public:
         auto source = *this;
         return AnyPublisher([source, count](Subscriber<T> down) {
             auto remaining = std::make_shared<std::size_t>(count);
-            return source.subscribe(Subscriber<T>{
-                [down, remaining](const T& value) {
-                    if (*remaining > 0) {
-                        --*remaining;
-                        return;
-                    }
-                    down(value);
-                },
-                [down] { down.finish(); }});
+            return source.subscribe(Subscriber<T>{[down, remaining](const T& value) {
+                                                      if (*remaining > 0) {
+                                                          --*remaining;
+                                                          return;
+                                                      }
+                                                      down(value);
+                                                  },
+                                                  [down] { down.finish(); }});
         });
     }
 
@@ -118,17 +113,17 @@ public:
         auto source = *this;
         return AnyPublisher([source, scheduler](Subscriber<T> down) {
             auto alive = std::make_shared<std::atomic<bool>>(true);
-            auto upstream = std::make_shared<AnyCancellable>(source.subscribe(Subscriber<T>{
-                [down, scheduler, alive](const T& value) {
-                    scheduler->schedule([down, alive, value] {
-                        if (*alive) down(value);
-                    });
-                },
-                [down, scheduler, alive] {
-                    scheduler->schedule([down, alive] {
-                        if (alive->exchange(false)) down.finish();
-                    });
-                }}));
+            auto upstream = std::make_shared<AnyCancellable>(
+                source.subscribe(Subscriber<T>{[down, scheduler, alive](const T& value) {
+                                                   scheduler->schedule([down, alive, value] {
+                                                       if (*alive) down(value);
+                                                   });
+                                               },
+                                               [down, scheduler, alive] {
+                                                   scheduler->schedule([down, alive] {
+                                                       if (alive->exchange(false)) down.finish();
+                                                   });
+                                               }}));
             return AnyCancellable([alive, upstream] {
                 *alive = false;
                 upstream->cancel();

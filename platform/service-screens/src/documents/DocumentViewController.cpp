@@ -5,11 +5,11 @@
 #include "fundrel/Assertions.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/hosts/Application.h"
 #include "ui/hosts/URLScheme.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/LayoutGuide.h"
-#include "ui/hosts/Application.h"
 #include "ui/views/View.h"
 
 namespace services {

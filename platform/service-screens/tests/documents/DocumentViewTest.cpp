@@ -8,12 +8,12 @@
 #include "foundation/ScopedReplacement.h"
 #include "fundrel/Assertions.h"
 #include "service_screens/documents/DocumentViewController.h"
-#include "testsupport/RecordingURLOpener.h"
 #include "testsupport/MatchesReference.h"
+#include "testsupport/RecordingURLOpener.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
-#include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace services {
 namespace {
@@ -33,8 +33,9 @@ protected:
     ui::HeadlessHost host;
     std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
     // Takes web links only.
-    std::shared_ptr<testsupport::RecordingURLOpener> opener = std::make_shared<testsupport::RecordingURLOpener>(
-        [](const std::string& url) { return url.rfind("https://", 0) == 0; });
+    std::shared_ptr<testsupport::RecordingURLOpener> opener =
+        std::make_shared<testsupport::RecordingURLOpener>(
+            [](const std::string& url) { return url.rfind("https://", 0) == 0; });
 
 private:
     foundation::ScopedReplacement<std::shared_ptr<ui::URLOpener>> opener_{

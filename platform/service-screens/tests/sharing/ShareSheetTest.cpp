@@ -8,10 +8,10 @@
 #include "foundation/ScopedReplacement.h"
 #include "service_screens/sharing/ShareService.h"
 #include "service_screens/sharing/ShareSheetViewController.h"
+#include "testsupport/RecordingPasteboard.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "testsupport/RecordingPasteboard.h"
 #include "ui/hosts/Pasteboard.h"
 
 namespace services {
@@ -45,11 +45,13 @@ protected:
 
     ui::HeadlessHost host;
     std::shared_ptr<ui::ViewController> screen = ui::make<ui::ViewController>();
-    std::shared_ptr<testsupport::RecordingPasteboard> pasteboard = std::make_shared<testsupport::RecordingPasteboard>();
+    std::shared_ptr<testsupport::RecordingPasteboard> pasteboard =
+        std::make_shared<testsupport::RecordingPasteboard>();
     std::vector<Outcome> outcomes;
 
 private:
-    foundation::ScopedReplacement<std::shared_ptr<ui::Pasteboard>> pasteboard_{ui::Pasteboard::slot(), pasteboard};
+    foundation::ScopedReplacement<std::shared_ptr<ui::Pasteboard>> pasteboard_{ui::Pasteboard::slot(),
+                                                                               pasteboard};
 };
 
 const std::string link = "https://apps.apple.com/app/id1234567890?pt=123456789&ct=vistrel&mt=8";

@@ -26,9 +26,9 @@ struct DropSignal {
     std::promise<void>& dropped;
 };
 
-// Blocks posted from several threads, each carrying text its poster wrote just before, run on the connection's
-// own thread in each poster's order. Under ThreadSanitizer this also proves the hand-off orders the poster's
-// writes before the run.
+// Blocks posted from several threads, each carrying text its poster wrote just before, run on the
+// connection's own thread in each poster's order. Under ThreadSanitizer this also proves the hand-off orders
+// the poster's writes before the run.
 TEST(DBusNotificationConnection, WorkPostedFromManyThreadsRunsOnItsThreadInEachPostersOrder) {
     constexpr int kPosters = 4;
     constexpr int kBlocks = 100;
@@ -54,7 +54,8 @@ TEST(DBusNotificationConnection, WorkPostedFromManyThreadsRunsOnItsThreadInEachP
 
     ASSERT_EQ(ran.size(), std::size_t{kPosters * kBlocks});
     std::vector<int> next(kPosters, 0);
-    for (const auto& [poster, text] : ran) EXPECT_EQ(text, std::to_string(next[poster]++)) << "poster " << poster;
+    for (const auto& [poster, text] : ran)
+        EXPECT_EQ(text, std::to_string(next[poster]++)) << "poster " << poster;
     for (const auto& id : threads) EXPECT_EQ(id, threads.front());
     EXPECT_NE(threads.front(), std::this_thread::get_id());
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "layout/Constraint.h"
+#include "layout/Solver.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
-#include "layout/Solver.h"
 #include "ui/views/View.h"
 
 namespace {

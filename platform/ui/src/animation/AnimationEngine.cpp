@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/MainQueue.h"
 #include "animation/AnimationTimeline.h"
+#include "animation/VisibleChange.h"
+#include "foundation/MainQueue.h"
 #include "ui/animation/BasicAnimation.h"
 #include "ui/animation/FrameScheduler.h"
 #include "ui/animation/SpringAnimation.h"
 #include "ui/views/Layer.h"
-#include "views/LayerKeyPath.h"
 #include "ui/views/View.h"
 #include "ui/views/Window.h"
-#include "animation/VisibleChange.h"
+#include "views/LayerKeyPath.h"
 
 namespace ui {
 
@@ -45,7 +45,8 @@ void commitModel(Layer& layer, const std::string& key, const LayerState& state) 
 double restTime(const Animation& animation, const Layer& layer) {
     double whole = animation.activeDuration();
     auto* spring = dynamic_cast<const SpringAnimation*>(&animation);
-    if (!spring || spring->timeline() || spring->repeatCount() > 1 || !spring->fromValue() || !spring->toValue())
+    if (!spring || spring->timeline() || spring->repeatCount() > 1 || !spring->fromValue() ||
+        !spring->toValue())
         return whole;
     const Window* window = layer.view() ? layer.view()->window() : nullptr;
     if (!window) return whole;

@@ -47,7 +47,9 @@ struct PointChange {
 
 struct LevelChange {
     double operator()(double a, double b) const { return std::abs(b - a) * kLevels; }
-    double operator()(Color a, Color b) const { return most({b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a}) * kLevels; }
+    double operator()(Color a, Color b) const {
+        return most({b.r - a.r, b.g - a.g, b.b - a.b, b.a - a.a}) * kLevels;
+    }
     template <class A, class B>
     double operator()(const A&, const B&) const {
         return kUnknown;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "ui/views/AnimationValue.h"
 #include "ui/geometry/Size.h"
+#include "ui/views/AnimationValue.h"
 
 namespace ui {
 

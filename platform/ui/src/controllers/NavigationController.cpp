@@ -14,7 +14,8 @@ constexpr double popVelocity = 500;
 
 NavigationController::NavigationController(MakeKey key)
     : ViewController(key),
-      popRecognizer_(std::make_shared<ScreenEdgePanGestureRecognizer>(ScreenEdgePanGestureRecognizer::Edge::left)) {}
+      popRecognizer_(
+          std::make_shared<ScreenEdgePanGestureRecognizer>(ScreenEdgePanGestureRecognizer::Edge::left)) {}
 
 std::shared_ptr<ViewController> NavigationController::topViewController() const {
     return stack_.empty() ? nullptr : stack_.back();

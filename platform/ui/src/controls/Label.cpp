@@ -310,10 +310,11 @@ void Label::draw(GraphicsContext& context) const {
         cairo_restore(cr);
         Rect area = contentExtent();
         int left = int(std::floor(area.minX() * scale)), top = int(std::floor(area.minY() * scale));
-        int width = int(std::ceil(area.maxX() * scale)) - left, height = int(std::ceil(area.maxY() * scale)) - top;
+        int width = int(std::ceil(area.maxX() * scale)) - left,
+            height = int(std::ceil(area.maxY() * scale)) - top;
         if (width <= 0 || height <= 0) return;
-        std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
-                                                 cairo_surface_destroy);
+        std::shared_ptr<cairo_surface_t> surface(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
         cairo_t* rc = cairo_create(surface.get());
         cairo_translate(rc, -left, -top);

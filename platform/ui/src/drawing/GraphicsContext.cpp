@@ -169,9 +169,10 @@ void GraphicsContext::drawImagePart(const Image& image, const Rect& source, cons
     }
     // A slice samples only its own pixels, so stretched edges do not pick up their neighbours.
     cairo_surface_t* slice = resampled ? cairo_surface_reference(resampled)
-                             : whole   ? cairo_surface_reference(image.surface())
-                                       : cairo_surface_create_for_rectangle(image.surface(), source.x(), source.y(),
-                                                                            source.width(), source.height());
+                             : whole
+                                 ? cairo_surface_reference(image.surface())
+                                 : cairo_surface_create_for_rectangle(image.surface(), source.x(), source.y(),
+                                                                      source.width(), source.height());
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(slice);
     cairo_surface_destroy(slice);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);

@@ -65,8 +65,9 @@ Image Image::load(const std::filesystem::path& path, std::string* failure) {
     if (width == 0 || height == 0) return fail("is damaged (it declares no pixels)");
     if (width > std::uint32_t(kMaxPixelSide) || height > std::uint32_t(kMaxPixelSide) ||
         std::int64_t{width} * height > kMaxPixels)
-        return fail("declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
-                    std::to_string(kMaxPixelSide) + " a side or " + std::to_string(kMaxPixels) + " in all");
+        return fail("declares " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels, more than " + std::to_string(kMaxPixelSide) + " a side or " +
+                    std::to_string(kMaxPixels) + " in all");
 
     struct Source {
         std::string_view rest;
@@ -120,7 +121,8 @@ Image Image::named(std::string_view name, const std::filesystem::path& directory
         return image;
     }
     if (failure)
-        *failure = "no file " + base + "@3x.png, " + base + "@2x.png or " + base + ".png in " + directory.string();
+        *failure =
+            "no file " + base + "@3x.png, " + base + "@2x.png or " + base + ".png in " + directory.string();
     return {};
 }
 

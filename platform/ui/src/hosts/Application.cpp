@@ -4,8 +4,8 @@
 
 #include "foundation/ApplicationNotifications.h"
 #include "foundation/NotificationCenter.h"
-#include "ui/Log.h"
 #include "hosts/DesktopURLOpener.h"
+#include "ui/Log.h"
 #include "ui/hosts/URLScheme.h"
 #include "ui/hosts/URLSchemeHandlers.h"
 #include "ui/views/Window.h"

@@ -16,13 +16,13 @@
 #include "foundation/MainQueue.h"
 #include "foundation/SystemClock.h"
 #include "hosts/X11Window.h"
+#include "hosts/XErrorFilter.h"
 #include "ui/Log.h"
 #include "ui/animation/FrameScheduler.h"
 #include "ui/drawing/PixelDensity.h"
-#include "hosts/XErrorFilter.h"
-#include "ui/scrolling/ScrollView.h"
 #include "ui/hosts/Application.h"
 #include "ui/hosts/Screen.h"
+#include "ui/scrolling/ScrollView.h"
 #include "ui/views/Window.h"
 
 namespace ui {
@@ -136,8 +136,9 @@ WindowFit::Input SdlHost::fitInput(int display, bool centred) const {
         input.naturalScale = *options_.scale;
     } else {
         float ddpi = 0;
-        input.naturalScale = WindowFit::naturalScale(
-            SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 ? std::optional<double>(ddpi) : std::nullopt);
+        input.naturalScale = WindowFit::naturalScale(SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0
+                                                         ? std::optional<double>(ddpi)
+                                                         : std::nullopt);
     }
     SDL_Rect area{};
     if (SDL_GetDisplayUsableBounds(display, &area) == 0 || SDL_GetDisplayBounds(display, &area) == 0) {

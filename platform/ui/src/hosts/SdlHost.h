@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/rendering/Renderer.h"
+#include "hosts/WindowFit.h"
 #include "ui/geometry/Point.h"
 #include "ui/geometry/Size.h"
-#include "hosts/WindowFit.h"
+#include "ui/rendering/Renderer.h"
 
 struct SDL_KeyboardEvent;
 struct SDL_Surface;
@@ -26,12 +26,12 @@ class Window;
 // the largest scale at which the whole window, the window manager's frame included, fits the usable
 // area of its display (fitted again when it moves to another display), mouse and touch input
 // turned into touches, Ctrl+Shift+Z into the shake, Escape into a key press (Window::keyDown), the
-// main queue on the system clock, and became-active when the window gains focus. It paints and shows only the pixels
-// that changed, frames come at up to 120 a second while something animates, and an idle window
-// sleeps until input, a delayed block or a block from another thread. A window destroyed by
-// another client ends the run as a close does. Without a display (neither
-// DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER chosen) it says so in one line and opens
-// nothing. VISTREL_TRACE_STARTUP=1 makes it say when the first frame was shown.
+// main queue on the system clock, and became-active when the window gains focus. It paints and shows only the
+// pixels that changed, frames come at up to 120 a second while something animates, and an idle window sleeps
+// until input, a delayed block or a block from another thread. A window destroyed by another client ends the
+// run as a close does. Without a display (neither DISPLAY nor WAYLAND_DISPLAY set, and no SDL_VIDEODRIVER
+// chosen) it says so in one line and opens nothing. VISTREL_TRACE_STARTUP=1 makes it say when the first frame
+// was shown.
 class SdlHost {
 public:
     struct Options {

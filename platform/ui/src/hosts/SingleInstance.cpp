@@ -22,8 +22,8 @@
 #include <utility>
 
 #include "foundation/MainQueue.h"
-#include "ui/Log.h"
 #include "hosts/CommandLineURLs.h"
+#include "ui/Log.h"
 
 namespace ui {
 namespace {

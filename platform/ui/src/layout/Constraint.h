@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "layout/Expression.h"
-#include "ui/layout/Relation.h"
 #include "layout/Strength.h"
+#include "ui/layout/Relation.h"
 
 namespace ui::layout {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ConstraintRecord.h"
+#include "layout/Expression.h"
+#include "layout/Solver.h"
 #include "ui/geometry/Axis.h"
 #include "ui/geometry/Rect.h"
-#include "layout/Expression.h"
 #include "ui/layout/LayoutAnchor.h"
 #include "ui/layout/LayoutEngine.h"
-#include "layout/Solver.h"
 
 namespace ui {
 class LayoutConstraint;

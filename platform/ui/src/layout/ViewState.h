@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "ConstraintRecord.h"
+#include "layout/Constraint.h"
+#include "layout/Variable.h"
 #include "ui/geometry/EdgeInsets.h"
 #include "ui/geometry/Rect.h"
 #include "ui/geometry/Size.h"
-#include "layout/Constraint.h"
 #include "ui/layout/LayoutEngine.h"
-#include "layout/Variable.h"
 
 namespace ui {
 class View;

@@ -426,7 +426,8 @@ void BackdropBlur::update(cairo_surface_t* backdrop, const Geometry& g, double s
     tint_ = tint;
 }
 
-bool BackdropBlur::paintCopy(GraphicsContext& context, const Rect& rect, const std::optional<Rect>& hidden) const {
+bool BackdropBlur::paintCopy(GraphicsContext& context, const Rect& rect,
+                             const std::optional<Rect>& hidden) const {
     cairo_t* cr = context.cairo();
     cairo_save(cr);
     cairo_new_path(cr);

@@ -106,8 +106,8 @@ DamageTracker::Blur& DamageTracker::addBlur(Walk& walk, const Layer& layer, cons
     auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
     blur.aligned = toDevice.b == 0 && toDevice.c == 0 && whole(box.minX()) && whole(box.minY()) &&
                    whole(box.maxX()) && whole(box.maxY());
-    blur.geometry = BackdropBlur::Geometry::of(box.minX(), box.minY(), box.maxX(), box.maxY(), radius * walk.scale,
-                                               walk.width, walk.height);
+    blur.geometry = BackdropBlur::Geometry::of(box.minX(), box.minY(), box.maxX(), box.maxY(),
+                                               radius * walk.scale, walk.width, walk.height);
     if (blur.splittable) walk.splitFound = true;
     blurs_.push_back(blur);
     return blurs_.back();

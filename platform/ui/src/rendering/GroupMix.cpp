@@ -67,16 +67,20 @@ void mixRect(const GroupPixels& g, cairo_surface_t* target, cairo_surface_t* bel
 // Mixes the group over the opaque pixels within the clip `clip` (device space); inside `box`, what
 // lies below is read from `under` when given.
 void mixOpaquePixels(const cairo_rectangle_list_t* clip, const GroupPixels& g, cairo_surface_t* target,
-                     const Rect& opaque, double alpha, cairo_surface_t* under, const std::optional<Rect>& box) {
+                     const Rect& opaque, double alpha, cairo_surface_t* under,
+                     const std::optional<Rect>& box) {
     cairo_surface_flush(target);
     cairo_surface_flush(g.pixels);
-    double outWidth = cairo_image_surface_get_width(target), outHeight = cairo_image_surface_get_height(target);
-    double inWidth = cairo_image_surface_get_width(g.pixels), inHeight = cairo_image_surface_get_height(g.pixels);
+    double outWidth = cairo_image_surface_get_width(target),
+           outHeight = cairo_image_surface_get_height(target);
+    double inWidth = cairo_image_surface_get_width(g.pixels),
+           inHeight = cairo_image_surface_get_height(g.pixels);
     if (under) cairo_surface_flush(under);
     auto weight = mixWeight(alpha);
     for (int i = 0; i < clip->num_rectangles; ++i) {
         const auto& c = clip->rectangles[i];
-        Rect r = Rect{c.x, c.y, c.width, c.height}.intersection(opaque).intersection({0, 0, outWidth, outHeight});
+        Rect r =
+            Rect{c.x, c.y, c.width, c.height}.intersection(opaque).intersection({0, 0, outWidth, outHeight});
         // Device pixel (x, y) shows group pixel (x + x0, y + y0).
         r = r.intersection({-g.x0, -g.y0, inWidth, inHeight});
         if (r.isEmpty()) continue;

@@ -193,8 +193,8 @@ void LayerPainter::drawBorder(GraphicsContext& ctx, const Layer& layer) const {
     if (s.borderWidth <= 0 || s.borderColor.a <= 0) return;
     // The border lies inside the bounds.
     double w = s.borderWidth, half = w / 2;
-    Path inner =
-        Path::roundedRect(s.bounds.insetBy(half, half), std::max(0.0, s.cornerRadius - half), layer.maskedCorners());
+    Path inner = Path::roundedRect(s.bounds.insetBy(half, half), std::max(0.0, s.cornerRadius - half),
+                                   layer.maskedCorners());
     ctx.stroke(inner, s.borderColor, w);
 }
 
@@ -224,7 +224,7 @@ void LayerPainter::noteSplitCovers(GraphicsContext& ctx, const Rect& rect) {
     cairo_user_to_device(ctx.cairo(), &x1, &y1);
     splitCovers_ = Rect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
     cairo_surface_t* into = cairo_get_group_target(ctx.cairo());
-    splitInto_ = into == ctx.target()  ? SplitInto::frame
+    splitInto_ = into == ctx.target()   ? SplitInto::frame
                  : into == mixingGroup_ ? SplitInto::mixingGroup
                                         : SplitInto::elsewhere;
 }

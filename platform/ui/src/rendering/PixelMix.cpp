@@ -21,8 +21,8 @@ void mixPlain(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* out, i
 // The same loop twice as wide. Chosen by hand at the first call rather than by an ifunc resolver,
 // which the dynamic loader runs before a sanitizer's runtime is set up (ThreadSanitizer crashes
 // in it).
-[[gnu::target("avx2")]] void mixAvx2(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* out, int count,
-                                     std::uint32_t wb) {
+[[gnu::target("avx2")]] void mixAvx2(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* out,
+                                     int count, std::uint32_t wb) {
     mixLoop(a, b, out, count, wb);
 }
 #endif

@@ -41,7 +41,8 @@ void RegionPainter::paint(cairo_surface_t* target, const PixelRegion& region, co
     walk(target, region, plan);
 }
 
-LayerPainter RegionPainter::walk(cairo_surface_t* target, const PixelRegion& region, const WalkPlan& plan) const {
+LayerPainter RegionPainter::walk(cairo_surface_t* target, const PixelRegion& region,
+                                 const WalkPlan& plan) const {
     LayerPainter painter(plan, &blurs_, &masks_);
     if (region.isEmpty()) return painter;
     cairo_t* cr = cairo_create(target);

@@ -22,7 +22,11 @@ class RegionPainter {
 public:
     RegionPainter(const View& root, const Transform& rootToDevice, double scale, Color background,
                   const BackdropBlurs& blurs, ShadowMaskCache& masks)
-        : root_(root), rootToDevice_(rootToDevice), scale_(scale), background_(background), blurs_(blurs),
+        : root_(root),
+          rootToDevice_(rootToDevice),
+          scale_(scale),
+          background_(background),
+          blurs_(blurs),
           masks_(masks) {}
 
     // Paints `region` of `target` with the part of the tree `walk` paints, over its kept backdrop

@@ -22,8 +22,8 @@ namespace {
 
 // The shadow's blurred mask for `shape`, from the layer's cache when still valid, else from the
 // masks the renderer keeps (`shared`, when given) when one of those fits.
-const LayerRenderCache::Shadow& shadowMask(const Layer& layer, const Path& shape, double radius,
-                                             double scale, ShadowMaskCache* shared) {
+const LayerRenderCache::Shadow& shadowMask(const Layer& layer, const Path& shape, double radius, double scale,
+                                           ShadowMaskCache* shared) {
     auto& cache = LayerRenderCache::of(layer).shadow;
     if (cache && cache->content == 0 && cache->radius == radius && cache->scale == scale &&
         cache->shape == shape)
@@ -158,8 +158,7 @@ void ShadowPainter::paintFromShape(GraphicsContext& ctx, const Layer& layer, con
         cairo_restore(cr);
         return;
     }
-    const auto& mask =
-        shadowMask(layer, shape, s.shadowRadius, ctx.scale(), masks_);
+    const auto& mask = shadowMask(layer, shape, s.shadowRadius, ctx.scale(), masks_);
     ctx.setSourceColor(color);
     // An opaque background, drawn next over the shadow, hides the shadow inside its corners.
     std::optional<Rect> covered;

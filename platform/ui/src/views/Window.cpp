@@ -5,9 +5,9 @@
 #include "input/TouchRouter.h"
 #include "ui/controllers/TransitionContext.h"
 #include "ui/controllers/ViewController.h"
-#include "ui/views/Event.h"
 #include "ui/hosts/Application.h"
 #include "ui/hosts/Screen.h"
+#include "ui/views/Event.h"
 
 namespace ui {
 

@@ -298,11 +298,15 @@ TEST_F(AnimationFixture, ASpringEndsWhenWhatIsLeftOfItsMotionCannotBeSeen) {
         view->setCenter({50, 50});
         double start = foundation::MainQueue::main()->now();
         std::optional<double> end;
-        ViewAnimation::animate(seconds, 0, 1.0, 0, {}, [&] { view->setCenter({50, 50 + distance}); },
-                               [&](bool finished) {
-                                   EXPECT_TRUE(finished);
-                                   end = foundation::MainQueue::main()->now() - start;
-                               });
+        ViewAnimation::animate(
+            seconds, 0, 1.0, 0, {},
+            [&] {
+                view->setCenter({50, 50 + distance});
+            },
+            [&](bool finished) {
+                EXPECT_TRUE(finished);
+                end = foundation::MainQueue::main()->now() - start;
+            });
         for (int frame = 0; frame < 120 && !end; ++frame) host.advance(1.0 / 120);
         EXPECT_TRUE(end);
         EXPECT_EQ(shown().position, (Point{50, 50 + distance})) << "the model shows at the end";
@@ -321,8 +325,9 @@ TEST_F(AnimationFixture, AFadeRestsWithinHalfAColourLevel) {
     view->setAlpha(0);
     double start = foundation::MainQueue::main()->now();
     std::optional<double> end;
-    ViewAnimation::animate(0.25, 0, 1.0, 0.5, {}, [&] { view->setAlpha(1); },
-                           [&](bool) { end = foundation::MainQueue::main()->now() - start; });
+    ViewAnimation::animate(
+        0.25, 0, 1.0, 0.5, {}, [&] { view->setAlpha(1); },
+        [&](bool) { end = foundation::MainQueue::main()->now() - start; });
     for (int frame = 0; frame < 60 && !end; ++frame) host.advance(1.0 / 240);
     ASSERT_TRUE(end);
     EXPECT_NEAR(*end, DampedSpring(1.0, 0.5, 0.25).restTime(0.5 / 255), 1.0 / 240 + 1e-9);

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "ui/animation/ViewAnimation.h"
-#include "ui/controls/Control.h"
 #include "ui/controllers/TransitioningDelegate.h"
 #include "ui/controllers/ViewController.h"
+#include "ui/controls/Control.h"
 #include "ui/hosts/HeadlessHost.h"
 
 namespace ui {

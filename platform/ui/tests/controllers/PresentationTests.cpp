@@ -23,12 +23,27 @@ using Log = std::vector<std::string>;
 static_assert(!std::is_constructible_v<ViewController>);
 static_assert(!std::is_constructible_v<NavigationController>);
 template <class C>
-concept OpensControllerHooks = requires(C& c) { c.loadView(); } || requires(C& c) { c.viewDidLoad(); } ||
-                               requires(C& c) { c.viewWillAppear(false); } ||
-                               requires(C& c) { c.viewDidAppear(false); } ||
-                               requires(C& c) { c.viewWillDisappear(false); } ||
-                               requires(C& c) { c.viewDidDisappear(false); } ||
-                               requires(C& c) { c.viewDidLayoutSubviews(); };
+concept OpensControllerHooks = requires(C& c) {
+    c.loadView();
+}
+|| requires(C& c) {
+    c.viewDidLoad();
+}
+|| requires(C& c) {
+    c.viewWillAppear(false);
+}
+|| requires(C& c) {
+    c.viewDidAppear(false);
+}
+|| requires(C& c) {
+    c.viewWillDisappear(false);
+}
+|| requires(C& c) {
+    c.viewDidDisappear(false);
+}
+|| requires(C& c) {
+    c.viewDidLayoutSubviews();
+};
 static_assert(!OpensControllerHooks<ViewController>);
 static_assert(!OpensControllerHooks<NavigationController>);
 

@@ -9,9 +9,9 @@
 #include "testsupport/HeapBytes.h"
 #include "testsupport/MatchesReference.h"
 #include "ui/controls/Label.h"
-#include "ui/rendering/Renderer.h"
 #include "ui/layout/LayoutAnchors.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/rendering/Renderer.h"
 
 namespace ui {
 namespace {

@@ -106,11 +106,13 @@ TEST_F(ImageLoading, SaysWhyAFileGivesNoImage) {
         {dir_.write("page.png", "<html>404 Not Found</html>"), "is not a PNG"},
         {dir_.write("jpeg.png", "\xFF\xD8\xFF\xE0\0\x10JFIF"), "is not a PNG"},
         {dir_.write("signature.png", good.substr(0, 8)), "is damaged (no image header)"},
-        {dir_.write("half.png", good.substr(0, good.size() / 2)), "is damaged (error while reading from input stream)"},
+        {dir_.write("half.png", good.substr(0, good.size() / 2)),
+         "is damaged (error while reading from input stream)"},
         {dir_.write("no-pixels.png", declaring(0, 4)), "is damaged (it declares no pixels)"},
         {dir_.write("huge.png", declaring(30000, 30000)),
          "declares 30000 x 30000 pixels, more than 8192 a side or 16777216 in all"},
-        {dir_.write("wide.png", declaring(8193, 1)), "declares 8193 x 1 pixels, more than 8192 a side or 16777216 in all"},
+        {dir_.write("wide.png", declaring(8193, 1)),
+         "declares 8193 x 1 pixels, more than 8192 a side or 16777216 in all"},
         {large, "is larger than 33554432 bytes"},
     };
     for (const auto& c : cases) EXPECT_EQ(failureOf(c.file), c.failure) << c.file;
@@ -122,7 +124,8 @@ TEST_F(ImageLoading, APictureDeclaringAbsurdDimensionsIsRefusedBeforeDecoding) {
     const auto file = dir_.write("huge@2x.png", declaring(30000, 30000));
     std::string failure;
     EXPECT_FALSE(Image::named("huge", dir_.path(), 2, &failure));
-    EXPECT_EQ(failure, file.string() + " declares 30000 x 30000 pixels, more than 8192 a side or 16777216 in all");
+    EXPECT_EQ(failure,
+              file.string() + " declares 30000 x 30000 pixels, more than 8192 a side or 16777216 in all");
     // A header within the bound goes on to the decoder.
     const auto fits = dir_.write("fits.png", declaring(1000, 1000));
     EXPECT_NE(failureOf(fits).find("is damaged"), std::string::npos) << "decoded, and found short of rows";

@@ -12,9 +12,9 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/Switch.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "ui/views/GradientLayer.h"
 #include "ui/views/ShapeLayer.h"
-#include "ui/hosts/HeadlessHost.h"
 
 namespace ui {
 namespace {

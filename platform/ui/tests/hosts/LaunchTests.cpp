@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
+#include "hosts/CommandLineURLs.h"
 #include "ui/Log.h"
 #include "ui/controllers/ViewController.h"
-#include "hosts/CommandLineURLs.h"
-#include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Application.h"
 #include "ui/hosts/ApplicationDelegate.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Window.h"
 
 namespace ui {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "foundation/Bundle.h"
+#include "hosts/DesktopURLOpener.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
-#include "hosts/DesktopURLOpener.h"
 
 extern char** environ;
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
+#include "hosts/SdlPasteboard.h"
 #include "testsupport/RecordingPasteboard.h"
 #include "ui/Log.h"
 #include "ui/hosts/Pasteboard.h"
-#include "hosts/SdlPasteboard.h"
 
 namespace ui {
 namespace {

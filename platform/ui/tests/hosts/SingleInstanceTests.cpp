@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
+#include "hosts/CommandLineURLs.h"
+#include "hosts/SingleInstance.h"
 #include "testsupport/ManualMainQueue.h"
 #include "testsupport/ScopedEnvironment.h"
 #include "testsupport/TemporaryFolder.h"
 #include "ui/Log.h"
-#include "hosts/CommandLineURLs.h"
-#include "hosts/SingleInstance.h"
 
 namespace ui {
 namespace {

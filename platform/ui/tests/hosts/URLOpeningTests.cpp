@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
+#include "hosts/DesktopURLOpener.h"
 #include "testsupport/RecordingURLOpener.h"
 #include "ui/Log.h"
-#include "hosts/DesktopURLOpener.h"
+#include "ui/hosts/Application.h"
 #include "ui/hosts/URLScheme.h"
 #include "ui/hosts/URLSchemeHandlers.h"
-#include "ui/hosts/Application.h"
 
 namespace ui {
 namespace {
@@ -20,10 +20,11 @@ namespace {
 class FakeHandlers {
 public:
     explicit FakeHandlers(std::set<std::string> schemes)
-        : lookup_(URLSchemeHandlers::lookupSlot(), [schemes = std::move(schemes), this](const std::string& scheme) {
-              asked.push_back(scheme);
-              return schemes.count(scheme) > 0;
-          }) {}
+        : lookup_(URLSchemeHandlers::lookupSlot(),
+                  [schemes = std::move(schemes), this](const std::string& scheme) {
+                      asked.push_back(scheme);
+                      return schemes.count(scheme) > 0;
+                  }) {}
 
     std::vector<std::string> asked;
 
@@ -35,7 +36,8 @@ class CanOpenURL : public ::testing::Test {
 protected:
     void TearDown() override { application.reset(); }
     Application& application = Application::shared();
-    std::shared_ptr<testsupport::RecordingURLOpener> opener = std::make_shared<testsupport::RecordingURLOpener>();
+    std::shared_ptr<testsupport::RecordingURLOpener> opener =
+        std::make_shared<testsupport::RecordingURLOpener>();
     std::vector<std::string> warnings;
 
 private:

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/GeometryPrinting.h"
 #include "hosts/WindowFit.h"
+#include "testsupport/GeometryPrinting.h"
 
 namespace ui {
 namespace {
@@ -82,7 +82,8 @@ TEST(WindowFit, FitsEveryHeightAndUsesAllOfIt) {
             WindowFit fit = WindowFit::fit({kPhone, 1, usable, frame, {}});
             ASSERT_TRUE(fitsIn(fit.window, frame, usable)) << height << " " << fit.scale;
             if (fit.scale < 1) {
-                EXPECT_EQ(fit.window.height() + frame.vertical(), height) << "the height is used to the pixel";
+                EXPECT_EQ(fit.window.height() + frame.vertical(), height)
+                    << "the height is used to the pixel";
             }
         }
     }
@@ -90,9 +91,17 @@ TEST(WindowFit, FitsEveryHeightAndUsesAllOfIt) {
 
 TEST(WindowFit, NaturalScaleFollowsTheDisplaysDensity) {
     const std::vector<std::pair<std::optional<double>, double>> cases = {
-        {std::nullopt, 1}, {96, 1},  {100, 1}, {140, 1},
-        {150, 2},          {192, 2}, {288, 3}, {460, 3},
-        {0, 1},            {-5, 1},  {std::numeric_limits<double>::quiet_NaN(), 1}};
+        {std::nullopt, 1},
+        {96, 1},
+        {100, 1},
+        {140, 1},
+        {150, 2},
+        {192, 2},
+        {288, 3},
+        {460, 3},
+        {0, 1},
+        {-5, 1},
+        {std::numeric_limits<double>::quiet_NaN(), 1}};
     for (const auto& [dpi, scale] : cases)
         EXPECT_EQ(WindowFit::naturalScale(dpi), scale) << (dpi ? *dpi : -1);
 }

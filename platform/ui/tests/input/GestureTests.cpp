@@ -20,12 +20,21 @@ using State = GestureRecognizer::State;
 // A recognizer hears touches from the window's router alone, which also resets it; its kinds keep
 // those hooks protected too.
 template <class R>
-concept OpensRecognizerHooks =
-    requires(R& r, const TouchSet& touches, const Event& event) { r.touchesBegan(touches, event); } ||
-    requires(R& r, const TouchSet& touches, const Event& event) { r.touchesMoved(touches, event); } ||
-    requires(R& r, const TouchSet& touches, const Event& event) { r.touchesEnded(touches, event); } ||
-    requires(R& r, const TouchSet& touches, const Event& event) { r.touchesCancelled(touches, event); } ||
-    requires(R& r) { r.reset(); };
+concept OpensRecognizerHooks = requires(R& r, const TouchSet& touches, const Event& event) {
+    r.touchesBegan(touches, event);
+}
+|| requires(R& r, const TouchSet& touches, const Event& event) {
+    r.touchesMoved(touches, event);
+}
+|| requires(R& r, const TouchSet& touches, const Event& event) {
+    r.touchesEnded(touches, event);
+}
+|| requires(R& r, const TouchSet& touches, const Event& event) {
+    r.touchesCancelled(touches, event);
+}
+|| requires(R& r) {
+    r.reset();
+};
 static_assert(!OpensRecognizerHooks<GestureRecognizer>);
 static_assert(!OpensRecognizerHooks<TapGestureRecognizer>);
 static_assert(!OpensRecognizerHooks<PanGestureRecognizer>);

@@ -7,9 +7,9 @@
 #include "testsupport/GeometryPrinting.h"
 #include "testsupport/SamePicture.h"
 #include "ui/controls/ImageView.h"
-#include "ui/views/GradientLayer.h"
 #include "ui/drawing/GraphicsContext.h"
 #include "ui/rendering/Renderer.h"
+#include "ui/views/GradientLayer.h"
 #include "ui/views/ShapeLayer.h"
 #include "ui/views/View.h"
 
@@ -252,8 +252,9 @@ TEST_F(Rendering, NineSliceFillsItsWholeAreaAtEveryScale) {
             auto view = std::make_shared<ImageView>(image.resizableImage({r, r, r, r}));
             view->setFrame({10, 30, 80, 40});
             root->addSubview(view);
-            for (Point p : {Point{50, 50}, Point{50, 31}, Point{50, 69}, Point{11, 50}, Point{89, 50}, Point{20, 40},
-                            Point{80, 60}, Point{30, 50}, Point{70, 50}, Point{50, 36}, Point{50, 64}}) {
+            for (Point p :
+                 {Point{50, 50}, Point{50, 31}, Point{50, 69}, Point{11, 50}, Point{89, 50}, Point{20, 40},
+                  Point{80, 60}, Point{30, 50}, Point{70, 50}, Point{50, 36}, Point{50, 64}}) {
                 SCOPED_TRACE(::testing::PrintToString(p));
                 expectColor(at(p.x, p.y, scale), green, 0.03);
             }

@@ -17,9 +17,9 @@
 #include "ui/controls/Label.h"
 #include "ui/controls/VisualEffectView.h"
 #include "ui/drawing/GraphicsContext.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "ui/rendering/Renderer.h"
 #include "ui/views/ShapeLayer.h"
-#include "ui/hosts/HeadlessHost.h"
 #include "ui/views/View.h"
 
 namespace ui {

@@ -8,8 +8,8 @@
 #include "foundation/ScopedReplacement.h"
 #include "testsupport/RecordingURLOpener.h"
 #include "ui/controllers/ViewController.h"
-#include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace ui {
 namespace {

@@ -34,14 +34,30 @@ namespace {
 // views with addSubview() and removeFromSuperview(). A subclass that overrides a hook in a public
 // section would open it again, so the toolkit's own subclasses are held to it too.
 template <class V>
-concept OpensTreeHooks = requires(V& v) { v.layoutSubviews(); } ||
-                         requires(V& v, View* superview) { v.willMoveToSuperview(superview); } ||
-                         requires(V& v) { v.didMoveToSuperview(); } ||
-                         requires(V& v, Window* window) { v.willMoveToWindow(window); } ||
-                         requires(V& v) { v.didMoveToWindow(); } ||
-                         requires(V& v, View& subview) { v.didAddSubview(subview); } ||
-                         requires(V& v, View& subview) { v.willRemoveSubview(subview); } ||
-                         requires(V& v) { v.tintColorDidChange(); };
+concept OpensTreeHooks = requires(V& v) {
+    v.layoutSubviews();
+}
+|| requires(V& v, View* superview) {
+    v.willMoveToSuperview(superview);
+}
+|| requires(V& v) {
+    v.didMoveToSuperview();
+}
+|| requires(V& v, Window* window) {
+    v.willMoveToWindow(window);
+}
+|| requires(V& v) {
+    v.didMoveToWindow();
+}
+|| requires(V& v, View& subview) {
+    v.didAddSubview(subview);
+}
+|| requires(V& v, View& subview) {
+    v.willRemoveSubview(subview);
+}
+|| requires(V& v) {
+    v.tintColorDidChange();
+};
 static_assert(!OpensTreeHooks<View>);
 static_assert(!OpensTreeHooks<Window>);
 static_assert(!OpensTreeHooks<Label>);
@@ -52,15 +68,21 @@ static_assert(!OpensTreeHooks<ScrollView>);
 static_assert(!OpensTreeHooks<CollectionView>);
 static_assert(!OpensTreeHooks<CollectionViewCell>);
 template <class C>
-concept OpensReuseHook = requires(C& cell) { cell.prepareForReuse(); };
+concept OpensReuseHook = requires(C& cell) {
+    cell.prepareForReuse();
+};
 static_assert(!OpensReuseHook<CollectionViewCell>);
 template <class C>
-concept OpensStateHook = requires(C& control) { control.stateDidChange(); };
+concept OpensStateHook = requires(C& control) {
+    control.stateDidChange();
+};
 static_assert(!OpensStateHook<Control>);
 static_assert(!OpensStateHook<Button>);
 // Drawing is the compositor's to ask for, in its order and its clip.
 template <class V>
-concept OpensDrawHook = requires(const V& v, GraphicsContext& context) { v.draw(context); };
+concept OpensDrawHook = requires(const V& v, GraphicsContext& context) {
+    v.draw(context);
+};
 static_assert(!OpensDrawHook<View>);
 static_assert(!OpensDrawHook<Label>);
 static_assert(!OpensDrawHook<Button>);
@@ -70,7 +92,9 @@ static_assert(!OpensDrawHook<PageControl>);
 static_assert(!OpensDrawHook<ActivityIndicatorView>);
 static_assert(!OpensDrawHook<VisualEffectView>);
 template <class L>
-concept OpensLayerDrawHook = requires(const L& layer, GraphicsContext& context) { layer.drawContent(context); };
+concept OpensLayerDrawHook = requires(const L& layer, GraphicsContext& context) {
+    layer.drawContent(context);
+};
 static_assert(!OpensLayerDrawHook<Layer>);
 static_assert(!OpensLayerDrawHook<GradientLayer>);
 static_assert(!OpensLayerDrawHook<ShapeLayer>);

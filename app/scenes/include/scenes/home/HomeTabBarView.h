@@ -5,8 +5,8 @@
 
 #include "fundrel_ui/TabBarViewable.h"
 #include "ui/controls/StackView.h"
-#include "ui/views/ShapeLayer.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/views/ShapeLayer.h"
 #include "ui/views/View.h"
 
 namespace vistrel {
@@ -29,7 +29,9 @@ public:
     void setDelegate(std::weak_ptr<fundrel_ui::TabBarViewDelegate> delegate) override {
         delegate_ = std::move(delegate);
     }
-    const std::vector<std::shared_ptr<fundrel_ui::TabBarItemViewable>>& items() const override { return items_; }
+    const std::vector<std::shared_ptr<fundrel_ui::TabBarItemViewable>>& items() const override {
+        return items_;
+    }
     // Rebuilds the row: each item's tap handler reports its new position.
     void setItems(std::vector<std::shared_ptr<fundrel_ui::TabBarItemViewable>> items) override;
     double height() const override { return height_; }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "ui/geometry/Color.h"
 #include "ui/drawing/Font.h"
 #include "ui/drawing/TextAlignment.h"
+#include "ui/geometry/Color.h"
 #include "ui/views/View.h"
 
 typedef struct _cairo cairo_t;

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "ui/geometry/Color.h"
 #include "ui/drawing/ContentMode.h"
 #include "ui/drawing/Image.h"
+#include "ui/geometry/Color.h"
 #include "ui/geometry/LineStyle.h"
 #include "ui/geometry/Path.h"
 #include "ui/geometry/Rect.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/Replaceable.h"
-#include "ui/hosts/URLOpener.h"
 #include "ui/hosts/ApplicationDelegate.h"
+#include "ui/hosts/URLOpener.h"
 
 namespace ui {
 

@@ -11,8 +11,8 @@
 #include "foundation/ManualClock.h"
 #include "foundation/ScopedReplacement.h"
 #include "ui/drawing/Image.h"
-#include "ui/rendering/Renderer.h"
 #include "ui/hosts/DeviceProfile.h"
+#include "ui/rendering/Renderer.h"
 #include "ui/views/Window.h"
 
 namespace ui {

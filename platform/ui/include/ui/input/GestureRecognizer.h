@@ -8,8 +8,8 @@
 
 #include "reactive/AnyCancellable.h"
 #include "ui/geometry/Point.h"
-#include "ui/views/Event.h"
 #include "ui/input/GestureRecognizerDelegate.h"
+#include "ui/views/Event.h"
 
 namespace ui {
 

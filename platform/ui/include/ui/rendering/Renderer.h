@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/geometry/Color.h"
 #include "ui/drawing/Image.h"
+#include "ui/geometry/Color.h"
 #include "ui/geometry/Rect.h"
 #include "ui/geometry/Size.h"
 

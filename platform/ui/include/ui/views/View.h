@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "reactive/AnyCancellable.h"
-#include "ui/geometry/Color.h"
 #include "ui/geometry/Axis.h"
+#include "ui/geometry/Color.h"
 #include "ui/geometry/EdgeInsets.h"
 #include "ui/geometry/Rect.h"
 #include "ui/geometry/Transform.h"

@@ -6,8 +6,8 @@
 #include "core/VisionTest.h"
 #include "reactive/AnyCancellable.h"
 #include "reactive/Published.h"
-#include "ui/geometry/Color.h"
 #include "ui/drawing/Image.h"
+#include "ui/geometry/Color.h"
 #include "world/Settings.h"
 
 namespace vistrel {

@@ -9,8 +9,8 @@
 #include "kit/PressableButton.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
-#include "ui/geometry/Color.h"
 #include "ui/drawing/Image.h"
+#include "ui/geometry/Color.h"
 #include "ui/views/Make.h"
 
 namespace vistrel {

@@ -106,12 +106,10 @@ void VisionTestViewController::bindEngine() {
         .store(subscriptions_);
     auto eyes = engine_->eyePublisher();
     if (!eyes) return;
-    bindWeak(*eyes, self,
-             [](VisionTestViewController& screen, const Eye& eye) {
-                 screen.bar_->setClosedEye(otherEye(eye));
-                 screen.bar_->updateLayout();
-             })
-        .store(subscriptions_);
+    bindWeak(*eyes, self, [](VisionTestViewController& screen, const Eye& eye) {
+        screen.bar_->setClosedEye(otherEye(eye));
+        screen.bar_->updateLayout();
+    }).store(subscriptions_);
     bindWeak(eyes->removeDuplicates().dropFirst(1), self, &VisionTestViewController::showEyeSwitch)
         .store(subscriptions_);
 }

@@ -13,8 +13,8 @@
 #include "testsupport/CountingStoreReview.h"
 #include "testsupport/FakeWorld.h"
 #include "ui/controllers/ViewController.h"
-#include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/HeadlessHost.h"
 
 namespace vistrel {
 namespace {

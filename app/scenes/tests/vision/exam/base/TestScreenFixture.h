@@ -20,8 +20,8 @@
 #include "testsupport/CountingStoreReview.h"
 #include "testsupport/FakeWorld.h"
 #include "testsupport/ScreenGeometry.h"
-#include "ui/hosts/HeadlessHost.h"
 #include "ui/hosts/Application.h"
+#include "ui/hosts/HeadlessHost.h"
 #include "ui/views/Make.h"
 
 namespace testsupport {

@@ -15,8 +15,8 @@
 #include "testsupport/MatchesReference.h"
 #include "testsupport/ScreenGeometry.h"
 #include "ui/hosts/HeadlessHost.h"
-#include "ui/views/Make.h"
 #include "ui/hosts/Screen.h"
+#include "ui/views/Make.h"
 
 namespace vistrel {
 namespace {
@@ -48,7 +48,9 @@ double inkHeight(const ui::Image& picture, const ui::Rect& frame, double scale, 
 
 // The height a letter of `level` has at the test distance, in the screen's pixels.
 double physicalHeight(double level, double pixelsPerInch) {
-    return VisualAcuityTestQuestion::opticalSize(level, testDistance()).converted(foundation::UnitLength::inches()).value *
+    return VisualAcuityTestQuestion::opticalSize(level, testDistance())
+               .converted(foundation::UnitLength::inches())
+               .value *
            pixelsPerInch;
 }
 
@@ -141,8 +143,8 @@ TEST(VisualAcuityLetterSizeOnAnotherDisplay, TheLetterOnScreenKeepsItsPhysicalHe
         host.runUntilIdle();
         const ui::Image picture = host.snapshot();
         const double expected = physicalHeight(0.1, display.pixelsPerInch);
-        const double drawn = inkHeight(picture, testsupport::windowFrame(*screen->letterView()), display.scale,
-                                       screen->letterView()->textColor());
+        const double drawn = inkHeight(picture, testsupport::windowFrame(*screen->letterView()),
+                                       display.scale, screen->letterView()->textColor());
         EXPECT_NEAR(drawn, expected, std::max(0.01 * expected, 1.0))
             << "at scale " << display.scale << " and " << display.pixelsPerInch << " pixels per inch";
     }
