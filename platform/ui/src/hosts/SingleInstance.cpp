@@ -423,7 +423,10 @@ std::optional<SingleInstance::Role> SingleInstance::handOver(const std::string& 
         bool notYet = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
                       g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
         if (!notYet) {
-            role = refuse(errorText(error));
+            // A call that ran into the deadline is the same silence as running out of time between calls.
+            role =
+                refuse(g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) ? "it did not answer in time"
+                                                                                : errorText(error));
             g_clear_error(&error);
             break;
         }
