@@ -8,6 +8,7 @@
 #include "kit/BaseNavigationController.h"
 #include "kit/BaseViewController.h"
 #include "kit/Popup.h"
+#include "testsupport/ClosedControllerHooks.h"
 #include "ui/hosts/HeadlessHost.h"
 #include "ui/views/View.h"
 
@@ -19,26 +20,10 @@ static_assert(!std::is_constructible_v<BaseViewController>);
 static_assert(!std::is_constructible_v<BaseContainerController, std::shared_ptr<ui::ViewController>>);
 static_assert(!std::is_constructible_v<BaseNavigationController>);
 static_assert(!std::is_constructible_v<Popup, Popup::ContentSize>);
-template <class C>
-concept OpensControllerHooks = requires(C& c) {
-    c.viewDidLoad();
-}
-|| requires(C& c) {
-    c.viewWillAppear(false);
-}
-|| requires(C& c) {
-    c.viewDidAppear(false);
-}
-|| requires(C& c) {
-    c.viewWillDisappear(false);
-}
-|| requires(C& c) {
-    c.viewDidLayoutSubviews();
-};
-static_assert(!OpensControllerHooks<BaseViewController>);
-static_assert(!OpensControllerHooks<BaseContainerController>);
-static_assert(!OpensControllerHooks<BaseNavigationController>);
-static_assert(!OpensControllerHooks<Popup>);
+static_assert(!testsupport::OpensControllerHooks<BaseViewController>);
+static_assert(!testsupport::OpensControllerHooks<BaseContainerController>);
+static_assert(!testsupport::OpensControllerHooks<BaseNavigationController>);
+static_assert(!testsupport::OpensControllerHooks<Popup>);
 
 struct Screen : BaseViewController {
     using BaseViewController::BaseViewController;

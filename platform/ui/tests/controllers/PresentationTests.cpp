@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/ScopedReplacement.h"
+#include "testsupport/ClosedControllerHooks.h"
 #include "ui/Log.h"
 #include "ui/controllers/NavigationController.h"
 #include "ui/controllers/TransitionContext.h"
@@ -22,30 +23,8 @@ using Log = std::vector<std::string>;
 // for; and its hooks are its own to call, as its view loads, lays out and its appearance changes.
 static_assert(!std::is_constructible_v<ViewController>);
 static_assert(!std::is_constructible_v<NavigationController>);
-template <class C>
-concept OpensControllerHooks = requires(C& c) {
-    c.loadView();
-}
-|| requires(C& c) {
-    c.viewDidLoad();
-}
-|| requires(C& c) {
-    c.viewWillAppear(false);
-}
-|| requires(C& c) {
-    c.viewDidAppear(false);
-}
-|| requires(C& c) {
-    c.viewWillDisappear(false);
-}
-|| requires(C& c) {
-    c.viewDidDisappear(false);
-}
-|| requires(C& c) {
-    c.viewDidLayoutSubviews();
-};
-static_assert(!OpensControllerHooks<ViewController>);
-static_assert(!OpensControllerHooks<NavigationController>);
+static_assert(!testsupport::OpensControllerHooks<ViewController>);
+static_assert(!testsupport::OpensControllerHooks<NavigationController>);
 
 // A controller that writes its lifecycle into a shared log.
 class Screen : public ViewController {
@@ -71,7 +50,7 @@ private:
 };
 
 static_assert(!std::is_constructible_v<Screen, std::string, std::shared_ptr<Log>>);
-static_assert(!OpensControllerHooks<Screen>);
+static_assert(!testsupport::OpensControllerHooks<Screen>);
 
 class Presentation : public ::testing::Test {
 protected:
